@@ -1,0 +1,59 @@
+#ifndef KROSSVORD_FORMSTATE_H
+#define KROSSVORD_FORMSTATE_H
+
+#include <QString>
+
+#include <array>
+
+namespace krossvord {
+
+inline constexpr int kGridSide = 15;
+inline constexpr int kCellCount = kGridSide * kGridSide;
+inline constexpr int kMarkerCount = 64;
+inline constexpr int kClueCount = 35;
+inline constexpr int kPaletteSize = 32;
+
+// A grid cell: its caption is its letter, the empty caption an empty cell.
+struct CellState {
+    QString caption;
+    bool visible = true;
+};
+
+// A number marker: a small red number standing on a word's first cell.
+// Its position (twips) is the only record of the cell it marks.
+struct MarkerState {
+    QString caption = QStringLiteral("7");
+    float left = 10560.0f;
+    float top = 120.0f;
+    bool visible = false;
+
+    // The marker sizes itself to its caption.
+    float width() const;
+};
+
+// Twips taken by one digit of a marker's caption; a one-digit marker is 120 wide.
+inline constexpr float kMarkerDigitWidth = 120.0f;
+inline constexpr float kMarkerHeight = 195.0f;
+
+// The logical state of every control of the main window and the window's own variables.
+// The puzzle on screen is this state: there is no separate document.
+struct FormState {
+    std::array<CellState, kCellCount> Label1;
+    std::array<MarkerState, kMarkerCount> lblNum;
+    std::array<QString, kClueCount> lblTask;  // clue numbers beside the boxes
+    std::array<QString, kClueCount> txt;      // clue boxes
+    qint16 chb = 0;                           // guess-mode check box: 1 checked, 0 not
+    bool cmdStartVisible = true;
+
+    qint16 intLetter = 0;  // selected palette button
+    std::array<std::array<QString, kGridSide>, kGridSide> strGrid;  // [row][column], captured by Save
+    qint16 intWord = 0;    // running word number of the scanner
+    bool blnComposer = false;
+    std::array<QString, kCellCount> strAnswers;
+
+    FormState();
+};
+
+}  // namespace krossvord
+
+#endif

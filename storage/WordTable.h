@@ -1,0 +1,59 @@
+#ifndef KROSSVORD_WORDTABLE_H
+#define KROSSVORD_WORDTABLE_H
+
+#include "StorageError.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace krossvord::storage {
+
+inline constexpr qint16 kAcross = 1;
+inline constexpr qint16 kDown = 2;
+
+// One word of the grid: its text, the row and column of its first letter, its direction.
+struct WordRecord {
+    QString text;
+    qint16 row = 0;
+    qint16 column = 0;
+    qint16 direction = 0;  // kAcross or kDown; a damaged table may hold anything
+
+    friend bool operator==(const WordRecord &, const WordRecord &) = default;
+};
+
+// A record as read back: empty when a field is missing, NULL, not a number or beyond 16 bits.
+using StoredRecord = std::optional<WordRecord>;
+
+// One use of the word table `тСлова` in the database file. open() connects to the existing
+// file (it is never created); the connection is released when the object is destroyed,
+// and an open transaction is then rolled back.
+class WordTable {
+public:
+    explicit WordTable(QString databasePath);
+    ~WordTable();
+    WordTable(const WordTable &) = delete;
+    WordTable &operator=(const WordTable &) = delete;
+
+    // Connects and checks that the file is a database holding the table with its four fields.
+    MaybeError open();
+
+    MaybeError begin();
+    MaybeError ClearWords();
+    MaybeError AddWord(const WordRecord &record);
+    MaybeError commit();
+    void rollback();
+
+    // Every record, in the order in which the records were added.
+    MaybeError readAll(std::vector<StoredRecord> &records);
+
+private:
+    QString databasePath_;
+    QString connectionName_;
+    bool inTransaction_ = false;
+};
+
+}  // namespace krossvord::storage
+
+#endif

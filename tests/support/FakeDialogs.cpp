@@ -1,0 +1,16 @@
+#include "FakeDialogs.h"
+
+namespace krossvord::test {
+
+void FakeDialogs::showMessage(const QString &text, const QString &title)
+{
+    messages.append({text, title});
+}
+
+QString FakeDialogs::askPassword(const QString &title, const QString &prompt, const QString &prefilled)
+{
+    prompts.append({title, prompt, prefilled});
+    return passwordAnswers.isEmpty() ? QString() : passwordAnswers.takeFirst();
+}
+
+}  // namespace krossvord::test
