@@ -1,9 +1,102 @@
 #include "OpenCommand.h"
 
+#include "NumberMarkers.h"
+#include "OpenTask.h"
+#include "WordTable.h"
+
+#include <QDir>
+
 namespace krossvord::solve {
 
-void cmdOpenDBClick(FormState &, Dialogs &, const storage::DataFolder &)
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Ошибка");
+
+// The whole table is read before anything on the window changes, so a database that cannot be
+// read leaves the grid, the markers and the clues as they were.
+storage::MaybeError readWords(const storage::DataFolder &folder, std::vector<storage::StoredRecord> &records)
 {
+    storage::WordTable table(folder.databasePath());
+    if (storage::MaybeError error = table.open())
+        return error;
+    return table.readAll(records);
+}
+
+bool onGrid(int row, int column)
+{
+    return row >= 0 && row < kGridSide && column >= 0 && column < kGridSide;
+}
+
+// One text character per cell; a character outside the BMP is a surrogate pair and still one.
+qsizetype characterLength(const QString &text, qsizetype at)
+{
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
+// Letters go from the start cell onward, one cell per character; an across word that is longer
+// than the rest of its row runs on into the next row. Nothing is written past the last cell.
+void placeLetters(FormState &state, const storage::WordRecord &record, int start)
+{
+    const int step = record.direction == storage::kAcross ? 1 : kGridSide;
+    int cell = start;
+    for (qsizetype at = 0; at < record.text.size() && cell < kCellCount; cell += step) {
+        const qsizetype length = characterLength(record.text, at);
+        state.Label1[cell].caption = record.text.mid(at, length);
+        at += length;
+    }
+}
+
+// A record's position in the table is its word number; only the first 64 have a marker.
+void placeRecord(FormState &state, std::size_t position, const storage::WordRecord &record)
+{
+    if (record.direction != storage::kAcross && record.direction != storage::kDown)
+        return;
+    const int start = record.row * kGridSide + record.column;
+    if (position < std::size_t{kMarkerCount} && start >= 0 && start < kCellCount)
+        compose::SetNum(state, static_cast<qint16>(position), static_cast<qint16>(start));
+    if (onGrid(record.row, record.column))
+        placeLetters(state, record, start);
+}
+
+void reportUnreadable(Dialogs &dialogs, const storage::DataFolder &folder, int count)
+{
+    dialogs.showMessage(QStringLiteral("В файле %1 не удалось прочитать слов: %2. Остальные слова загружены.")
+                            .arg(QDir::toNativeSeparators(folder.databasePath()))
+                            .arg(count),
+                        kErrorTitle);
+}
+
+}  // namespace
+
+void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
+{
+    if (state.chb == 1) {
+        dialogs.showMessage(QStringLiteral("Включен режим отгадывания"), kErrorTitle);
+        return;
+    }
+
+    std::vector<storage::StoredRecord> records;
+    if (const storage::MaybeError error = readWords(folder, records)) {
+        dialogs.showMessage(error->text, kErrorTitle);
+        return;
+    }
+
+    compose::RightNum(state);
+    compose::NumberMarkers(state);
+    if (records.empty())
+        return;
+
+    int unreadable = 0;
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        if (records[position])
+            placeRecord(state, position, *records[position]);
+        else
+            ++unreadable;
+    }
+
+    OpenTask(state, dialogs, folder);
+    if (unreadable > 0)
+        reportUnreadable(dialogs, folder, unreadable);
 }
 
 }  // namespace krossvord::solve

@@ -1,0 +1,97 @@
+#include "ComposerPassword.h"
+
+#include "PasswordPrompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <sodium.h>
+
+namespace krossvord::solve {
+
+namespace {
+
+const QString kHashKey = QStringLiteral("composer/passwordHash");
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// A hash that libsodium can verify: the argon2id prefix and parameters it can parse.
+bool isWellFormedHash(const QByteArray &hash)
+{
+    return hash.size() < crypto_pwhash_STRBYTES && hash.startsWith(crypto_pwhash_STRPREFIX)
+        && crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != -1;
+}
+
+QString settingsFileName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+ComposerPassword::ComposerPassword(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
+
+QString ComposerPassword::storedHash() const
+{
+    const QSettings settings(settingsPath_, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return {};
+    const QVariant value = settings.value(kHashKey);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+bool ComposerPassword::isSetUp() const
+{
+    return sodiumReady() && isWellFormedHash(storedHash().toLatin1());
+}
+
+bool ComposerPassword::matches(const QString &typed) const
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray hash = storedHash().toLatin1();
+    if (!isWellFormedHash(hash))
+        return false;
+    const QByteArray bytes = typed.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size()))
+        == 0;
+}
+
+storage::MaybeError ComposerPassword::change(const QString &password)
+{
+    if (password.isEmpty() || password == kPasswordPrefilled)
+        return storage::StorageError{QStringLiteral("Пароль составителя не может быть пустым или равным «%1».")
+                                         .arg(kPasswordPrefilled)};
+    if (!sodiumReady())
+        return storage::StorageError{QStringLiteral("Не удалось запустить библиотеку шифрования.")};
+
+    const QByteArray bytes = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        return storage::StorageError{QStringLiteral("Не хватило памяти, чтобы зашифровать пароль.")};
+
+    // QSettings would create a missing folder; a mistyped path should fail instead.
+    if (!QFileInfo(settingsPath_).absoluteDir().exists())
+        return storage::StorageError{
+            QStringLiteral("Нет папки для файла настроек %1.").arg(settingsFileName(settingsPath_))};
+    QSettings settings(settingsPath_, QSettings::IniFormat);
+    if (settings.status() == QSettings::NoError) {
+        settings.setValue(kHashKey, QString::fromLatin1(hash));
+        settings.sync();
+    }
+    if (settings.status() != QSettings::NoError || !settings.isWritable())
+        return storage::StorageError{
+            QStringLiteral("Не удалось записать файл настроек %1.").arg(settingsFileName(settingsPath_))};
+    return {};
+}
+
+}  // namespace krossvord::solve

@@ -1,0 +1,44 @@
+#include "OpenTask.h"
+
+#include "ClueFile.h"
+
+namespace krossvord::solve {
+
+namespace {
+
+void reportSystemError(Dialogs &dialogs)
+{
+    // The message has no title of its own: the box shows the program's name.
+    dialogs.showMessage(QStringLiteral("Системная ошибка"), QStringLiteral("Кроссворд"));
+}
+
+// Save ends the file with one empty line; with all 35 boxes filled that line is the 36th.
+bool onlyTheClosingLineIsLeft(const std::vector<QString> &lines)
+{
+    return lines.size() == kClueCount + 1 && lines.back().isEmpty();
+}
+
+}  // namespace
+
+void OpenTask(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
+{
+    QByteArray bytes;
+    if (storage::readClueFile(folder.clueFilePath(), bytes)) {
+        reportSystemError(dialogs);
+        return;
+    }
+    const std::optional<std::vector<QString>> lines = storage::decodeClueFile(bytes);
+    if (!lines) {
+        reportSystemError(dialogs);
+        return;
+    }
+
+    const std::size_t filled = std::min(lines->size(), std::size_t{kClueCount});
+    for (std::size_t i = 0; i < filled; ++i)
+        state.txt[i] = (*lines)[i];
+
+    if (lines->size() > kClueCount && !onlyTheClosingLineIsLeft(*lines))
+        reportSystemError(dialogs);
+}
+
+}  // namespace krossvord::solve

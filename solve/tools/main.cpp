@@ -1,0 +1,135 @@
+// krossvord-password: sets the composer password. Only its hash goes into the settings file.
+
+#include "ComposerPassword.h"
+#include "DataFolder.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringDecoder>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+void tell(const QString &text)
+{
+    std::cerr << text.toStdString() << std::endl;
+}
+
+// One line from standard input without its line end; nothing when the input ends first.
+std::optional<std::string> readLine()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Echo stays off while the object lives, so a typed password never shows on the terminal.
+class EchoOff {
+public:
+    EchoOff()
+    {
+        if (tcgetattr(STDIN_FILENO, &saved_) != 0)
+            return;
+        termios quiet = saved_;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        active_ = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    }
+    ~EchoOff()
+    {
+        if (active_)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    }
+    EchoOff(const EchoOff &) = delete;
+    EchoOff &operator=(const EchoOff &) = delete;
+
+private:
+    termios saved_{};
+    bool active_ = false;
+};
+
+std::optional<std::string> askHidden(const QString &question)
+{
+    std::cerr << question.toStdString() << std::flush;
+    std::optional<std::string> line;
+    {
+        const EchoOff echoOff;
+        line = readLine();
+    }
+    std::cerr << std::endl;
+    return line;
+}
+
+std::optional<QString> decodeUtf8(const std::string &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("krossvord-password"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Задаёт новый пароль составителя кроссворда."));
+    parser.addHelpOption();
+    const QCommandLineOption fromStdin(QStringLiteral("stdin"),
+                                       QStringLiteral("Прочитать пароль одной строкой со стандартного ввода."));
+    const QCommandLineOption settingsFile(
+        QStringLiteral("settings"), QStringLiteral("Файл настроек (по умолчанию krossvord.ini рядом с программой)."),
+        QStringLiteral("PATH"));
+    parser.addOption(fromStdin);
+    parser.addOption(settingsFile);
+    parser.process(app);
+
+    const QString settingsPath = parser.isSet(settingsFile)
+        ? parser.value(settingsFile)
+        : krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()}.settingsPath();
+
+    std::optional<std::string> typed;
+    if (parser.isSet(fromStdin)) {
+        typed = readLine();
+    } else if (isatty(STDIN_FILENO)) {
+        typed = askHidden(QStringLiteral("Новый пароль составителя: "));
+        const std::optional<std::string> repeated = askHidden(QStringLiteral("Повторите пароль: "));
+        if (typed && typed != repeated) {
+            tell(QStringLiteral("Пароли не совпадают; пароль не изменён."));
+            return 1;
+        }
+    } else {
+        tell(QStringLiteral("Нет терминала: передайте пароль через стандартный ввод с ключом --stdin."));
+        return 2;
+    }
+
+    if (!typed) {
+        tell(QStringLiteral("Пароль не введён; пароль не изменён."));
+        return 1;
+    }
+    const std::optional<QString> password = decodeUtf8(*typed);
+    if (!password) {
+        tell(QStringLiteral("Пароль должен быть текстом в кодировке UTF-8; пароль не изменён."));
+        return 1;
+    }
+
+    if (const krossvord::storage::MaybeError error = krossvord::solve::ComposerPassword(settingsPath).change(*password)) {
+        tell(error->text);
+        return 1;
+    }
+    tell(QStringLiteral("Пароль составителя изменён."));
+    return 0;
+}
