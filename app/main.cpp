@@ -1,11 +1,17 @@
+#include "DataFolder.h"
+#include "Fonts.h"
+#include "QtDialogs.h"
+#include "frmMain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Кроссворд"));
+    QApplication application(argc, argv);
+    krossvord::app::installFontSubstitutions();
+
+    krossvord::app::QtDialogs dialogs;
+    krossvord::app::frmMain window(dialogs, krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()});
     window.show();
-    return app.exec();
+    return application.exec();
 }

@@ -2,9 +2,14 @@
 
 namespace krossvord {
 
-float MarkerState::width() const
+float captionWidth(const QString &caption)
 {
     return kMarkerDigitWidth * static_cast<float>(caption.size());
+}
+
+float MarkerState::width() const
+{
+    return captionWidth(caption);
 }
 
 FormState::FormState()

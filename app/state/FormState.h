@@ -35,6 +35,10 @@ struct MarkerState {
 inline constexpr float kMarkerDigitWidth = 120.0f;
 inline constexpr float kMarkerHeight = 195.0f;
 
+// Width of a self-sizing label in the markers' font (markers and clue numbers): one digit
+// width per character of its caption.
+float captionWidth(const QString &caption);
+
 // The logical state of every control of the main window and the window's own variables.
 // The puzzle on screen is this state: there is no separate document.
 struct FormState {

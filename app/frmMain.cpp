@@ -1,0 +1,258 @@
+#include "frmMain.h"
+
+#include "AccessibleNames.h"
+#include "ClueBox.h"
+#include "ControlLayout.h"
+#include "Fonts.h"
+#include "GridCellLabel.h"
+#include "GridEditing.h"
+#include "Layout.h"
+#include "OpenCommand.h"
+#include "GuessMode.h"
+#include "Pixels.h"
+#include "SaveCommand.h"
+#include "StartUp.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace krossvord::app {
+
+namespace {
+
+QString indexedName(const char *array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+void place(QWidget *widget, const layout::Geometry &geometry)
+{
+    widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
+}
+
+// The grid knows three buttons; other mouse buttons are not reported to it.
+std::optional<MouseButton> gridButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+QRect markerRect(const MarkerState &marker)
+{
+    return pixelRect(marker.left, marker.top, marker.width(), kMarkerHeight);
+}
+
+QRect clueNumberRect(int index, const QString &caption)
+{
+    // The clue numbers size themselves like the markers, growing to the right.
+    return pixelRect(layout::kClueNumberLeft, layout::clueTop(index), captionWidth(caption), kMarkerHeight);
+}
+
+}  // namespace
+
+frmMain::frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent)
+    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
+{
+    setWindowTitle(QStringLiteral("Кроссворд"));
+    setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
+    setFont(standardFont());
+    setBackgroundRole(QPalette::Button);
+
+    buildLabels();
+    buildPaletteAndCommands();
+    buildClueBoxesAndLastRow();
+    connectEvents();
+
+    formLoad(state_, dialogs_);
+    showState();
+    controls_.cmd[0]->setFocus();
+}
+
+void frmMain::buildLabels()
+{
+    for (int i = 0; i < kCellCount; ++i) {
+        auto *cell = new GridCellLabel(this);
+        cell->setObjectName(indexedName("Label1", i));
+        cell->setGeometry(pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
+        cell->setFont(cellFont());
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cell->setLineWidth(1);
+        cell->setBackgroundRole(QPalette::Base);
+        cell->setForegroundRole(QPalette::Text);
+        cell->setAutoFillBackground(true);
+        controls_.Label1[i] = cell;
+    }
+
+    QPalette markerPalette = palette();
+    markerPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    markerPalette.setColor(QPalette::Window, QColor(255, 255, 255));
+    for (int i = 0; i < kMarkerCount; ++i) {
+        auto *marker = new QLabel(this);
+        marker->setObjectName(indexedName("lblNum", i));
+        marker->setFont(numberFont());
+        marker->setPalette(markerPalette);
+        // Only the digits show over the cell, and a press on them edits the cell beneath.
+        marker->setAutoFillBackground(false);
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        controls_.lblNum[i] = marker;
+    }
+
+    for (int i = 0; i < kClueCount; ++i) {
+        auto *number = new QLabel(this);
+        number->setObjectName(indexedName("lblTask", i));
+        number->setFont(numberFont());
+        number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        number->setBackgroundRole(QPalette::Button);
+        number->setForegroundRole(QPalette::ButtonText);
+        number->setAutoFillBackground(true);
+        controls_.lblTask[i] = number;
+    }
+}
+
+void frmMain::buildPaletteAndCommands()
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QString::fromUtf16(layout::kFrame1.name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setAccessibleName(QStringLiteral("Палитра букв"));
+    place(frame, layout::kFrame1.geometry);
+    controls_.Frame1 = frame;
+
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const QString letter = layout::paletteCaption(i);
+        auto *button = new QPushButton(letter, this);
+        button->setObjectName(indexedName("cmd", i));
+        button->setAccessibleName(paletteAccessibleName(letter));
+        button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
+                                      layout::kPaletteButtonSize, layout::kPaletteButtonSize));
+        controls_.cmd[i] = button;
+    }
+
+    controls_.cmdStart = addButton(layout::kCmdStart);
+    controls_.Command1 = addButton(layout::kCommand1);
+    controls_.cmdOpenDB = addButton(layout::kCmdOpenDB);
+}
+
+void frmMain::buildClueBoxesAndLastRow()
+{
+    for (int i = 0; i < kClueCount; ++i) {
+        auto *box = new ClueBox(this);
+        box->setObjectName(indexedName("txt", i));
+        box->setAccessibleName(clueBoxAccessibleName(i));
+        box->setMaxLength(std::numeric_limits<int>::max());
+        place(box, {layout::kClueBoxLeft, layout::clueTop(i), layout::kClueBoxWidth, layout::kClueBoxHeight});
+        controls_.txt[i] = box;
+    }
+
+    controls_.cmdExit = addButton(layout::kCmdExit);
+
+    auto *checkBox = new QCheckBox(QString::fromUtf16(layout::kChb.caption), this);
+    checkBox->setObjectName(QString::fromUtf16(layout::kChb.name));
+    checkBox->setAccessibleName(checkBox->text());
+    place(checkBox, layout::kChb.geometry);
+    controls_.chb = checkBox;
+
+    controls_.cmdTest = addButton(layout::kCmdTest);
+}
+
+QPushButton *frmMain::addButton(const layout::SingleControl &control)
+{
+    auto *button = new QPushButton(QString::fromUtf16(control.caption), this);
+    button->setObjectName(QString::fromUtf16(control.name));
+    button->setAccessibleName(button->text());
+    place(button, control.geometry);
+    return button;
+}
+
+void frmMain::connectEvents()
+{
+    const Controls &c = controls_;
+    for (int i = 0; i < kPaletteSize; ++i)
+        connect(c.cmd[i], &QPushButton::clicked, this, [this, i] { handle([this, i] { cmdClick(state_, i); }); });
+
+    for (int i = 0; i < kCellCount; ++i) {
+        connect(c.Label1[i], &GridCellLabel::pressed, this, [this, i](Qt::MouseButton button) {
+            if (const auto pressed = gridButton(button))
+                handle([this, i, pressed] { Label1MouseDown(state_, i, *pressed); });
+        });
+    }
+
+    for (int i = 0; i < kClueCount; ++i) {
+        connect(c.txt[i], &ClueBox::gotFocus, this, [this] {
+            handle([this] {
+                if (txtGotFocusMovesToPalette(state_))
+                    controls_.cmd[0]->setFocus(Qt::OtherFocusReason);
+            });
+        });
+        // Typing is no event of the program: the text only follows the box.
+        connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { state_.txt[i] = text; });
+    }
+
+    connect(c.Command1, &QPushButton::clicked, this,
+            [this] { handle([this] { compose::Command1Click(state_, dialogs_, folder_); }); });
+    connect(c.cmdOpenDB, &QPushButton::clicked, this,
+            [this] { handle([this] { solve::cmdOpenDBClick(state_, dialogs_, folder_); }); });
+    // Only the user's click: when the program sets the value, the logic runs the handler itself.
+    connect(c.chb, &QCheckBox::clicked, this, [this](bool checked) {
+        handle([this, checked] { solve::setChbValue(state_, checked ? 1 : 0, dialogs_, folder_); });
+    });
+    connect(c.cmdTest, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdTestClick(state_, dialogs_); }); });
+    connect(c.cmdStart, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdStartClick(state_); }); });
+    connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+template <typename Handler>
+void frmMain::handle(Handler &&handler)
+{
+    std::forward<Handler>(handler)();
+    showState();
+}
+
+void frmMain::showState()
+{
+    const Controls &c = controls_;
+    for (int i = 0; i < kCellCount; ++i) {
+        const CellState &cell = state_.Label1[i];
+        c.Label1[i]->setText(cell.caption);
+        c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption));
+        c.Label1[i]->setVisible(cell.visible);
+    }
+    for (int i = 0; i < kMarkerCount; ++i) {
+        const MarkerState &marker = state_.lblNum[i];
+        c.lblNum[i]->setText(marker.caption);
+        c.lblNum[i]->setAccessibleName(markerAccessibleName(marker.caption));
+        c.lblNum[i]->setGeometry(markerRect(marker));
+        c.lblNum[i]->setVisible(marker.visible);
+    }
+    for (int i = 0; i < kClueCount; ++i) {
+        const QString &number = state_.lblTask[i];
+        c.lblTask[i]->setText(number);
+        c.lblTask[i]->setAccessibleName(clueNumberAccessibleName(number));
+        c.lblTask[i]->setGeometry(clueNumberRect(i, number));
+        if (c.txt[i]->text() != state_.txt[i])
+            c.txt[i]->setText(state_.txt[i]);
+    }
+    {
+        const QSignalBlocker blocker(c.chb);
+        c.chb->setChecked(state_.chb == 1);
+    }
+    c.cmdStart->setVisible(state_.cmdStartVisible);
+}
+
+}  // namespace krossvord::app

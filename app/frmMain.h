@@ -1,0 +1,83 @@
+#ifndef KROSSVORD_FRMMAIN_H
+#define KROSSVORD_FRMMAIN_H
+
+#include "DataFolder.h"
+#include "Dialogs.h"
+#include "FormState.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace krossvord::layout {
+struct SingleControl;
+}
+
+namespace krossvord::app {
+
+class ClueBox;
+class GridCellLabel;
+
+// The program's only window. It owns the logical state, forwards each event of its controls
+// to the handler that acts on that state and then shows the state again.
+//
+// Controls are found by object name: "Label1(0)" … "Label1(224)", "lblNum(0)" … "lblNum(63)",
+// "lblTask(0)" … "lblTask(34)", "txt(0)" … "txt(34)", "cmd(0)" … "cmd(31)", and "Frame1",
+// "cmdStart", "Command1", "cmdOpenDB", "chb", "cmdTest", "cmdExit".
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls and runs the window's Load, whose authorship notice is modal: the
+    // constructor returns once it is dismissed. The caller shows the window afterwards.
+    frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent = nullptr);
+
+    const FormState &state() const { return state_; }
+    // For callers that change the state directly; they call showState() afterwards.
+    FormState &state() { return state_; }
+
+    // Puts the whole state on the controls; a clue box's text is only set where it differs,
+    // so typing is not disturbed.
+    void showState();
+
+private:
+    struct Controls {
+        std::array<GridCellLabel *, kCellCount> Label1{};
+        std::array<QLabel *, kMarkerCount> lblNum{};
+        std::array<QLabel *, kClueCount> lblTask{};
+        QFrame *Frame1 = nullptr;
+        std::array<QPushButton *, kPaletteSize> cmd{};
+        QPushButton *cmdStart = nullptr;
+        QPushButton *Command1 = nullptr;
+        QPushButton *cmdOpenDB = nullptr;
+        std::array<ClueBox *, kClueCount> txt{};
+        QPushButton *cmdExit = nullptr;
+        QCheckBox *chb = nullptr;
+        QPushButton *cmdTest = nullptr;
+    };
+
+    // Creation order is both the stacking order (bottom to top) and the Tab order.
+    void buildLabels();
+    void buildPaletteAndCommands();
+    void buildClueBoxesAndLastRow();
+    QPushButton *addButton(const layout::SingleControl &control);
+    void connectEvents();
+
+    // Runs one event handler and shows the state it left.
+    template <typename Handler>
+    void handle(Handler &&handler);
+
+    FormState state_;
+    Dialogs &dialogs_;
+    storage::DataFolder folder_;
+    Controls controls_;
+};
+
+}  // namespace krossvord::app
+
+#endif
