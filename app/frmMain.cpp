@@ -27,11 +27,6 @@ namespace krossvord::app {
 
 namespace {
 
-QString indexedName(const char *array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
 void place(QWidget *widget, const layout::Geometry &geometry)
 {
     widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
@@ -65,9 +60,15 @@ QRect clueNumberRect(int index, const QString &caption)
 
 }  // namespace
 
+QString frmMain::controlName(const char *array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
 frmMain::frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
 {
+    setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Кроссворд"));
     setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
     setFont(standardFont());
@@ -87,7 +88,7 @@ void frmMain::buildLabels()
 {
     for (int i = 0; i < kCellCount; ++i) {
         auto *cell = new GridCellLabel(this);
-        cell->setObjectName(indexedName("Label1", i));
+        cell->setObjectName(controlName("Label1", i));
         cell->setGeometry(pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
         cell->setFont(cellFont());
         cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -104,9 +105,11 @@ void frmMain::buildLabels()
     markerPalette.setColor(QPalette::Window, QColor(255, 255, 255));
     for (int i = 0; i < kMarkerCount; ++i) {
         auto *marker = new QLabel(this);
-        marker->setObjectName(indexedName("lblNum", i));
+        marker->setObjectName(controlName("lblNum", i));
         marker->setFont(numberFont());
         marker->setPalette(markerPalette);
+        // Without a role of its own a child contrasts with the window's button-face role.
+        marker->setForegroundRole(QPalette::WindowText);
         // Only the digits show over the cell, and a press on them edits the cell beneath.
         marker->setAutoFillBackground(false);
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -115,7 +118,7 @@ void frmMain::buildLabels()
 
     for (int i = 0; i < kClueCount; ++i) {
         auto *number = new QLabel(this);
-        number->setObjectName(indexedName("lblTask", i));
+        number->setObjectName(controlName("lblTask", i));
         number->setFont(numberFont());
         number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         number->setBackgroundRole(QPalette::Button);
@@ -137,7 +140,7 @@ void frmMain::buildPaletteAndCommands()
     for (int i = 0; i < kPaletteSize; ++i) {
         const QString letter = layout::paletteCaption(i);
         auto *button = new QPushButton(letter, this);
-        button->setObjectName(indexedName("cmd", i));
+        button->setObjectName(controlName("cmd", i));
         button->setAccessibleName(paletteAccessibleName(letter));
         button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
                                       layout::kPaletteButtonSize, layout::kPaletteButtonSize));
@@ -153,7 +156,7 @@ void frmMain::buildClueBoxesAndLastRow()
 {
     for (int i = 0; i < kClueCount; ++i) {
         auto *box = new ClueBox(this);
-        box->setObjectName(indexedName("txt", i));
+        box->setObjectName(controlName("txt", i));
         box->setAccessibleName(clueBoxAccessibleName(i));
         box->setMaxLength(std::numeric_limits<int>::max());
         place(box, {layout::kClueBoxLeft, layout::clueTop(i), layout::kClueBoxWidth, layout::kClueBoxHeight});

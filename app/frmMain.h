@@ -37,6 +37,9 @@ public:
     // constructor returns once it is dismissed. The caller shows the window afterwards.
     frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent = nullptr);
 
+    // The object name of element `index` of a control array, e.g. controlName("Label1", 0).
+    static QString controlName(const char *array, int index);
+
     const FormState &state() const { return state_; }
     // For callers that change the state directly; they call showState() afterwards.
     FormState &state() { return state_; }

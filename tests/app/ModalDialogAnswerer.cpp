@@ -1,0 +1,118 @@
+#include "ModalDialogAnswerer.h"
+
+#include "KeyboardInput.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <utility>
+
+namespace krossvord::test {
+
+namespace {
+
+SeenDialog describe(QWidget *dialog)
+{
+    SeenDialog seen;
+    seen.kind = QString::fromLatin1(dialog->metaObject()->className());
+    seen.title = dialog->windowTitle();
+    if (const auto *box = dialog->findChild<QDialogButtonBox *>()) {
+        for (const QAbstractButton *button : box->buttons())
+            seen.buttons.append(button->text());
+    }
+    if (const auto *message = qobject_cast<QMessageBox *>(dialog)) {
+        seen.text = message->text();
+        seen.hasIcon = message->icon() != QMessageBox::NoIcon || !message->iconPixmap().isNull();
+    }
+    if (const auto *input = qobject_cast<QInputDialog *>(dialog)) {
+        seen.text = input->labelText();
+        seen.prefilled = input->textValue();
+        seen.masked = input->textEchoMode() == QLineEdit::Password;
+    }
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != dialog && window->isVisible())
+            seen.otherWindows.append(window->objectName());
+    }
+    return seen;
+}
+
+void pressButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    QAbstractButton *button = box ? box->button(which) : nullptr;
+    if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        dialog->close();
+}
+
+}  // namespace
+
+ModalDialogAnswerer::ModalDialogAnswerer()
+{
+    poll_.setInterval(10);
+    connect(&poll_, &QTimer::timeout, this, &ModalDialogAnswerer::answerActiveDialog);
+    poll_.start();
+}
+
+void ModalDialogAnswerer::pressOk()
+{
+    answers_.append({Action::PressOk, {}});
+}
+
+void ModalDialogAnswerer::pressCancel()
+{
+    answers_.append({Action::PressCancel, {}});
+}
+
+void ModalDialogAnswerer::closeFromTitleBar()
+{
+    answers_.append({Action::Close, {}});
+}
+
+void ModalDialogAnswerer::typeAndPressOk(const QString &text)
+{
+    answers_.append({Action::TypeAndPressOk, text});
+}
+
+QList<SeenDialog> ModalDialogAnswerer::takeSeen()
+{
+    return std::exchange(seen_, {});
+}
+
+void ModalDialogAnswerer::answerActiveDialog()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    seen_.append(describe(dialog));
+    const Answer answer = answers_.isEmpty() ? Answer{Action::Close, {}} : answers_.takeFirst();
+    switch (answer.action) {
+    case Action::PressOk:
+        pressButton(dialog, QDialogButtonBox::Ok);
+        break;
+    case Action::PressCancel:
+        pressButton(dialog, QDialogButtonBox::Cancel);
+        break;
+    case Action::Close:
+        dialog->close();
+        break;
+    case Action::TypeAndPressOk:
+        if (auto *entry = dialog->findChild<QLineEdit *>()) {
+            entry->setFocus();
+            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            typeText(entry, answer.text);
+        }
+        pressButton(dialog, QDialogButtonBox::Ok);
+        break;
+    }
+}
+
+}  // namespace krossvord::test

@@ -1,0 +1,61 @@
+#ifndef KROSSVORD_MODALDIALOGANSWERER_H
+#define KROSSVORD_MODALDIALOGANSWERER_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace krossvord::test {
+
+// What a modal dialog showed when it came up.
+struct SeenDialog {
+    QString kind;            // "QMessageBox", "QInputDialog", ...
+    QString title;
+    QString text;            // the message, or the prompt of a text input dialog
+    QStringList buttons;     // captions of its buttons
+    bool hasIcon = false;
+    QString prefilled;       // text input dialog: the entry's text as it came up
+    bool masked = false;     // text input dialog: the entry hides what is typed
+    QStringList otherWindows;  // object names of the other top-level windows shown meanwhile
+};
+
+// Answers the real modal dialogs as a user would. While it lives it polls for the active modal
+// widget, notes what it shows and gives it the next scripted answer. A dialog that comes when
+// no answer is left is still noted and then closed, so that a test never hangs on it.
+class ModalDialogAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    ModalDialogAnswerer();
+
+    // Scripts the answer to the next dialog that is not answered yet.
+    void pressOk();
+    void pressCancel();
+    void closeFromTitleBar();
+    // Selects the entry's text and types `text` over it, then presses OK.
+    void typeAndPressOk(const QString &text);
+
+    // The dialogs seen so far, oldest first; takeSeen() also forgets them.
+    const QList<SeenDialog> &seen() const { return seen_; }
+    QList<SeenDialog> takeSeen();
+    int unusedAnswers() const { return static_cast<int>(answers_.size()); }
+
+private:
+    enum class Action { PressOk, PressCancel, Close, TypeAndPressOk };
+    struct Answer {
+        Action action;
+        QString text;
+    };
+
+    void answerActiveDialog();
+
+    QTimer poll_;
+    QList<Answer> answers_;
+    QList<SeenDialog> seen_;
+};
+
+}  // namespace krossvord::test
+
+#endif

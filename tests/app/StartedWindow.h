@@ -1,0 +1,50 @@
+#ifndef KROSSVORD_STARTEDWINDOW_H
+#define KROSSVORD_STARTEDWINDOW_H
+
+#include "ModalDialogAnswerer.h"
+#include "QtDialogs.h"
+#include "frmMain.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+namespace krossvord::test {
+
+// The program's window as a user first sees it: built with the real dialogs on a data folder,
+// the authorship notice answered with OK, then shown and active. The answerer stays on duty
+// for the dialogs that come later.
+class StartedWindow {
+public:
+    explicit StartedWindow(const QString &dataFolder);
+
+    app::frmMain &window() { return *window_; }
+    ModalDialogAnswerer &answerer() { return answerer_; }
+
+    // A control by object name, e.g. control<QLabel>("Label1", 0); null when there is none.
+    template <typename Control>
+    Control *control(const char *array, int index) const
+    {
+        return window_->findChild<Control *>(app::frmMain::controlName(array, index), Qt::FindDirectChildrenOnly);
+    }
+    template <typename Control>
+    Control *control(const QString &name) const
+    {
+        return window_->findChild<Control *>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    // A mouse button going down and coming up at a point of the window, delivered through the
+    // window system to whatever control stands there.
+    void pressAt(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void releaseAt(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+
+private:
+    ModalDialogAnswerer answerer_;
+    app::QtDialogs dialogs_;
+    std::unique_ptr<app::frmMain> window_;
+};
+
+}  // namespace krossvord::test
+
+#endif
