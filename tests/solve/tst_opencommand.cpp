@@ -182,7 +182,7 @@ void OpenCommandTest::recordsArePlacedByPositionAndDirection_data()
         << QList<RawRecord>{{QStringLiteral("ВОДА"), 2, 13, 1}}
         << QStringList{{}, {}, QStringLiteral(".............ВО"), QStringLiteral("ДА")} << QStringList{"0@43"} << 0;
     QTest::newRow("an empty text places its marker only")
-        << QList<RawRecord>{{QString(), 4, 4, 2}} << QStringList{} << QStringList{"0@64"} << 0;
+        << QList<RawRecord>{{QStringLiteral(""), 4, 4, 2}} << QStringList{} << QStringList{"0@64"} << 0;
     QTest::newRow("a later record overwrites an earlier letter")
         << QList<RawRecord>{{QStringLiteral("АБ"), 0, 0, 1}, {QStringLiteral("ЮЯ"), 0, 1, 2}}
         << QStringList{QStringLiteral("АЮ"), QStringLiteral(".Я")} << QStringList{"0@0", "1@1"} << 0;
