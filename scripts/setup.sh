@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Set-up shared by start.sh and test.sh: installs the Debian packages that are missing (as root;
+# otherwise it prints the command to run and stops), then builds the program in ./build.
+#   bash scripts/setup.sh          the program and its tests
+#   bash scripts/setup.sh --perf   also what perf/measure-startup.sh needs
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+PACKAGES=(
+  qt6-base-dev libqt6sql6-sqlite libsodium-dev libbenchmark-dev
+  fonts-liberation2 fonts-dejavu-core
+  cmake g++ pkg-config
+)
+# Only the start-up measurement needs an X server and the X client library.
+PERF_PACKAGES=(libx11-dev xvfb)
+
+missing_packages() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' || echo "$package"
+  done
+}
+
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  if ((EUID == 0)); then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  else
+    echo "Не хватает пакетов Debian / Missing Debian packages. Установите их / Install them:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+wanted=("${PACKAGES[@]}")
+if [[ "${1:-}" == "--perf" ]]; then
+  wanted+=("${PERF_PACKAGES[@]}")
+fi
+install_missing "${wanted[@]}"
+
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$ROOT/build" -j"$(nproc)"
