@@ -7,8 +7,8 @@
 #include "GridCellLabel.h"
 #include "GridEditing.h"
 #include "Layout.h"
-#include "OpenCommand.h"
 #include "GuessMode.h"
+#include "OpenCommand.h"
 #include "Pixels.h"
 #include "SaveCommand.h"
 #include "StartUp.h"
@@ -183,6 +183,13 @@ QPushButton *frmMain::addButton(const layout::SingleControl &control)
     return button;
 }
 
+template <typename Handler>
+void frmMain::handle(Handler &&handler)
+{
+    std::forward<Handler>(handler)();
+    showState();
+}
+
 void frmMain::connectEvents()
 {
     const Controls &c = controls_;
@@ -218,13 +225,6 @@ void frmMain::connectEvents()
     connect(c.cmdTest, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdTestClick(state_, dialogs_); }); });
     connect(c.cmdStart, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdStartClick(state_); }); });
     connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-template <typename Handler>
-void frmMain::handle(Handler &&handler)
-{
-    std::forward<Handler>(handler)();
-    showState();
 }
 
 void frmMain::showState()
