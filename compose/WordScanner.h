@@ -1,0 +1,26 @@
+#ifndef KROSSVORD_WORDSCANNER_H
+#define KROSSVORD_WORDSCANNER_H
+
+#include "FormState.h"
+#include "WordTable.h"
+
+#include <vector>
+
+namespace krossvord::compose {
+
+// The words of one Save in numbering order: word k is the k-th element.
+using WordList = std::vector<storage::WordRecord>;
+
+// Copies the 225 cell captions into strGrid, by row and column.
+void captureGrid(FormState &state);
+
+// Appends every across word of strGrid to words, then runs ScanDown.
+// Each word advances intWord by one.
+void ScanAcross(FormState &state, WordList &words);
+
+// Appends every down word of strGrid to words, then sets intWord back to 0.
+void ScanDown(FormState &state, WordList &words);
+
+}  // namespace krossvord::compose
+
+#endif
