@@ -2,7 +2,6 @@
 
 #include "NumberMarkers.h"
 #include "OpenTask.h"
-#include "WordTable.h"
 
 #include <QDir>
 
@@ -68,6 +67,20 @@ void reportUnreadable(Dialogs &dialogs, const storage::DataFolder &folder, int c
 
 }  // namespace
 
+int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &records)
+{
+    compose::RightNum(state);
+    compose::NumberMarkers(state);
+    int unreadable = 0;
+    for (std::size_t position = 0; position < records.size(); ++position) {
+        if (records[position])
+            placeRecord(state, position, *records[position]);
+        else
+            ++unreadable;
+    }
+    return unreadable;
+}
+
 void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
     if (state.chb == 1) {
@@ -81,18 +94,9 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
         return;
     }
 
-    compose::RightNum(state);
-    compose::NumberMarkers(state);
+    const int unreadable = loadRecords(state, records);
     if (records.empty())
         return;
-
-    int unreadable = 0;
-    for (std::size_t position = 0; position < records.size(); ++position) {
-        if (records[position])
-            placeRecord(state, position, *records[position]);
-        else
-            ++unreadable;
-    }
 
     OpenTask(state, dialogs, folder);
     if (unreadable > 0)

@@ -4,11 +4,18 @@
 #include "DataFolder.h"
 #include "Dialogs.h"
 #include "FormState.h"
+#include "WordTable.h"
+
+#include <vector>
 
 namespace krossvord::solve {
 
 // Open ("Открыть"): loads the stored puzzle onto the grid: letters, number markers, clues.
 void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder);
+
+// Resets the number markers, then puts each record's marker and letters on the grid, in table
+// order. Returns how many records could not be read; they are skipped but keep their number.
+int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &records);
 
 }  // namespace krossvord::solve
 
