@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in ./build-fuzz and runs each one on a copy of its seed
+# Builds the libFuzzer targets with clang (in ./build-fuzz unless a folder is given) and runs each one on a copy of its seed
 # corpus for a fixed time; a crash, a leak, undefined behaviour or a broken invariant fails the run.
-#   bash scripts/ci-fuzz.sh            60 seconds per target
-#   FUZZ_SECONDS=300 bash scripts/ci-fuzz.sh
+#   bash scripts/ci-fuzz.sh [build folder]     60 seconds per target
+#   FUZZ_SECONDS=300 bash scripts/ci-fuzz.sh   longer runs
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build-fuzz"
+BUILD="${1:-$ROOT/build-fuzz}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-60}"
 TARGETS=(fuzz_record_loader)
 

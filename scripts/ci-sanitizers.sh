@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
-# in ./build-asan and runs every test there; any report fails the run.
-#   bash scripts/ci-sanitizers.sh
+# (./build-asan unless a folder is given) and runs every test there; any report fails the run.
+#   bash scripts/ci-sanitizers.sh [build folder]
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build-asan"
+BUILD="${1:-$ROOT/build-asan}"
 SANITIZE="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 
 cmake -S "$ROOT" -B "$BUILD" \

@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsodium-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   cmake g++ pkg-config
+  clang libclang-rt-14-dev
 )
 # Only the start-up measurement needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
