@@ -1,15 +1,224 @@
 #include "WordTable.h"
 
+#include "DatabaseUri.h"
+#include "WordTableMessages.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+#include <limits>
+
 namespace krossvord::storage {
 
-WordTable::WordTable(QString databasePath) : databasePath_(std::move(databasePath)) {}
-WordTable::~WordTable() = default;
-MaybeError WordTable::open() { return StorageError{QStringLiteral("не готово")}; }
-MaybeError WordTable::begin() { return {}; }
-MaybeError WordTable::ClearWords() { return {}; }
-MaybeError WordTable::AddWord(const WordRecord &) { return {}; }
-MaybeError WordTable::commit() { return {}; }
-void WordTable::rollback() {}
-MaybeError WordTable::readAll(std::vector<StoredRecord> &) { return {}; }
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// URI names let mode=rw forbid the engine to create a missing file; a lock held elsewhere ends in
+// an error after the busy timeout instead of a hang.
+const QString kConnectOptions = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000");
+
+const std::array<QString, 4> kFields = {
+    QStringLiteral("Слово"),
+    QStringLiteral("КоординатаХ"),
+    QStringLiteral("КоординатаУ"),
+    QStringLiteral("Направление"),
+};
+
+const QString kTableName = QStringLiteral("тСлова");
+
+const QString kSelectFieldNames = QStringLiteral(R"sql(SELECT name FROM pragma_table_info(?))sql");
+const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
+const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
+const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
+const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
+const QString kInsert = QStringLiteral(
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+const QString kSelectAll = QStringLiteral(
+    R"sql(SELECT "Слово", "КоординатаХ", "КоординатаУ", "Направление" FROM "тСлова" ORDER BY rowid)sql");
+
+QString uniqueConnectionName()
+{
+    static std::atomic<quint64> made{0};
+    return QStringLiteral("krossvord-word-table-%1").arg(++made);
+}
+
+std::optional<qint16> toInt16(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::LongLong)
+        return {};
+    const qlonglong number = value.toLongLong();
+    if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
+        return {};
+    return static_cast<qint16>(number);
+}
+
+StoredRecord toRecord(const QSqlQuery &query)
+{
+    const QVariant text = query.value(0);
+    const std::optional<qint16> row = toInt16(query.value(1));
+    const std::optional<qint16> column = toInt16(query.value(2));
+    const std::optional<qint16> direction = toInt16(query.value(3));
+    if (text.typeId() != QMetaType::QString || text.isNull() || !row || !column || !direction)
+        return {};
+    return WordRecord{text.toString(), *row, *column, *direction};
+}
+
+// The engine binds a null QString as NULL; an empty word is stored as empty text.
+QString asText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QSqlDatabase connection(const QString &name)
+{
+    return QSqlDatabase::database(name, false);
+}
+
+// A damaged file shows itself only here, at the first statement that reads the file.
+MaybeError checkTable(const QString &connectionName, const QString &path)
+{
+    QSqlQuery query(connection(connectionName));
+    query.setForwardOnly(true);
+    if (!query.prepare(kSelectFieldNames))
+        return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    query.addBindValue(kTableName);
+    if (!query.exec())
+        return databaseFailure(path, DatabaseStep::Open, query.lastError());
+
+    QStringList present;
+    while (query.next())
+        present.append(query.value(0).toString());
+    if (query.lastError().isValid())
+        return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    if (present.isEmpty())
+        return wordTableMissing(path);
+    for (const QString &field : kFields) {
+        if (!present.contains(field))
+            return wordFieldMissing(path, field);
+    }
+    return {};
+}
+
+// A step after a failed open() fails without touching the engine.
+MaybeError unlessOpen(const QString &connectionName, const QString &path)
+{
+    if (connection(connectionName).isOpen())
+        return {};
+    return databaseFailure(path, DatabaseStep::Open, QSqlError());
+}
+
+MaybeError run(const QString &connectionName, const QString &path, const QString &sql)
+{
+    if (MaybeError error = unlessOpen(connectionName, path))
+        return error;
+    QSqlQuery query(connection(connectionName));
+    if (!query.exec(sql))
+        return databaseFailure(path, DatabaseStep::Write, query.lastError());
+    return {};
+}
+
+}  // namespace
+
+WordTable::WordTable(QString databasePath)
+    : databasePath_(std::move(databasePath)), connectionName_(uniqueConnectionName())
+{
+}
+
+WordTable::~WordTable()
+{
+    if (!QSqlDatabase::contains(connectionName_))
+        return;
+    rollback();
+    connection(connectionName_).close();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+MaybeError WordTable::open()
+{
+    const QFileInfo file(databasePath_);
+    if (!file.exists())
+        return databaseNotFound(databasePath_);
+    if (!file.isFile())
+        return databaseIsNoFile(databasePath_);
+
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? connection(connectionName_)
+                                                              : QSqlDatabase::addDatabase(kDriver, connectionName_);
+    db.setDatabaseName(databaseUri(databasePath_, QStringLiteral("rw")));
+    db.setConnectOptions(kConnectOptions);
+    if (!db.open())
+        return databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
+    return checkTable(connectionName_, databasePath_);
+}
+
+MaybeError WordTable::begin()
+{
+    MaybeError error = run(connectionName_, databasePath_, kBegin);
+    inTransaction_ = !error;
+    return error;
+}
+
+MaybeError WordTable::ClearWords()
+{
+    return run(connectionName_, databasePath_, kDeleteAll);
+}
+
+MaybeError WordTable::AddWord(const WordRecord &record)
+{
+    if (MaybeError error = unlessOpen(connectionName_, databasePath_))
+        return error;
+    QSqlQuery query(connection(connectionName_));
+    if (!query.prepare(kInsert))
+        return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
+    query.addBindValue(asText(record.text));
+    // Bound as int: the driver would bind a 16-bit value as text.
+    query.addBindValue(int{record.row});
+    query.addBindValue(int{record.column});
+    query.addBindValue(int{record.direction});
+    if (!query.exec())
+        return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
+    return {};
+}
+
+MaybeError WordTable::commit()
+{
+    // A failed commit leaves the transaction open, for rollback() or the destructor to end.
+    MaybeError error = run(connectionName_, databasePath_, kCommit);
+    if (!error)
+        inTransaction_ = false;
+    return error;
+}
+
+void WordTable::rollback()
+{
+    if (!inTransaction_)
+        return;
+    run(connectionName_, databasePath_, kRollback);
+    inTransaction_ = false;
+}
+
+MaybeError WordTable::readAll(std::vector<StoredRecord> &records)
+{
+    if (MaybeError error = unlessOpen(connectionName_, databasePath_))
+        return error;
+    QSqlQuery query(connection(connectionName_));
+    query.setForwardOnly(true);
+    if (!query.exec(kSelectAll))
+        return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
+
+    std::vector<StoredRecord> read;
+    while (query.next())
+        read.push_back(toRecord(query));
+    if (query.lastError().isValid())
+        return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
+    records = std::move(read);
+    return {};
+}
 
 }  // namespace krossvord::storage

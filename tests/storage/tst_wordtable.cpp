@@ -1,0 +1,418 @@
+#include "StorageFixtures.h"
+#include "WithoutRoot.h"
+#include "WordTable.h"
+#include "WordTableSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace krossvord::storage;
+using krossvord::test::fileBytes;
+using krossvord::test::OtherConnection;
+using krossvord::test::runWithoutRoot;
+using krossvord::test::writeFile;
+
+using Records = QList<WordRecord>;
+
+namespace {
+
+const QString kInsertRaw = QStringLiteral(
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What a Save does: the table emptied and refilled in one transaction.
+MaybeError save(const QString &path, const Records &records)
+{
+    WordTable table(path);
+    if (MaybeError error = table.open())
+        return error;
+    if (MaybeError error = table.begin())
+        return error;
+    if (MaybeError error = table.ClearWords())
+        return error;
+    for (const WordRecord &record : records) {
+        if (MaybeError error = table.AddWord(record))
+            return error;
+    }
+    return table.commit();
+}
+
+MaybeError load(const QString &path, std::vector<StoredRecord> &records)
+{
+    WordTable table(path);
+    if (MaybeError error = table.open())
+        return error;
+    return table.readAll(records);
+}
+
+std::vector<StoredRecord> stored(const Records &records)
+{
+    return {records.cbegin(), records.cend()};
+}
+
+// The faults that a file under the database's name can have; those before NoTable take the
+// database's place, the others act on the real database.
+enum class Fault {
+    Missing,
+    Directory,
+    ZeroBytes,
+    TextFile,
+    RandomBytes,
+    NoTable,
+    RenamedField,
+    DroppedField,
+    ExclusiveLock,
+    ImmediateLock,
+};
+
+}  // namespace
+
+namespace krossvord::storage {
+
+// Failure output for record lists: their size and the first records.
+char *toString(const std::vector<StoredRecord> &records)
+{
+    QStringList shown;
+    for (std::size_t i = 0; i < records.size() && i < 10; ++i) {
+        const StoredRecord &record = records[i];
+        shown.append(record ? QStringLiteral("%1 %2,%3 %4")
+                                  .arg(record->text.left(20))
+                                  .arg(record->row)
+                                  .arg(record->column)
+                                  .arg(record->direction)
+                            : QStringLiteral("(empty)"));
+    }
+    return qstrdup(QStringLiteral("%1 records: %2").arg(records.size()).arg(shown.join(QStringLiteral("; "))).toUtf8());
+}
+
+}  // namespace krossvord::storage
+
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(WordRecord)
+
+// The word table: records go in and come back in the order of adding, nothing is created,
+// and every fault of the file ends in a sentence that names it.
+class WordTableTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void readsRecordsInTheOrderTheyWereAdded_data();
+    void readsRecordsInTheOrderTheyWereAdded();
+    void storesAHundredThousandRecordsAndAMegabyteWord();
+    void opensAPathThatAUriWouldMisread();
+    void missingFileIsNeverCreated();
+    void reportsWhatIsWrongWithTheFile_data();
+    void reportsWhatIsWrongWithTheFile();
+    void damagedValueGivesAnEmptyRecordAtItsPosition_data();
+    void damagedValueGivesAnEmptyRecordAtItsPosition();
+    void unfinishedSaveLeavesTheOldRows_data();
+    void unfinishedSaveLeavesTheOldRows();
+    void commitBlockedByAReaderIsReportedAndKeepsTheOldRows();
+    void readOnlyFileIsReadButNotWritten();
+
+private:
+    QString databasePath() const { return dir_->filePath(QStringLiteral("dbLetters_97.mdb")); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void WordTableTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(!createWordTable(databasePath()));
+}
+
+void WordTableTest::readsRecordsInTheOrderTheyWereAdded_data()
+{
+    QTest::addColumn<Records>("earlier");
+    QTest::addColumn<Records>("saved");
+
+    const WordRecord cat{QStringLiteral("КОТ"), 0, 0, kAcross};
+    const WordRecord dog{QStringLiteral("ПЁС"), 3, 7, kDown};
+    QTest::newRow("empty table reads nothing") << Records{} << Records{};
+    QTest::newRow("same word twice gives two records") << Records{} << Records{cat, cat};
+    QTest::newRow("order of adding, not of the alphabet")
+        << Records{} << Records{{QStringLiteral("ЯМА"), 14, 0, kAcross}, dog, {QStringLiteral("АРКА"), 1, 1, kDown}};
+    QTest::newRow("16-bit extremes and an empty word")
+        << Records{} << Records{{QStringLiteral(""), -32768, 32767, -1}, {QStringLiteral("Ж"), 32767, -32768, 3}};
+    QTest::newRow("an earlier puzzle is cleared first")
+        << Records{cat, dog, cat} << Records{dog, {QStringLiteral("ДОМ"), 5, 5, kAcross}};
+    QTest::newRow("clearing leaves an empty table") << Records{cat, dog} << Records{};
+}
+
+void WordTableTest::readsRecordsInTheOrderTheyWereAdded()
+{
+    QFETCH(Records, earlier);
+    QFETCH(Records, saved);
+
+    if (!earlier.isEmpty())
+        QVERIFY(!save(databasePath(), earlier));
+    QVERIFY(!save(databasePath(), saved));
+
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QCOMPARE(read, stored(saved));
+}
+
+void WordTableTest::storesAHundredThousandRecordsAndAMegabyteWord()
+{
+    Records records;
+    for (int i = 0; i < 100'000; ++i)
+        records.append({QStringLiteral("СЛОВО%1").arg(i), static_cast<qint16>(i % 15), static_cast<qint16>(i % 7),
+                        static_cast<qint16>(1 + i % 2)});
+    records.insert(50'000, {QString(1 << 20, u'Щ'), 1, 2, kDown});
+
+    QVERIFY(!save(databasePath(), records));
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QVERIFY(read == stored(records));
+}
+
+void WordTableTest::opensAPathThatAUriWouldMisread()
+{
+    QDir folder(dir_->path());
+    const QString name = QStringLiteral("Кроссворд #1 ?a=b&c %41 %%");
+    QVERIFY(folder.mkdir(name));
+    const QString path = folder.filePath(name + QStringLiteral("/dbLetters_97.mdb"));
+    QVERIFY(!createWordTable(path));
+
+    const Records records{{QStringLiteral("ЛЕС"), 2, 4, kAcross}};
+    QVERIFY(!save(path, records));
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(path, read));
+    QCOMPARE(read, stored(records));
+    QCOMPARE(QDir(folder.filePath(name)).entryList(QDir::Files), QStringList{QStringLiteral("dbLetters_97.mdb")});
+}
+
+void WordTableTest::missingFileIsNeverCreated()
+{
+    QVERIFY(QFile::remove(databasePath()));
+
+    WordTable table(databasePath());
+    const MaybeError error = table.open();
+    QVERIFY(error);
+    QCOMPARE(error->text, QStringLiteral("Файл базы данных %1 не найден.").arg(native(databasePath())));
+    // The later steps of a Save fail as well and still create nothing.
+    QVERIFY(table.begin());
+    QVERIFY(table.AddWord({QStringLiteral("КОТ"), 0, 0, kAcross}));
+    QVERIFY(table.commit());
+    QVERIFY(!QFileInfo::exists(databasePath()));
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void WordTableTest::reportsWhatIsWrongWithTheFile_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing") << Fault::Missing << QStringLiteral("Файл базы данных %1 не найден.");
+    QTest::newRow("a folder under its name")
+        << Fault::Directory << QStringLiteral("Вместо файла базы данных %1 находится папка или устройство.");
+    // SQLite takes an empty file for an empty database, which has no table yet.
+    QTest::newRow("zero bytes") << Fault::ZeroBytes << QStringLiteral("В базе данных %1 нет таблицы «тСлова».");
+    QTest::newRow("a text file") << Fault::TextFile << QStringLiteral("Файл %1 не является базой данных.");
+    QTest::newRow("random bytes") << Fault::RandomBytes << QStringLiteral("Файл %1 не является базой данных.");
+    QTest::newRow("no word table") << Fault::NoTable << QStringLiteral("В базе данных %1 нет таблицы «тСлова».");
+    QTest::newRow("a renamed field")
+        << Fault::RenamedField << QStringLiteral("В таблице «тСлова» базы данных %1 нет поля «КоординатаУ».");
+    QTest::newRow("a field missing")
+        << Fault::DroppedField << QStringLiteral("В таблице «тСлова» базы данных %1 нет поля «Направление».");
+    QTest::newRow("locked by BEGIN EXCLUSIVE elsewhere")
+        << Fault::ExclusiveLock << QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.");
+    QTest::newRow("locked by BEGIN IMMEDIATE elsewhere")
+        << Fault::ImmediateLock << QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.");
+}
+
+void WordTableTest::reportsWhatIsWrongWithTheFile()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+
+    const QString path = databasePath();
+    std::unique_ptr<OtherConnection> other;
+    if (fault < Fault::NoTable)
+        QVERIFY(QFile::remove(path));
+    switch (fault) {
+    case Fault::Missing:
+        break;
+    case Fault::Directory:
+        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("dbLetters_97.mdb")));
+        break;
+    case Fault::ZeroBytes:
+        QVERIFY(writeFile(path, {}));
+        break;
+    case Fault::TextFile:
+        QVERIFY(writeFile(path, QStringLiteral("КОТ;0;0;1\r\nПЁС;3;7;2\r\n").toUtf8()));
+        break;
+    case Fault::RandomBytes: {
+        QByteArray bytes(8192, Qt::Uninitialized);
+        QRandomGenerator random(1251);
+        for (char &byte : bytes)
+            byte = static_cast<char>(random.bounded(256));
+        QVERIFY(writeFile(path, bytes));
+        break;
+    }
+    case Fault::NoTable:
+        other = std::make_unique<OtherConnection>(path);
+        QVERIFY(other->exec(QStringLiteral(R"sql(DROP TABLE "тСлова")sql")));
+        QVERIFY(other->exec(QStringLiteral(R"sql(CREATE TABLE "Слова" ("Слово" TEXT))sql")));
+        break;
+    case Fault::RenamedField:
+        other = std::make_unique<OtherConnection>(path);
+        QVERIFY(other->exec(QStringLiteral(R"sql(ALTER TABLE "тСлова" RENAME COLUMN "КоординатаУ" TO "Столбец")sql")));
+        break;
+    case Fault::DroppedField:
+        other = std::make_unique<OtherConnection>(path);
+        QVERIFY(other->exec(QStringLiteral(R"sql(ALTER TABLE "тСлова" DROP COLUMN "Направление")sql")));
+        break;
+    case Fault::ExclusiveLock:
+        other = std::make_unique<OtherConnection>(path);
+        QVERIFY(other->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        break;
+    case Fault::ImmediateLock:
+        other = std::make_unique<OtherConnection>(path);
+        QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+        break;
+    }
+    const QByteArray before = fileBytes(path);
+
+    const MaybeError error = save(path, {{QStringLiteral("КОТ"), 0, 0, kAcross}});
+    QVERIFY(error);
+    QCOMPARE(error->text, message.arg(native(path)));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(QFileInfo::exists(path), fault != Fault::Missing);
+}
+
+void WordTableTest::damagedValueGivesAnEmptyRecordAtItsPosition_data()
+{
+    QTest::addColumn<QVariantList>("values");
+
+    const QVariant null;
+    QTest::newRow("NULL word") << QVariantList{null, 1, 1, 1};
+    QTest::newRow("word stored as bytes") << QVariantList{QByteArray("\xca\xce\xd2"), 1, 1, 1};
+    QTest::newRow("NULL row") << QVariantList{QStringLiteral("КОТ"), null, 1, 1};
+    QTest::newRow("text in the column") << QVariantList{QStringLiteral("КОТ"), 1, QStringLiteral("пять"), 1};
+    QTest::newRow("40000 as direction") << QVariantList{QStringLiteral("КОТ"), 1, 1, 40000};
+    QTest::newRow("-40000 as row") << QVariantList{QStringLiteral("КОТ"), -40000, 1, 1};
+    QTest::newRow("32768, one past 16 bits") << QVariantList{QStringLiteral("КОТ"), 1, 32768, 1};
+    QTest::newRow("a real as column") << QVariantList{QStringLiteral("КОТ"), 1, 2.5, 1};
+}
+
+void WordTableTest::damagedValueGivesAnEmptyRecordAtItsPosition()
+{
+    QFETCH(QVariantList, values);
+
+    const WordRecord first{QStringLiteral("ЛУК"), 0, 0, kAcross};
+    const WordRecord last{QStringLiteral("ЛЕС"), 0, 2, kDown};
+    {
+        OtherConnection other(databasePath());
+        QVERIFY(other.exec(kInsertRaw, {first.text, first.row, first.column, first.direction}));
+        QVERIFY(other.exec(kInsertRaw, values));
+        QVERIFY(other.exec(kInsertRaw, {last.text, last.row, last.column, last.direction}));
+    }
+
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QCOMPARE(read, (std::vector<StoredRecord>{first, std::nullopt, last}));
+}
+
+void WordTableTest::unfinishedSaveLeavesTheOldRows_data()
+{
+    QTest::addColumn<bool>("explicitRollback");
+    QTest::newRow("rollback()") << true;
+    QTest::newRow("destroyed before commit") << false;
+}
+
+void WordTableTest::unfinishedSaveLeavesTheOldRows()
+{
+    QFETCH(bool, explicitRollback);
+
+    const Records old{{QStringLiteral("КОТ"), 0, 0, kAcross}, {QStringLiteral("КИТ"), 0, 0, kDown}};
+    QVERIFY(!save(databasePath(), old));
+    {
+        WordTable table(databasePath());
+        QVERIFY(!table.open());
+        QVERIFY(!table.begin());
+        QVERIFY(!table.ClearWords());
+        QVERIFY(!table.AddWord({QStringLiteral("ДОМ"), 5, 5, kAcross}));
+        if (explicitRollback) {
+            table.rollback();
+            std::vector<StoredRecord> seen;
+            QVERIFY(!table.readAll(seen));
+            QCOMPARE(seen, stored(old));
+        }
+    }
+
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QCOMPARE(read, stored(old));
+}
+
+void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRows()
+{
+    const Records old{{QStringLiteral("КОТ"), 0, 0, kAcross}};
+    QVERIFY(!save(databasePath(), old));
+    {
+        OtherConnection reader(databasePath());
+        QVERIFY(reader.exec(QStringLiteral("BEGIN")));
+        QVERIFY(reader.exec(QStringLiteral(R"sql(SELECT * FROM "тСлова")sql")));
+
+        WordTable table(databasePath());
+        QVERIFY(!table.open());
+        QVERIFY(!table.begin());
+        QVERIFY(!table.ClearWords());
+        QVERIFY(!table.AddWord({QStringLiteral("ДОМ"), 5, 5, kAcross}));
+        const MaybeError error = table.commit();
+        QVERIFY(error);
+        QCOMPARE(error->text, QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.")
+                                  .arg(native(databasePath())));
+    }
+
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QCOMPARE(read, stored(old));
+}
+
+void WordTableTest::readOnlyFileIsReadButNotWritten()
+{
+    const Records old{{QStringLiteral("КОТ"), 0, 0, kAcross}};
+    QVERIFY(!save(databasePath(), old));
+    QVERIFY(QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+
+    const std::optional<QString> outcome = runWithoutRoot([this] {
+        std::vector<StoredRecord> read;
+        if (MaybeError error = load(databasePath(), read))
+            return error->text;
+        const MaybeError error = save(databasePath(), {});
+        return QStringLiteral("%1 read; %2").arg(read.size()).arg(error ? error->text : QStringLiteral("written"));
+    });
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!outcome)
+        QSKIP("root rights cannot be given up here, and root may write a read-only file");
+
+    QCOMPARE(*outcome, QStringLiteral("1 read; Не удалось записать слова в базу данных %1: файл или его папка "
+                                      "доступны только для чтения.")
+                           .arg(native(databasePath())));
+    std::vector<StoredRecord> read;
+    QVERIFY(!load(databasePath(), read));
+    QCOMPARE(read, stored(old));
+}
+
+QTEST_GUILESS_MAIN(WordTableTest)
+
+#include "tst_wordtable.moc"
