@@ -2,12 +2,12 @@
 
 #include "ComposerPassword.h"
 #include "GridPicture.h"
+#include "WordTableSchema.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
 
 namespace krossvord::test {
 
@@ -39,12 +39,8 @@ void exec(QSqlQuery &query)
 
 PuzzleFolder::PuzzleFolder() : folder_{dir_.path()}
 {
-    withDatabase(folder_.databasePath(), [](QSqlDatabase &db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral(
-            "CREATE TABLE тСлова (Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, Направление INTEGER)"));
-        exec(query);
-    });
+    if (const storage::MaybeError error = storage::createWordTable(folder_.databasePath()))
+        qFatal("fixture word table: %s", qPrintable(error->text));
 }
 
 void PuzzleFolder::insert(const QList<RawRecord> &records)

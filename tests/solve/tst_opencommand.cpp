@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <optional>
+
 using namespace krossvord;
 using namespace krossvord::test;
 
@@ -68,6 +70,30 @@ QStringList picture(QStringList rows)
         row += QString(kGridSide - row.toUcs4().size(), u'.');
     return rows;
 }
+
+// Another program's exclusive lock on the database file, held while the object lives.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString &path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        db.setDatabaseName(path);
+        locked_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~ExclusiveLock()
+    {
+        QSqlDatabase::database(kName).close();
+        QSqlDatabase::removeDatabase(kName);
+    }
+    ExclusiveLock(const ExclusiveLock &) = delete;
+    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+
+    bool locked() const { return locked_; }
+
+private:
+    static inline const QString kName = QStringLiteral("other-program");
+    bool locked_ = false;
+};
 
 QList<RawRecord> fillerRecords(int count)
 {
@@ -267,6 +293,7 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing_data()
     QTest::newRow("a file that is no database") << QStringLiteral("text");
     QTest::newRow("a database without the table") << QStringLiteral("no table");
     QTest::newRow("a table without a field") << QStringLiteral("no field");
+    QTest::newRow("a database locked by another program") << QStringLiteral("locked");
 }
 
 void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
@@ -276,7 +303,7 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
     puzzle.insert({{QStringLiteral("КОТ"), 5, 5, 1}});
     puzzle.writeClueFile("Другой\r\n\r\n");
     const QString path = puzzle.folder().databasePath();
-    if (damage != QLatin1String("no field"))
+    if (damage != QLatin1String("no field") && damage != QLatin1String("locked"))
         QVERIFY(QFile::remove(path));
     if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
@@ -296,6 +323,11 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
                                    : QStringLiteral("ALTER TABLE тСлова DROP COLUMN Направление")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    }
+    std::optional<ExclusiveLock> lock;
+    if (damage == QLatin1String("locked")) {
+        lock.emplace(path);
+        QVERIFY(lock->locked());
     }
     FakeDialogs dialogs;
     FormState state = composedWindow();
