@@ -19,7 +19,8 @@ using ClueTexts = std::array<QString, kClueBoxes>;
 
 // The bytes of the clue file for these box texts: Windows-1251, one line per box up to the
 // last filled one (an empty box before it gives an empty line), each line ended by CR LF,
-// then one more CR LF. Every text must be storable (see firstUnstorableClue).
+// then one more CR LF. Every text must be storable (see firstUnstorableClue); otherwise the
+// result is empty.
 QByteArray encodeClueFile(const ClueTexts &clues);
 
 // The first box whose text the file cannot hold (a character outside Windows-1251, or a line
