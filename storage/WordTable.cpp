@@ -135,6 +135,7 @@ WordTable::~WordTable()
 {
     if (!QSqlDatabase::contains(connectionName_))
         return;
+    insertWord_.reset();
     rollback();
     connection(connectionName_).close();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -148,6 +149,7 @@ MaybeError WordTable::open()
     if (!file.isFile())
         return databaseIsNoFile(databasePath_);
 
+    insertWord_.reset();
     QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? connection(connectionName_)
                                                               : QSqlDatabase::addDatabase(kDriver, connectionName_);
     db.setDatabaseName(databaseUri(databasePath_, QStringLiteral("rw")));
@@ -173,9 +175,13 @@ MaybeError WordTable::AddWord(const WordRecord &record)
 {
     if (MaybeError error = unlessOpen(connectionName_, databasePath_))
         return error;
-    QSqlQuery query(connection(connectionName_));
-    if (!query.prepare(kInsert))
-        return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
+    if (!insertWord_) {
+        auto prepared = std::make_unique<QSqlQuery>(connection(connectionName_));
+        if (!prepared->prepare(kInsert))
+            return databaseFailure(databasePath_, DatabaseStep::Write, prepared->lastError());
+        insertWord_ = std::move(prepared);
+    }
+    QSqlQuery &query = *insertWord_;
     query.addBindValue(asText(record.text));
     // Bound as int: the driver would bind a 16-bit value as text.
     query.addBindValue(int{record.row});

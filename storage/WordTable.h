@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+QT_FORWARD_DECLARE_CLASS(QSqlQuery)
 
 namespace krossvord::storage {
 
@@ -52,6 +55,7 @@ private:
     QString databasePath_;
     QString connectionName_;
     bool inTransaction_ = false;
+    std::unique_ptr<QSqlQuery> insertWord_;  // prepared once per connection: a Save adds many words
 };
 
 }  // namespace krossvord::storage
