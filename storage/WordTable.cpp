@@ -156,7 +156,11 @@ MaybeError WordTable::open()
     db.setConnectOptions(kConnectOptions);
     if (!db.open())
         return databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
-    return checkTable(connectionName_, databasePath_);
+    // The later steps must not work on a file that is not the word table.
+    MaybeError error = checkTable(connectionName_, databasePath_);
+    if (error)
+        db.close();
+    return error;
 }
 
 MaybeError WordTable::begin()
