@@ -1,0 +1,25 @@
+#ifndef KROSSVORD_BENCHSUPPORT_H
+#define KROSSVORD_BENCHSUPPORT_H
+
+#include "Dialogs.h"
+
+#include <QString>
+
+namespace krossvord::bench {
+
+// Shows nothing; keeps the last error so that a benchmark can tell a failed command.
+class SilentDialogs : public Dialogs {
+public:
+    void showMessage(const QString &text, const QString &title) override
+    {
+        if (title == QStringLiteral("Ошибка"))
+            lastError = text;
+    }
+    QString askPassword(const QString &, const QString &, const QString &) override { return {}; }
+
+    QString lastError;
+};
+
+}  // namespace krossvord::bench
+
+#endif

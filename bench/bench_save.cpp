@@ -1,0 +1,121 @@
+// Save of a grid filled across its whole area, against the floor: one bare SQLite transaction
+// through the same driver that deletes the table's rows and inserts the same words.
+
+#include "BenchSupport.h"
+#include "DataFolder.h"
+#include "FormState.h"
+#include "Layout.h"
+#include "SaveCommand.h"
+#include "WordScanner.h"
+#include "WordTable.h"
+#include "WordTableSchema.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace krossvord;
+
+// Diagonal stripes of empty cells, 3 in every row and column: 180 letters, 96 words.
+FormState fullGridPuzzle()
+{
+    FormState state;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int row = layout::cellRow(cell);
+        const int column = layout::cellColumn(cell);
+        if ((column + 2 * row) % 5 != 4)
+            state.Label1[cell].caption = layout::paletteCaption(cell % kPaletteSize);
+    }
+    for (int box = 0; box < kClueCount; ++box)
+        state.txt[box] = QStringLiteral("Вопрос номер %1").arg(box + 1);
+    return state;
+}
+
+compose::WordList wordsOf(FormState state)
+{
+    compose::WordList words;
+    compose::captureGrid(state);
+    compose::ScanAcross(state, words);
+    return words;
+}
+
+// A temporary data folder whose database holds the empty word table.
+class EmptyFolder {
+public:
+    EmptyFolder() : folder_{dir_.path()}
+    {
+        if (storage::createWordTable(folder_.databasePath()))
+            std::abort();
+    }
+
+    const storage::DataFolder &folder() const { return folder_; }
+
+private:
+    QTemporaryDir dir_;
+    storage::DataFolder folder_;
+};
+
+std::size_t storedCount(const storage::DataFolder &folder)
+{
+    storage::WordTable table(folder.databasePath());
+    std::vector<storage::StoredRecord> records;
+    if (table.open() || table.readAll(records))
+        return 0;
+    return records.size();
+}
+
+void BM_Save(benchmark::State &state)
+{
+    const EmptyFolder folder;
+    FormState form = fullGridPuzzle();
+    bench::SilentDialogs dialogs;
+    for (auto _ : state) {
+        compose::Command1Click(form, dialogs, folder.folder());
+        benchmark::DoNotOptimize(form);
+    }
+    const std::size_t words = wordsOf(form).size();
+    if (!dialogs.lastError.isEmpty() || words < kMarkerCount || storedCount(folder.folder()) != words)
+        state.SkipWithError("Save did not store the puzzle");
+    state.counters["words"] = static_cast<double>(words);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+// The floor: one connection and one transaction over the same rows, the insert prepared once.
+void BM_BareSqliteReplace(benchmark::State &state)
+{
+    const EmptyFolder folder;
+    const compose::WordList words = wordsOf(fullGridPuzzle());
+    const QString name = QStringLiteral("bench-bare");
+    bool stored = true;
+    for (auto _ : state) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder.folder().databasePath());
+            stored = db.open() && db.transaction() && QSqlQuery(db).exec(QStringLiteral("DELETE FROM тСлова"));
+            QSqlQuery insert(db);
+            stored = stored && insert.prepare(QStringLiteral(
+                         "INSERT INTO тСлова (Слово, КоординатаХ, КоординатаУ, Направление) VALUES (?, ?, ?, ?)"));
+            for (const storage::WordRecord &word : words) {
+                insert.bindValue(0, word.text);
+                insert.bindValue(1, int{word.row});
+                insert.bindValue(2, int{word.column});
+                insert.bindValue(3, int{word.direction});
+                stored = stored && insert.exec();
+            }
+            stored = stored && db.commit();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!stored || storedCount(folder.folder()) != words.size())
+        state.SkipWithError("the bare transaction did not store the rows");
+}
+BENCHMARK(BM_BareSqliteReplace)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
