@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (in ./build-fuzz unless a folder is given) and runs each one on a copy of its seed
-# corpus for a fixed time; a crash, a leak, undefined behaviour or a broken invariant fails the run.
+# Builds the libFuzzer targets with clang (in ./build-fuzz unless a folder is given) and runs each
+# one on a copy of its seed corpus for a fixed time; a crash, a leak, undefined behaviour or a
+# broken invariant fails the run.
 #   bash scripts/ci-fuzz.sh [build folder]     60 seconds per target
 #   FUZZ_SECONDS=300 bash scripts/ci-fuzz.sh   longer runs
 set -euo pipefail
@@ -8,10 +9,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build-fuzz}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-60}"
-TARGETS=(fuzz_record_loader)
+TARGETS=(fuzz_clue_reader fuzz_record_loader)
 
 cmake -S "$ROOT" -B "$BUILD" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKROSSVORD_FUZZ=ON -DBUILD_TESTING=OFF -DKROSSVORD_BENCHMARKS=OFF
 cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]}"

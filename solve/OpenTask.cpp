@@ -27,6 +27,11 @@ void OpenTask(FormState &state, Dialogs &dialogs, const storage::DataFolder &fol
         reportSystemError(dialogs);
         return;
     }
+    fillClueBoxes(state, dialogs, bytes);
+}
+
+void fillClueBoxes(FormState &state, Dialogs &dialogs, const QByteArray &bytes)
+{
     const std::optional<std::vector<QString>> lines = storage::decodeClueFile(bytes);
     if (!lines) {
         reportSystemError(dialogs);
