@@ -17,6 +17,7 @@
 
 namespace {
 
+// Problems go to standard error; standard output carries only the success line.
 void tell(const QString &text)
 {
     std::cerr << text.toStdString() << std::endl;
@@ -130,6 +131,6 @@ int main(int argc, char *argv[])
         tell(error->text);
         return 1;
     }
-    tell(QStringLiteral("Пароль составителя изменён."));
+    std::cout << QStringLiteral("Пароль составителя изменён.").toStdString() << std::endl;
     return 0;
 }
