@@ -49,6 +49,13 @@ MaybeError replaceWords(storage::WordTable &table, const WordList &words, Stored
     return table.commit();
 }
 
+MaybeError storeWords(storage::WordTable &table, const WordList &words, StoredRecords &previous)
+{
+    if (MaybeError error = table.open())
+        return error;
+    return replaceWords(table, words, &previous);
+}
+
 // The new words are committed already but the clue file could not be replaced: the table gets its
 // old records back, so that it matches the clue file that is still there.
 QString restoreWords(storage::WordTable &table, const StoredRecords &previous, const storage::StorageError &cause,
@@ -109,10 +116,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     }
     storage::WordTable table(folder.databasePath());
     StoredRecords previous;
-    MaybeError error = table.open();
-    if (!error)
-        error = replaceWords(table, words, &previous);
-    if (error) {
+    if (const MaybeError error = storeWords(table, words, previous)) {
         dialogs.showMessage(notSaved(*error), kErrorTitle);
         return;
     }
@@ -123,7 +127,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
 
     placeMarkers(state, words);
     if (words.size() > std::size_t{kMarkerCount})
-        dialogs.showMessage(QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова начиная с %3-го "
+        dialogs.showMessage(QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, "
                                            "записаны без номера.")
                                 .arg(words.size())
                                 .arg(kMarkerCount)

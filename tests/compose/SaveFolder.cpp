@@ -11,10 +11,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 
 namespace krossvord::test {
 
@@ -30,7 +32,7 @@ QString uniqueConnectionName(const char *purpose)
 
 constexpr uid_t kNobody = 65534;
 
-enum ChildExit { kChildSaved = 0, kChildNoUser = 2, kChildNoFolder = 3 };
+enum ChildExit { kChildSaved = 0, kChildNotSetUp = 2, kChildNotReported = 3 };
 
 bool writeAll(int fd, const QByteArray &bytes)
 {
@@ -54,12 +56,10 @@ QByteArray readAll(int fd)
     return bytes;
 }
 
-[[noreturn]] void runChild(int fd, const FormState &state, const storage::DataFolder &folder)
+[[noreturn]] void runChild(int fd, const FormState &state, const storage::DataFolder &folder, ChildSetUp setUp)
 {
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-        ::_exit(kChildNoUser);
-    if (::access(QFile::encodeName(folder.databasePath()).constData(), R_OK) != 0)
-        ::_exit(kChildNoFolder);
+    if (!setUp(folder))
+        ::_exit(kChildNotSetUp);
 
     FormState mine = state;
     FakeDialogs dialogs;
@@ -71,7 +71,7 @@ QByteArray readAll(int fd)
     for (const FakeDialogs::Message &message : dialogs.messages)
         out << message.text << message.title;
     out << markerPicture(mine);
-    ::_exit(writeAll(fd, bytes) ? kChildSaved : kChildNoUser);
+    ::_exit(writeAll(fd, bytes) ? kChildSaved : kChildNotReported);
 }
 
 }  // namespace
@@ -164,7 +164,22 @@ WriteLock::~WriteLock()
     QSqlDatabase::removeDatabase(name);
 }
 
-std::optional<ChildSave> saveAsOrdinaryUser(const FormState &state, const storage::DataFolder &folder)
+bool becomeOrdinaryUser(const storage::DataFolder &folder)
+{
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        return false;
+    return ::access(QFile::encodeName(folder.databasePath()).constData(), R_OK) == 0;
+}
+
+bool limitFileSize(const storage::DataFolder &)
+{
+    // A write past the limit then fails with an error instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kChildFileSizeLimit, kChildFileSizeLimit};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+std::optional<ChildSave> saveInChild(const FormState &state, const storage::DataFolder &folder, ChildSetUp setUp)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -177,7 +192,7 @@ std::optional<ChildSave> saveAsOrdinaryUser(const FormState &state, const storag
     }
     if (child == 0) {
         ::close(fds[0]);
-        runChild(fds[1], state, folder);
+        runChild(fds[1], state, folder, setUp);
     }
     ::close(fds[1]);
     const QByteArray bytes = readAll(fds[0]);

@@ -60,9 +60,21 @@ struct ChildSave {
     QStringList markers;
 };
 
-// Runs Save in a child process as an ordinary user (uid 65534 when the tests run as root), since
-// file modes do not stop root. Empty when the child could not become that user or reach the folder.
-std::optional<ChildSave> saveAsOrdinaryUser(const FormState &state, const storage::DataFolder &folder);
+// Sets up the child process of saveInChild before it saves; false when that is impossible here.
+using ChildSetUp = bool (*)(const storage::DataFolder &folder);
+
+// Runs Save in a child process set up by `setUp`. Empty when the child could not be set up.
+std::optional<ChildSave> saveInChild(const FormState &state, const storage::DataFolder &folder, ChildSetUp setUp);
+
+// The child becomes an ordinary user (uid 65534 when the tests run as root, since file modes do
+// not stop root) that can still read the folder.
+bool becomeOrdinaryUser(const storage::DataFolder &folder);
+
+// Bytes that no file written by a child limited by limitFileSize may grow beyond.
+inline constexpr int kChildFileSizeLimit = 12 * 1024;
+
+// The child may write no file beyond kChildFileSizeLimit bytes, as under a quota.
+bool limitFileSize(const storage::DataFolder &folder);
 
 }  // namespace krossvord::test
 

@@ -32,6 +32,7 @@ enum class Failure {
     FolderReadOnly,
     WriteLocked,
     ClueFileIsFolder,
+    ClueFileTooBig,
 };
 
 // Everything a failed Save must leave as it was.
@@ -113,6 +114,8 @@ public:
             QFile::remove(folder_.clueFilePath());
             QDir(folder_.path).mkdir(QStringLiteral("Tasks.db"));
             break;
+        case Failure::ClueFileTooBig:
+            break;
         }
     }
 
@@ -122,9 +125,18 @@ public:
             setModes(kOwnerOnly, kOwnerOnly, kOwnerOnly | QFile::ExeOwner);
     }
 
-    static bool needsOrdinaryUser(Failure failure)
+    // How the Save's own process must be set up, or nothing when it runs in the test's process.
+    static ChildSetUp childSetUp(Failure failure)
     {
-        return failure == Failure::DatabaseReadOnly || failure == Failure::FolderReadOnly;
+        switch (failure) {
+        case Failure::DatabaseReadOnly:
+        case Failure::FolderReadOnly:
+            return becomeOrdinaryUser;
+        case Failure::ClueFileTooBig:
+            return limitFileSize;
+        default:
+            return nullptr;
+        }
     }
 
 private:
@@ -316,6 +328,7 @@ void SaveCommandTest::failedSaveLeavesThePreviousPuzzleWhole_data()
     QTest::newRow("folder read-only") << Failure::FolderReadOnly << clueFile;
     QTest::newRow("another connection holds the write lock") << Failure::WriteLocked << database;
     QTest::newRow("a folder under the clue file's name") << Failure::ClueFileIsFolder << clueFile;
+    QTest::newRow("no room for the clue file") << Failure::ClueFileTooBig << clueFile;
 }
 
 void SaveCommandTest::failedSaveLeavesThePreviousPuzzleWhole()
@@ -325,16 +338,18 @@ void SaveCommandTest::failedSaveLeavesThePreviousPuzzleWhole()
     SavedWindow window;
     QVERIFY(window.dialogs.messages.isEmpty());
     setGrid(window.state, kHouse);
-    window.state.txt[0] = QStringLiteral("Дом");
+    // Longer than a file may grow where there is no room for it, yet the words would fit.
+    window.state.txt.fill(QString(400, u'а'));
+    QVERIFY(kClueCount * 400 > kChildFileSizeLimit);
 
     const Damage damage(failure, window.folder);
     const Snapshot before = snapshot(window.folder, window.state);
     Snapshot after;
     QList<FakeDialogs::Message> messages;
-    if (Damage::needsOrdinaryUser(failure)) {
-        const std::optional<ChildSave> child = saveAsOrdinaryUser(window.state, window.folder.folder());
+    if (const ChildSetUp setUp = Damage::childSetUp(failure)) {
+        const std::optional<ChildSave> child = saveInChild(window.state, window.folder.folder(), setUp);
         if (!child)
-            QSKIP("no ordinary user could run the Save in the temporary folder");
+            QSKIP("the Save's own process could not be set up here (no ordinary user, or no file size limit)");
         messages = child->messages;
         after = snapshot(window.folder, window.state);
         after.markers = child->markers;
