@@ -1,0 +1,54 @@
+#ifndef KROSSVORD_FAULTCHECKS_H
+#define KROSSVORD_FAULTCHECKS_H
+
+#include "DataFolder.h"
+#include "FakeDialogs.h"
+#include "FormState.h"
+#include "SaveFolder.h"
+#include "TwoPuzzles.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace krossvord::test {
+
+// What a data folder holds for the user: the word table's rows as the storage layer reads them
+// (or why it cannot), the clue file's bytes (or that it is missing or a folder), and the
+// folder's entries.
+struct StoredPuzzle {
+    QStringList words;
+    QByteArray clueFile;
+    QStringList entries;
+
+    friend bool operator==(const StoredPuzzle &, const StoredPuzzle &) = default;
+};
+
+StoredPuzzle storedPuzzle(const SaveFolder &folder);
+
+// The window after Open on a fresh window: its grid and clues, and the messages it showed.
+struct OpenedWindow {
+    QStringList grid;
+    QStringList clues;
+    QList<FakeDialogs::Message> messages;
+};
+
+OpenedWindow openFresh(const storage::DataFolder &folder);
+
+// The grid and clues that Open shows for the puzzle when it is stored whole.
+QStringList pictureOf(const Puzzle &puzzle);
+QStringList cluesOf(const Puzzle &puzzle);
+
+// What is wrong with a message meant for the user, or empty when nothing is: it must be Russian
+// (Cyrillic words, no Latin letters left once the paths of the folder and its files are taken
+// out, so no engine text in English slips through) and, when `namedFile` is given, name that file by its full path.
+QString unreadableMessage(const FakeDialogs::Message &message, const storage::DataFolder &folder,
+                          const QString &namedFile);
+
+// All messages on one line each, for failure output.
+QString listed(const QList<FakeDialogs::Message> &messages);
+
+}  // namespace krossvord::test
+
+#endif

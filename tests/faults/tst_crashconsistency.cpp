@@ -1,0 +1,160 @@
+#include "FaultChecks.h"
+#include "SaveCommand.h"
+#include "SaveFolder.h"
+#include "SpawnedProgram.h"
+#include "TwoPuzzles.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTest>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+using namespace krossvord;
+using namespace krossvord::test;
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kStartTimeoutMs = 10000;
+
+// The first puzzle, then the second, each saved whole into a folder of its own: what the data
+// folder may hold after any kill.
+struct References {
+    std::array<StoredPuzzle, 2> stored;
+    std::array<QStringList, 2> grids;
+    std::array<QStringList, 2> clues;
+    std::chrono::microseconds oneSave = std::chrono::microseconds::max();  // the faster of the two
+};
+
+References saveBothWhole()
+{
+    References references;
+    SaveFolder folder;
+    const std::array<const Puzzle *, 2> puzzles = {&firstPuzzle(), &secondPuzzle()};
+    QElapsedTimer timer;
+    for (std::size_t which = 0; which < puzzles.size(); ++which) {
+        FormState window;
+        FakeDialogs dialogs;
+        putOnWindow(window, *puzzles[which]);
+        timer.start();
+        compose::Command1Click(window, dialogs, folder.folder());
+        references.oneSave = std::min(references.oneSave, std::chrono::microseconds(timer.nsecsElapsed() / 1000));
+        if (!dialogs.messages.isEmpty())
+            qFatal("reference Save failed: %s", qPrintable(listed(dialogs.messages)));
+        references.stored[which] = storedPuzzle(folder);
+        references.grids[which] = pictureOf(*puzzles[which]);
+        references.clues[which] = cluesOf(*puzzles[which]);
+    }
+    return references;
+}
+
+// 0 or 1 for the puzzle whose stored part the value is, -1 for neither.
+template <typename Value>
+int whichOf(const Value &first, const Value &second, const Value &value)
+{
+    return value == first ? 0 : value == second ? 1 : -1;
+}
+
+std::uint32_t chosenSeed()
+{
+    bool given = false;
+    const std::uint32_t seed = qEnvironmentVariableIntValue("KROSSVORD_CRASH_SEED", &given);
+    return given ? seed : std::random_device{}();
+}
+
+// Where the kills landed and what they left behind.
+struct KillStatistics {
+    int insideSave = 0;
+    int withOpenTransaction = 0;
+    int withStagedClueFile = 0;
+    int mixedPuzzles = 0;
+    qsizetype savesFinished = 0;
+};
+
+}  // namespace
+
+// Save under SIGKILL: whenever the process dies, the folder holds one whole puzzle.
+class CrashConsistencyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedSaveLeavesOneOfTheTwoPuzzlesWhole();
+};
+
+void CrashConsistencyTest::killedSaveLeavesOneOfTheTwoPuzzlesWhole()
+{
+    const References references = saveBothWhole();
+    QVERIFY(references.stored[0].words.size() >= kMarkerCount);
+    QVERIFY(references.stored[1].words.size() >= kMarkerCount);
+    QVERIFY(references.stored[0].words != references.stored[1].words);
+    QVERIFY(references.stored[0].clueFile != references.stored[1].clueFile);
+
+    SaveFolder folder;
+    FormState firstWindow;
+    putOnWindow(firstWindow, firstPuzzle());
+    // A transaction killed before the engine finished its journal leaves it behind, harmless.
+    const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
+                                    QStringLiteral("dbLetters_97.mdb-journal")};
+    const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
+
+    const std::uint32_t seed = chosenSeed();
+    qInfo("seed %u (set KROSSVORD_CRASH_SEED to repeat a run)", seed);
+    std::mt19937 random(seed);
+    // Up to three Saves long, so that kills fall into the first Save of a run and into later ones.
+    std::uniform_int_distribution<long> delayMicroseconds(0, 3 * references.oneSave.count());
+
+    KillStatistics statistics;
+    QSet<QString> leftovers;
+    for (int kill = 0; kill < kKills; ++kill) {
+        // Every run starts from the first puzzle saved whole, and saves the second one first.
+        FakeDialogs dialogs;
+        compose::Command1Click(firstWindow, dialogs, folder.folder());
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
+
+        SpawnedProgram loop(QStringLiteral(KROSSVORD_SAVE_LOOP), {folder.path()});
+        QVERIFY2(loop.isRunning(), "the save loop did not start");
+        QVERIFY2(loop.waitForOutput(kStartTimeoutMs), "the save loop never began a Save");
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        QVERIFY2(loop.kill(), qPrintable(QStringLiteral("kill %1: the save loop ended on its own").arg(kill)));
+
+        statistics.insideSave += loop.output().endsWith('[');
+        statistics.savesFinished += loop.output().count(']');
+        // Every Save deletes the journal when it commits, so one that is there now is this kill's.
+        statistics.withOpenTransaction += QFileInfo::exists(journal);
+
+        const StoredPuzzle stored = storedPuzzle(folder);
+        const int table = whichOf(references.stored[0].words, references.stored[1].words, stored.words);
+        const int clueFile = whichOf(references.stored[0].clueFile, references.stored[1].clueFile, stored.clueFile);
+        QVERIFY2(table >= 0, qPrintable(QStringLiteral("kill %1: the word table holds neither puzzle whole: %2")
+                                            .arg(kill)
+                                            .arg(stored.words.mid(0, 3).join(QStringLiteral("; ")))));
+        QVERIFY2(clueFile >= 0, qPrintable(QStringLiteral("kill %1: Tasks.db holds neither clue file").arg(kill)));
+        statistics.mixedPuzzles += table != clueFile;
+
+        // Only a staged copy of the clue file may be left beside the two files.
+        for (const QString &entry : stored.entries) {
+            if (ownFiles.contains(entry) || leftovers.contains(entry))
+                continue;
+            QVERIFY2(entry.startsWith(QStringLiteral("Tasks.db.")), qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
+            leftovers.insert(entry);
+            ++statistics.withStagedClueFile;
+        }
+
+        const OpenedWindow opened = openFresh(folder.folder());
+        QVERIFY2(opened.messages.isEmpty(), qPrintable(listed(opened.messages)));
+        QCOMPARE(opened.grid, references.grids[table]);
+        QCOMPARE(opened.clues, references.clues[clueFile]);
+    }
+
+    qInfo("%d kills after %lld finished Saves; %d inside a Save, %d with the word table's transaction open, "
+          "%d leaving a staged clue file beside Tasks.db; word table and Tasks.db from different puzzles after %d",
+          kKills, static_cast<long long>(statistics.savesFinished), statistics.insideSave,
+          statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.mixedPuzzles);
+}
+
+QTEST_GUILESS_MAIN(CrashConsistencyTest)
+#include "tst_crashconsistency.moc"
