@@ -130,7 +130,9 @@ MaybeError ClueFileWriter::write(const QByteArray &bytes)
     file_ = std::make_unique<QSaveFile>(path_);
     // Never write into the old file itself: a failure must leave it whole.
     file_->setDirectWriteFallback(false);
-    if (!file_->open(QIODevice::WriteOnly) || file_->write(bytes) != bytes.size())
+    // Written out here rather than in commit(): a full disk must show itself before the word
+    // table is committed, and QSaveFile::commit() does not report a failed write of its buffer.
+    if (!file_->open(QIODevice::WriteOnly) || file_->write(bytes) != bytes.size() || !file_->flush())
         return notWritten(path_, *file_);
     return {};
 }
