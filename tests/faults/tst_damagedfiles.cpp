@@ -1,0 +1,310 @@
+#include "FaultChecks.h"
+#include "OpenCommand.h"
+#include "SaveCommand.h"
+#include "SaveFolder.h"
+#include "StorageFixtures.h"
+#include "TwoPuzzles.h"
+#include "WordTableSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace krossvord;
+using namespace krossvord::test;
+
+namespace {
+
+enum class Damage {
+    // The database file.
+    DatabaseOfZeroBytes,
+    DatabaseOfText,
+    DatabaseOfRandomBytes,
+    TableMissing,
+    FieldMissing,
+    FieldRenamed,
+    NullValues,
+    TextInNumberFields,
+    NumbersBeyondSixteenBits,
+    NegativeAndHugeCoordinates,
+    HundredThousandRecords,
+    MegabyteWord,
+    // The clue file.
+    ByteWithoutCharacter,
+    NulBytes,
+    LoneCarriageReturns,
+    LoneLineFeeds,
+    NoFinalLineEnd,
+    TenMegabyteLine,
+    TenThousandLines,
+    FolderUnderClueFileName,
+};
+
+// What Open must tell the user about the damage.
+enum class OpenReport { Nothing, NamesDatabase, SystemError };
+
+const QString kInsert = QStringLiteral(
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+
+// Raw rows appended to the saved puzzle's, values the program itself never writes.
+void appendRows(const SaveFolder &folder, const QList<QVariantList> &rows)
+{
+    OtherConnection db(folder.folder().databasePath());
+    bool stored = db.exec(QStringLiteral("BEGIN"));
+    for (const QVariantList &row : rows)
+        stored = stored && db.exec(kInsert, row);
+    if (!stored || !db.exec(QStringLiteral("COMMIT")))
+        qFatal("fixture rows not stored");
+}
+
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    if (!writeFile(path, bytes))
+        qFatal("fixture file not written: %s", qPrintable(path));
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QRandomGenerator random(1251);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+QByteArray tenThousandLines()
+{
+    QByteArray bytes;
+    for (int line = 1; line <= 10000; ++line)
+        bytes += "\xd1\xf2\xf0\xee\xea\xe0 " + QByteArray::number(line) + "\r\n";  // "Строка N"
+    return bytes;
+}
+
+void damage(const SaveFolder &folder, Damage kind)
+{
+    const QString database = folder.folder().databasePath();
+    const QString clueFile = folder.folder().clueFilePath();
+    const QVariant null;
+    const QString word = QStringLiteral("КОТ");
+    switch (kind) {
+    case Damage::DatabaseOfZeroBytes:
+        return replaceFile(database, {});
+    case Damage::DatabaseOfText:
+        return replaceFile(database, QStringLiteral("Это не база данных, а текст.\r\n").toUtf8());
+    case Damage::DatabaseOfRandomBytes:
+        return replaceFile(database, randomBytes(64 * 1024));
+    case Damage::TableMissing:
+        return folder.exec(QStringLiteral("DROP TABLE тСлова"));
+    case Damage::FieldMissing:
+        return folder.exec(QStringLiteral("ALTER TABLE тСлова DROP COLUMN Направление"));
+    case Damage::FieldRenamed:
+        return folder.exec(QStringLiteral("ALTER TABLE тСлова RENAME COLUMN КоординатаУ TO KoordinataY"));
+    case Damage::NullValues:
+        return appendRows(folder, {{null, 1, 1, 1}, {word, null, 1, 1}, {word, 1, null, 1}, {word, 1, 1, null}});
+    case Damage::TextInNumberFields:
+        return appendRows(folder, {{word, QStringLiteral("пять"), 1, 1},
+                                   {word, 1, QStringLiteral("5,5"), 1},
+                                   {word, 1, 1, QStringLiteral("по горизонтали")}});
+    case Damage::NumbersBeyondSixteenBits:
+        return appendRows(folder, {{word, 32768, 1, 1}, {word, 1, -32769, 1}, {word, 1, 1, qint64{10'000'000'000}}});
+    case Damage::NegativeAndHugeCoordinates:
+        return appendRows(folder, {{word, -1, 3, 1},
+                                   {word, 3, -20, 2},
+                                   {word, 32767, 32767, 1},
+                                   {word, -32768, -32768, 2},
+                                   {QStringLiteral("ДЛИННОЕСЛОВО"), 14, 10, 1}});
+    case Damage::HundredThousandRecords: {
+        QList<QVariantList> rows;
+        for (int i = 0; i < 100'000; ++i)
+            rows.append({word, i % kGridSide, i % 13, 1 + i % 2});
+        return appendRows(folder, rows);
+    }
+    case Damage::MegabyteWord:
+        return appendRows(folder, {{QString(1024 * 1024, u'Ж'), 0, 0, 1}, {QString(1024 * 1024, u'Щ'), 0, 14, 2}});
+    case Damage::ByteWithoutCharacter:
+        return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\x98\r\n\r\n"));
+    case Damage::NulBytes:
+        return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\0\xca\xe8\xf2\r\n\r\n"));
+    case Damage::LoneCarriageReturns:
+        return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\r\xca\xe8\xf2\r\r"));
+    case Damage::LoneLineFeeds:
+        return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\n\xca\xe8\xf2\n\n"));
+    case Damage::NoFinalLineEnd:
+        return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\r\n\xca\xe8\xf2"));
+    case Damage::TenMegabyteLine:
+        return replaceFile(clueFile, QByteArray(10 * 1024 * 1024, '\xc6') + "\r\n\r\n");
+    case Damage::TenThousandLines:
+        return replaceFile(clueFile, tenThousandLines());
+    case Damage::FolderUnderClueFileName:
+        QFile::remove(clueFile);
+        QDir(folder.path()).mkdir(QStringLiteral("Tasks.db"));
+        return;
+    }
+}
+
+// What the user does about a file that cannot be used: puts the installation's empty database
+// back, or takes away what stands under the clue file's name.
+void repair(const SaveFolder &folder, Damage kind)
+{
+    if (kind == Damage::FolderUnderClueFileName) {
+        QDir(folder.path()).rmdir(QStringLiteral("Tasks.db"));
+        return;
+    }
+    QFile::remove(folder.folder().databasePath());
+    if (const storage::MaybeError error = storage::createWordTable(folder.folder().databasePath()))
+        qFatal("fresh database: %s", qPrintable(error->text));
+}
+
+// Everything of the folder that reading it must leave as it was.
+struct FolderBytes {
+    QByteArray database;
+    QByteArray clueFile;
+    QStringList entries;
+
+    friend bool operator==(const FolderBytes &, const FolderBytes &) = default;
+};
+
+FolderBytes folderBytes(const SaveFolder &folder)
+{
+    return {fileState(folder.folder().databasePath()), fileState(folder.folder().clueFilePath()), folder.entries()};
+}
+
+QStringList kotKit(QStringList more = {})
+{
+    return QStringList{QStringLiteral("Кот"), QStringLiteral("Кит")} + more;
+}
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines.append(QStringLiteral("Строка %1").arg(line));
+    return lines;
+}
+
+// All 35 boxes: the given texts first, then empty ones.
+QStringList boxes(const QStringList &texts)
+{
+    QStringList all = texts.mid(0, kClueCount);
+    while (all.size() < kClueCount)
+        all.append(QString());
+    return all;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(OpenReport)
+
+// Damaged files beside the program: Open reads what it can and says what it cannot, reading
+// changes no file, and Save then works, or refuses with a message until the file is repaired.
+class DamagedFilesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openReportsSaveRecovers_data();
+    void openReportsSaveRecovers();
+};
+
+void DamagedFilesTest::openReportsSaveRecovers_data()
+{
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<OpenReport>("openReport");
+    QTest::addColumn<QStringList>("cluesAfterOpen");
+    QTest::addColumn<QString>("fileThatRefusesSave");  // empty when Save works at once
+
+    const QString database = QStringLiteral("dbLetters_97.mdb");
+    const QString clueFile = QStringLiteral("Tasks.db");
+    const QStringList untouched = boxes({});
+    const QStringList saved = cluesOf(firstPuzzle());
+    using enum Damage;
+    using enum OpenReport;
+
+    QTest::newRow("database of zero bytes") << DatabaseOfZeroBytes << NamesDatabase << untouched << database;
+    QTest::newRow("database of text") << DatabaseOfText << NamesDatabase << untouched << database;
+    QTest::newRow("database of random bytes") << DatabaseOfRandomBytes << NamesDatabase << untouched << database;
+    QTest::newRow("a database without the table") << TableMissing << NamesDatabase << untouched << database;
+    QTest::newRow("the table without a field") << FieldMissing << NamesDatabase << untouched << database;
+    QTest::newRow("the table with a renamed field") << FieldRenamed << NamesDatabase << untouched << database;
+    QTest::newRow("NULLs") << NullValues << NamesDatabase << saved << QString();
+    QTest::newRow("text in the number fields") << TextInNumberFields << NamesDatabase << saved << QString();
+    QTest::newRow("numbers beyond 16 bits") << NumbersBeyondSixteenBits << NamesDatabase << saved << QString();
+    QTest::newRow("negative and huge coordinates") << NegativeAndHugeCoordinates << Nothing << saved << QString();
+    QTest::newRow("100 000 records") << HundredThousandRecords << Nothing << saved << QString();
+    QTest::newRow("a 1 MB word") << MegabyteWord << Nothing << saved << QString();
+
+    QTest::newRow("clue file with the byte 0x98") << ByteWithoutCharacter << SystemError << untouched << QString();
+    QTest::newRow("clue file with NUL bytes") << NulBytes << SystemError << untouched << QString();
+    QTest::newRow("lone CR") << LoneCarriageReturns << Nothing << boxes(kotKit({""})) << QString();
+    QTest::newRow("lone LF") << LoneLineFeeds << Nothing << boxes(kotKit({""})) << QString();
+    QTest::newRow("no final line end") << NoFinalLineEnd << Nothing << boxes(kotKit()) << QString();
+    QTest::newRow("a 10 MB line") << TenMegabyteLine << Nothing << boxes({QString(10 * 1024 * 1024, u'Ж'), ""})
+                                  << QString();
+    QTest::newRow("10 000 lines") << TenThousandLines << SystemError << boxes(numberedLines(kClueCount)) << QString();
+    QTest::newRow("a folder under the clue file's name") << FolderUnderClueFileName << SystemError << untouched
+                                                         << clueFile;
+}
+
+void DamagedFilesTest::openReportsSaveRecovers()
+{
+    QFETCH(Damage, damage);
+    QFETCH(OpenReport, openReport);
+    QFETCH(QStringList, cluesAfterOpen);
+    QFETCH(QString, fileThatRefusesSave);
+
+    SaveFolder folder;
+    FormState window;
+    FakeDialogs dialogs;
+    putOnWindow(window, firstPuzzle());
+    compose::Command1Click(window, dialogs, folder.folder());
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
+    ::damage(folder, damage);
+    const FolderBytes damaged = folderBytes(folder);
+
+    const OpenedWindow opened = openFresh(folder.folder());
+    QVERIFY2(folderBytes(folder) == damaged, "Open changed a file");
+    QCOMPARE(opened.clues, cluesAfterOpen);
+    switch (openReport) {
+    case OpenReport::Nothing:
+        QVERIFY2(opened.messages.isEmpty(), qPrintable(listed(opened.messages)));
+        break;
+    case OpenReport::NamesDatabase: {
+        QCOMPARE(opened.messages.size(), 1);
+        QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
+        const QString problem = unreadableMessage(opened.messages[0], folder.folder(), folder.folder().databasePath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        break;
+    }
+    case OpenReport::SystemError:
+        QCOMPARE(opened.messages.size(), 1);
+        QCOMPARE(opened.messages[0].text, QStringLiteral("Системная ошибка"));
+        break;
+    }
+
+    // The composer draws the second puzzle and saves it.
+    putOnWindow(window, secondPuzzle());
+    dialogs.messages.clear();
+    compose::Command1Click(window, dialogs, folder.folder());
+    if (!fileThatRefusesSave.isEmpty()) {
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].title, QStringLiteral("Ошибка"));
+        const QString problem = unreadableMessage(dialogs.messages[0], folder.folder(),
+                                                  QDir(folder.path()).filePath(fileThatRefusesSave));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(folderBytes(folder) == damaged, "a refused Save changed a file");
+
+        repair(folder, damage);
+        dialogs.messages.clear();
+        compose::Command1Click(window, dialogs, folder.folder());
+    }
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
+
+    const OpenedWindow reopened = openFresh(folder.folder());
+    QVERIFY2(reopened.messages.isEmpty(), qPrintable(listed(reopened.messages)));
+    QCOMPARE(reopened.grid, pictureOf(secondPuzzle()));
+    QCOMPARE(reopened.clues, cluesOf(secondPuzzle()));
+}
+
+QTEST_GUILESS_MAIN(DamagedFilesTest)
+#include "tst_damagedfiles.moc"
