@@ -38,3 +38,4 @@ for target in "${TARGETS[@]}"; do
   fi
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|^Done' "$WORK/$target.log"
 done
+echo "fuzz: ${#TARGETS[@]} passed, 0 failed"
