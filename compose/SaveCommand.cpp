@@ -38,9 +38,10 @@ MaybeError replaceWords(storage::WordTable &table, const WordList &words, Stored
 {
     if (MaybeError error = table.begin())
         return error;
-    if (previous)
+    if (previous) {
         if (MaybeError error = table.readAll(*previous))
             return error;
+    }
     if (MaybeError error = table.ClearWords())
         return error;
     for (const storage::WordRecord &word : words)
@@ -49,6 +50,7 @@ MaybeError replaceWords(storage::WordTable &table, const WordList &words, Stored
     return table.commit();
 }
 
+// The first Save step that touches the table: nothing is changed when it fails.
 MaybeError storeWords(storage::WordTable &table, const WordList &words, StoredRecords &previous)
 {
     if (MaybeError error = table.open())
