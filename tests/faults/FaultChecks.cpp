@@ -45,7 +45,7 @@ QStringList cluesOf(const Puzzle &puzzle)
     return cluesOf(puzzle.clues);
 }
 
-QString unreadableMessage(const FakeDialogs::Message &message, const storage::DataFolder &folder,
+QString messageProblem(const FakeDialogs::Message &message, const storage::DataFolder &folder,
                           const QString &namedFile)
 {
     static const QRegularExpression cyrillicWord(QStringLiteral("[А-Яа-яЁё]{3,}"));

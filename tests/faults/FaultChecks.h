@@ -40,10 +40,11 @@ OpenedWindow openFresh(const storage::DataFolder &folder);
 QStringList pictureOf(const Puzzle &puzzle);
 QStringList cluesOf(const Puzzle &puzzle);
 
-// What is wrong with a message meant for the user, or empty when nothing is: it must be Russian
-// (Cyrillic words, no Latin letters left once the paths of the folder and its files are taken
-// out, so no engine text in English slips through) and, when `namedFile` is given, name that file by its full path.
-QString unreadableMessage(const FakeDialogs::Message &message, const storage::DataFolder &folder,
+// What is wrong with a message meant for the user, or empty when nothing is. It must be Russian:
+// Cyrillic words, and no Latin letter once the paths of the folder and its files are taken out,
+// so that no engine text in English slips through. When `namedFile` is given, it must name that
+// file by its full path.
+QString messageProblem(const FakeDialogs::Message &message, const storage::DataFolder &folder,
                           const QString &namedFile);
 
 // All messages on one line each, for failure output.

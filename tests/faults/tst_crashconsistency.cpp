@@ -62,7 +62,7 @@ int whichOf(const Value &first, const Value &second, const Value &value)
 std::uint32_t chosenSeed()
 {
     bool given = false;
-    const std::uint32_t seed = qEnvironmentVariableIntValue("KROSSVORD_CRASH_SEED", &given);
+    const std::uint32_t seed = qEnvironmentVariable("KROSSVORD_CRASH_SEED").toUInt(&given);
     return given ? seed : std::random_device{}();
 }
 
@@ -77,15 +77,16 @@ struct KillStatistics {
 
 }  // namespace
 
-// Save under SIGKILL: whenever the process dies, the folder holds one whole puzzle.
+// Save under SIGKILL: whenever the process dies, the word table holds one of the two puzzles'
+// words, whole and in order, and Tasks.db one of their clue files, byte for byte.
 class CrashConsistencyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void killedSaveLeavesOneOfTheTwoPuzzlesWhole();
+    void killedSaveLeavesTheTableAndTheClueFileEachWhole();
 };
 
-void CrashConsistencyTest::killedSaveLeavesOneOfTheTwoPuzzlesWhole()
+void CrashConsistencyTest::killedSaveLeavesTheTableAndTheClueFileEachWhole()
 {
     const References references = saveBothWhole();
     QVERIFY(references.stored[0].words.size() >= kMarkerCount);
@@ -133,13 +134,16 @@ void CrashConsistencyTest::killedSaveLeavesOneOfTheTwoPuzzlesWhole()
                                             .arg(kill)
                                             .arg(stored.words.mid(0, 3).join(QStringLiteral("; ")))));
         QVERIFY2(clueFile >= 0, qPrintable(QStringLiteral("kill %1: Tasks.db holds neither clue file").arg(kill)));
+        // Killed between the table's commit and the clue file's rename: each file is whole, but
+        // the pair is not. Counted, not failed: two files replaced one after the other leave that gap.
         statistics.mixedPuzzles += table != clueFile;
 
         // Only a staged copy of the clue file may be left beside the two files.
         for (const QString &entry : stored.entries) {
             if (ownFiles.contains(entry) || leftovers.contains(entry))
                 continue;
-            QVERIFY2(entry.startsWith(QStringLiteral("Tasks.db.")), qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
+            QVERIFY2(entry.startsWith(QStringLiteral("Tasks.db.")),
+                     qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
             leftovers.insert(entry);
             ++statistics.withStagedClueFile;
         }

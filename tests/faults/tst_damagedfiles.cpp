@@ -203,11 +203,11 @@ class DamagedFilesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void openReportsSaveRecovers_data();
-    void openReportsSaveRecovers();
+    void openReadsWhatItCanChangingNothingAndSaveThenWorks_data();
+    void openReadsWhatItCanChangingNothingAndSaveThenWorks();
 };
 
-void DamagedFilesTest::openReportsSaveRecovers_data()
+void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks_data()
 {
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<OpenReport>("openReport");
@@ -246,7 +246,7 @@ void DamagedFilesTest::openReportsSaveRecovers_data()
                                                          << clueFile;
 }
 
-void DamagedFilesTest::openReportsSaveRecovers()
+void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
 {
     QFETCH(Damage, damage);
     QFETCH(OpenReport, openReport);
@@ -272,7 +272,7 @@ void DamagedFilesTest::openReportsSaveRecovers()
     case OpenReport::NamesDatabase: {
         QCOMPARE(opened.messages.size(), 1);
         QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
-        const QString problem = unreadableMessage(opened.messages[0], folder.folder(), folder.folder().databasePath());
+        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         break;
     }
@@ -289,7 +289,7 @@ void DamagedFilesTest::openReportsSaveRecovers()
     if (!fileThatRefusesSave.isEmpty()) {
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].title, QStringLiteral("Ошибка"));
-        const QString problem = unreadableMessage(dialogs.messages[0], folder.folder(),
+        const QString problem = messageProblem(dialogs.messages[0], folder.folder(),
                                                   QDir(folder.path()).filePath(fileThatRefusesSave));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(folderBytes(folder) == damaged, "a refused Save changed a file");

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <memory>
-
 #include <unistd.h>
 
 using namespace krossvord;
@@ -67,12 +65,12 @@ Puzzle secondPuzzleWithLongClues()
 }
 
 // What a refused Save must show: one error that names one of the two files.
-QString wrongRefusal(const QList<FakeDialogs::Message> &messages, const storage::DataFolder &folder)
+QString refusalProblem(const QList<FakeDialogs::Message> &messages, const storage::DataFolder &folder)
 {
     if (messages.size() != 1 || messages[0].title != QStringLiteral("Ошибка"))
         return QStringLiteral("expected one error, got ") + listed(messages);
-    const QString namingClues = unreadableMessage(messages[0], folder, folder.clueFilePath());
-    const QString namingWords = unreadableMessage(messages[0], folder, folder.databasePath());
+    const QString namingClues = messageProblem(messages[0], folder, folder.clueFilePath());
+    const QString namingWords = messageProblem(messages[0], folder, folder.databasePath());
     return namingClues.isEmpty() || namingWords.isEmpty() ? QString() : namingClues;
 }
 
@@ -130,7 +128,7 @@ void EnvironmentFaultsTest::readOnlyFolderRefusesSaveAndKeepsThePuzzle()
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     window.save(folder);
 
-    const QString refusal = wrongRefusal(window.dialogs.messages, folder.folder());
+    const QString refusal = refusalProblem(window.dialogs.messages, folder.folder());
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     QCOMPARE(markerPicture(window.state), markers);
     QCOMPARE(storedPuzzle(folder), before);
@@ -154,7 +152,8 @@ void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait
     WindowReadyToSave window(folder, secondPuzzle());
     const StoredPuzzle before = storedPuzzle(folder);
 
-    SpawnedProgram holder(QStringLiteral(KROSSVORD_HOLD_LOCK), {folder.folder().databasePath(), QString::number(holdMs)});
+    SpawnedProgram holder(QStringLiteral(KROSSVORD_HOLD_LOCK),
+                          {folder.folder().databasePath(), QString::number(holdMs)});
     QVERIFY2(holder.waitForOutput(kLockTakenTimeoutMs), "the other program did not take the lock");
     window.save(folder);
 
@@ -165,11 +164,11 @@ void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait
         return;
     }
 
-    const QString refusal = wrongRefusal(window.dialogs.messages, folder.folder());
+    const QString refusal = refusalProblem(window.dialogs.messages, folder.folder());
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     const OpenedWindow openedWhileLocked = openFresh(folder.folder());
     QCOMPARE(openedWhileLocked.messages.size(), 1);
-    const QString openProblem = unreadableMessage(openedWhileLocked.messages[0], folder.folder(),
+    const QString openProblem = messageProblem(openedWhileLocked.messages[0], folder.folder(),
                                                   folder.folder().databasePath());
     QVERIFY2(openProblem.isEmpty(), qPrintable(openProblem));
 
@@ -184,13 +183,15 @@ void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait
 
 void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle_data()
 {
-    // From nothing left, where the staged clue file cannot be written, up to enough for the
-    // engine's journal and the grown table, so that the disk runs full at every step of Save.
+    // From nothing left up to room for everything, so that the disk runs full at each step of
+    // Save in turn: staging the clue file, the engine's journal, the grown table.
     QTest::addColumn<qint64>("freeBytes");
     for (int pages = 0; pages <= 8; ++pages)
         QTest::addRow("%d pages free", pages) << pages * kPage;
 }
 
+// Either Save says so and the first puzzle stays whole, or it has stored the second one whole:
+// never a silent Save that leaves a cut file behind.
 void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle()
 {
     QFETCH(qint64, freeBytes);
@@ -202,13 +203,15 @@ void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle()
     WindowReadyToSave window(folder, second);
     QVERIFY(mounted.mount.fillUp(kFiller, freeBytes));
     const StoredPuzzle before = storedPuzzle(folder);
+
     window.save(folder);
+
     if (window.dialogs.messages.isEmpty()) {
         QVERIFY2(freeBytes > 0, "Save succeeded on a disk without a free byte");
         verifyShowsWhole(folder.folder(), second);
         return;
     }
-    const QString refusal = wrongRefusal(window.dialogs.messages, folder.folder());
+    const QString refusal = refusalProblem(window.dialogs.messages, folder.folder());
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     QCOMPARE(storedPuzzle(folder), before);
     verifyShowsWhole(folder.folder(), firstPuzzle());
