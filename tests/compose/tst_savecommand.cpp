@@ -1,9 +1,13 @@
 #include "FakeDialogs.h"
+#include "FileState.h"
 #include "FormState.h"
 #include "GridPicture.h"
+#include "MarkerPicture.h"
 #include "NumberMarkers.h"
+#include "OtherConnection.h"
 #include "SaveCommand.h"
-#include "SaveFolder.h"
+#include "SaveInChild.h"
+#include "TempDataFolder.h"
 
 #include <QFile>
 #include <QTest>
@@ -37,23 +41,20 @@ enum class Failure {
 
 // Everything a failed Save must leave as it was.
 struct Snapshot {
-    QByteArray database;
-    QByteArray clueFile;
-    QStringList entries;
+    FolderFiles files;
     QStringList markers;
 };
 
-Snapshot snapshot(const SaveFolder &folder, const FormState &state)
+Snapshot snapshot(const TempDataFolder &folder, const FormState &state)
 {
-    return {fileState(folder.folder().databasePath()), fileState(folder.folder().clueFilePath()), folder.entries(),
-            markerPicture(state)};
+    return {folder.files(), markerPicture(state)};
 }
 
 void compareSnapshots(const Snapshot &actual, const Snapshot &expected)
 {
-    QCOMPARE(actual.database, expected.database);
-    QCOMPARE(actual.clueFile, expected.clueFile);
-    QCOMPARE(actual.entries, expected.entries);
+    QCOMPARE(actual.files.database, expected.files.database);
+    QCOMPARE(actual.files.clueFile, expected.files.clueFile);
+    QCOMPARE(actual.files.entries, expected.files.entries);
     QCOMPARE(actual.markers, expected.markers);
 }
 
@@ -65,7 +66,7 @@ void verifyHiddenAndParked(const MarkerState &marker)
 
 // A window that has saved the worked example with two clues.
 struct SavedWindow {
-    SaveFolder folder;
+    TempDataFolder folder;
     FakeDialogs dialogs;
     FormState state;
 
@@ -83,7 +84,7 @@ struct SavedWindow {
 // Puts the folder into the state of one failure and takes it out again when destroyed.
 class Damage {
 public:
-    Damage(Failure failure, const SaveFolder &folder) : folder_(folder.folder())
+    Damage(Failure failure, const TempDataFolder &folder) : folder_(folder.folder())
     {
         switch (failure) {
         case Failure::DatabaseMissing:
@@ -91,7 +92,8 @@ public:
             break;
         case Failure::DatabaseIsText:
             QFile::remove(folder_.databasePath());
-            writeFile(folder_.databasePath(), "это не база данных\r\n");
+            if (!writeFile(folder_.databasePath(), "это не база данных\r\n"))
+                qFatal("fixture file not written");
             break;
         case Failure::TableMissing:
             folder.exec(QStringLiteral("DROP TABLE тСлова"));
@@ -108,7 +110,9 @@ public:
             setModes(kWritable, kWritable, kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
             break;
         case Failure::WriteLocked:
-            lock_ = std::make_unique<WriteLock>(folder_.databasePath());
+            lock_ = std::make_unique<OtherConnection>(folder_.databasePath());
+            if (!lock_->exec(QStringLiteral("BEGIN EXCLUSIVE")))
+                qFatal("fixture lock: %s", qPrintable(lock_->lastError()));
             break;
         case Failure::ClueFileIsFolder:
             QFile::remove(folder_.clueFilePath());
@@ -146,13 +150,6 @@ private:
     static constexpr QFile::Permissions kWritable = kReadable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     static constexpr QFile::Permissions kEveryone = kWritable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("fixture file not written");
-    }
-
     void setModes(QFile::Permissions database, QFile::Permissions clueFile, QFile::Permissions folder)
     {
         QFile::setPermissions(folder_.databasePath(), database);
@@ -162,7 +159,7 @@ private:
     }
 
     storage::DataFolder folder_;
-    std::unique_ptr<WriteLock> lock_;
+    std::unique_ptr<OtherConnection> lock_;  // another connection's write lock
     bool modesChanged_ = false;
 };
 
@@ -269,7 +266,7 @@ void SaveCommandTest::wordsRemovedSinceTheLastSaveAreGone()
 
 void SaveCommandTest::wordsBeyondSixtyFourAreStoredWithoutANumber()
 {
-    SaveFolder folder;
+    TempDataFolder folder;
     FakeDialogs dialogs;
     FormState state;
     setGrid(state, kManyWords);
@@ -350,6 +347,7 @@ void SaveCommandTest::failedSaveLeavesThePreviousPuzzleWhole()
         const std::optional<ChildSave> child = saveInChild(window.state, window.folder.folder(), setUp);
         if (!child)
             QSKIP("the Save's own process could not be set up here (no ordinary user, or no file size limit)");
+        QVERIFY2(child->failure.isEmpty(), qPrintable(child->failure));
         messages = child->messages;
         after = snapshot(window.folder, window.state);
         after.markers = child->markers;

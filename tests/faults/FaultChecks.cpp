@@ -1,5 +1,6 @@
 #include "FaultChecks.h"
 
+#include "FileState.h"
 #include "GridPicture.h"
 #include "OpenCommand.h"
 
@@ -17,7 +18,7 @@ QStringList cluesOf(const std::array<QString, kClueCount> &boxes)
 
 }  // namespace
 
-StoredPuzzle storedPuzzle(const SaveFolder &folder)
+StoredPuzzle storedPuzzle(const TempDataFolder &folder)
 {
     // The table first: reading it rolls back a transaction that a killed Save left behind, and
     // the entries are listed after that.

@@ -4,7 +4,7 @@
 #include "DataFolder.h"
 #include "FakeDialogs.h"
 #include "FormState.h"
-#include "SaveFolder.h"
+#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
 
 #include <QByteArray>
@@ -25,7 +25,7 @@ struct StoredPuzzle {
     friend bool operator==(const StoredPuzzle &, const StoredPuzzle &) = default;
 };
 
-StoredPuzzle storedPuzzle(const SaveFolder &folder);
+StoredPuzzle storedPuzzle(const TempDataFolder &folder);
 
 // The window after Open on a fresh window: its grid and clues, and the messages it showed.
 struct OpenedWindow {

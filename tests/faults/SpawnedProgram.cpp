@@ -1,5 +1,7 @@
 #include "SpawnedProgram.h"
 
+#include "PipeBytes.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -95,10 +97,7 @@ void SpawnedProgram::readAvailable()
 // The pipe ends when the child and every process that inherited its end are gone.
 void SpawnedProgram::readToEnd()
 {
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(outputFd_, buffer, sizeof buffer)) > 0)
-        output_.append(buffer, got);
+    output_ += test::readToEnd(outputFd_);
 }
 
 int SpawnedProgram::reap()

@@ -1,8 +1,8 @@
 #include "FaultChecks.h"
 #include "OpenCommand.h"
+#include "FileState.h"
 #include "SaveCommand.h"
-#include "SaveFolder.h"
-#include "StorageFixtures.h"
+#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
 #include "WordTableSchema.h"
 
@@ -44,20 +44,6 @@ enum class Damage {
 // What Open must tell the user about the damage.
 enum class OpenReport { Nothing, NamesDatabase, SystemError };
 
-const QString kInsert = QStringLiteral(
-    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
-
-// Raw rows appended to the saved puzzle's, values the program itself never writes.
-void appendRows(const SaveFolder &folder, const QList<QVariantList> &rows)
-{
-    OtherConnection db(folder.folder().databasePath());
-    bool stored = db.exec(QStringLiteral("BEGIN"));
-    for (const QVariantList &row : rows)
-        stored = stored && db.exec(kInsert, row);
-    if (!stored || !db.exec(QStringLiteral("COMMIT")))
-        qFatal("fixture rows not stored");
-}
-
 void replaceFile(const QString &path, const QByteArray &bytes)
 {
     if (!writeFile(path, bytes))
@@ -81,7 +67,7 @@ QByteArray tenThousandLines()
     return bytes;
 }
 
-void damage(const SaveFolder &folder, Damage kind)
+void damage(const TempDataFolder &folder, Damage kind)
 {
     const QString database = folder.folder().databasePath();
     const QString clueFile = folder.folder().clueFilePath();
@@ -101,27 +87,27 @@ void damage(const SaveFolder &folder, Damage kind)
     case Damage::FieldRenamed:
         return folder.exec(QStringLiteral("ALTER TABLE тСлова RENAME COLUMN КоординатаУ TO KoordinataY"));
     case Damage::NullValues:
-        return appendRows(folder, {{null, 1, 1, 1}, {word, null, 1, 1}, {word, 1, null, 1}, {word, 1, 1, null}});
+        return folder.insert({{null, 1, 1, 1}, {word, null, 1, 1}, {word, 1, null, 1}, {word, 1, 1, null}});
     case Damage::TextInNumberFields:
-        return appendRows(folder, {{word, QStringLiteral("пять"), 1, 1},
-                                   {word, 1, QStringLiteral("5,5"), 1},
-                                   {word, 1, 1, QStringLiteral("по горизонтали")}});
+        return folder.insert({{word, QStringLiteral("пять"), 1, 1},
+                              {word, 1, QStringLiteral("5,5"), 1},
+                              {word, 1, 1, QStringLiteral("по горизонтали")}});
     case Damage::NumbersBeyondSixteenBits:
-        return appendRows(folder, {{word, 32768, 1, 1}, {word, 1, -32769, 1}, {word, 1, 1, qint64{10'000'000'000}}});
+        return folder.insert({{word, 32768, 1, 1}, {word, 1, -32769, 1}, {word, 1, 1, qint64{10'000'000'000}}});
     case Damage::NegativeAndHugeCoordinates:
-        return appendRows(folder, {{word, -1, 3, 1},
-                                   {word, 3, -20, 2},
-                                   {word, 32767, 32767, 1},
-                                   {word, -32768, -32768, 2},
-                                   {QStringLiteral("ДЛИННОЕСЛОВО"), 14, 10, 1}});
+        return folder.insert({{word, -1, 3, 1},
+                              {word, 3, -20, 2},
+                              {word, 32767, 32767, 1},
+                              {word, -32768, -32768, 2},
+                              {QStringLiteral("ДЛИННОЕСЛОВО"), 14, 10, 1}});
     case Damage::HundredThousandRecords: {
-        QList<QVariantList> rows;
+        QList<RawRecord> rows;
         for (int i = 0; i < 100'000; ++i)
             rows.append({word, i % kGridSide, i % 13, 1 + i % 2});
-        return appendRows(folder, rows);
+        return folder.insert(rows);
     }
     case Damage::MegabyteWord:
-        return appendRows(folder, {{QString(1024 * 1024, u'Ж'), 0, 0, 1}, {QString(1024 * 1024, u'Щ'), 0, 14, 2}});
+        return folder.insert({{QString(1024 * 1024, u'Ж'), 0, 0, 1}, {QString(1024 * 1024, u'Щ'), 0, 14, 2}});
     case Damage::ByteWithoutCharacter:
         return replaceFile(clueFile, QByteArrayLiteral("\xca\xee\xf2\x98\r\n\r\n"));
     case Damage::NulBytes:
@@ -145,7 +131,7 @@ void damage(const SaveFolder &folder, Damage kind)
 
 // What the user does about a file that cannot be used: puts the installation's empty database
 // back, or takes away what stands under the clue file's name.
-void repair(const SaveFolder &folder, Damage kind)
+void repair(const TempDataFolder &folder, Damage kind)
 {
     if (kind == Damage::FolderUnderClueFileName) {
         QDir(folder.path()).rmdir(QStringLiteral("Tasks.db"));
@@ -154,20 +140,6 @@ void repair(const SaveFolder &folder, Damage kind)
     QFile::remove(folder.folder().databasePath());
     if (const storage::MaybeError error = storage::createWordTable(folder.folder().databasePath()))
         qFatal("fresh database: %s", qPrintable(error->text));
-}
-
-// Everything of the folder that reading it must leave as it was.
-struct FolderBytes {
-    QByteArray database;
-    QByteArray clueFile;
-    QStringList entries;
-
-    friend bool operator==(const FolderBytes &, const FolderBytes &) = default;
-};
-
-FolderBytes folderBytes(const SaveFolder &folder)
-{
-    return {fileState(folder.folder().databasePath()), fileState(folder.folder().clueFilePath()), folder.entries()};
 }
 
 QStringList kotKit(QStringList more = {})
@@ -253,17 +225,17 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
     QFETCH(QStringList, cluesAfterOpen);
     QFETCH(QString, fileThatRefusesSave);
 
-    SaveFolder folder;
+    TempDataFolder folder;
     FormState window;
     FakeDialogs dialogs;
     putOnWindow(window, firstPuzzle());
     compose::Command1Click(window, dialogs, folder.folder());
     QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
     ::damage(folder, damage);
-    const FolderBytes damaged = folderBytes(folder);
+    const FolderFiles damaged = folder.files();
 
     const OpenedWindow opened = openFresh(folder.folder());
-    QVERIFY2(folderBytes(folder) == damaged, "Open changed a file");
+    QVERIFY2(folder.files() == damaged, "Open changed a file");
     QCOMPARE(opened.clues, cluesAfterOpen);
     switch (openReport) {
     case OpenReport::Nothing:
@@ -292,7 +264,7 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
         const QString problem = messageProblem(dialogs.messages[0], folder.folder(),
                                                   QDir(folder.path()).filePath(fileThatRefusesSave));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(folderBytes(folder) == damaged, "a refused Save changed a file");
+        QVERIFY2(folder.files() == damaged, "a refused Save changed a file");
 
         repair(folder, damage);
         dialogs.messages.clear();

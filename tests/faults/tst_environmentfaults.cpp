@@ -1,8 +1,9 @@
 #include "FaultChecks.h"
+#include "MarkerPicture.h"
 #include "SaveCommand.h"
-#include "SaveFolder.h"
 #include "SpawnedProgram.h"
 #include "TmpfsMount.h"
+#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
 #include "WordTableSchema.h"
 
@@ -26,7 +27,7 @@ const QString kFiller = QStringLiteral("filler");
 
 // A data folder on a tmpfs of its own, holding the empty word table as the installation does.
 struct MountedFolder {
-    SaveFolder folder;
+    TempDataFolder folder;
     TmpfsMount mount;
 
     explicit MountedFolder(qint64 size) : mount(folder.path(), size)
@@ -42,7 +43,7 @@ struct WindowReadyToSave {
     FormState state;
     FakeDialogs dialogs;
 
-    WindowReadyToSave(const SaveFolder &folder, const Puzzle &next)
+    WindowReadyToSave(const TempDataFolder &folder, const Puzzle &next)
     {
         putOnWindow(state, firstPuzzle());
         compose::Command1Click(state, dialogs, folder.folder());
@@ -51,7 +52,7 @@ struct WindowReadyToSave {
         putOnWindow(state, next);
     }
 
-    void save(const SaveFolder &folder) { compose::Command1Click(state, dialogs, folder.folder()); }
+    void save(const TempDataFolder &folder) { compose::Command1Click(state, dialogs, folder.folder()); }
 };
 
 // The second puzzle with clues so long that its clue file needs more room than the engine's
@@ -116,7 +117,7 @@ void EnvironmentFaultsTest::readOnlyFolderRefusesSaveAndKeepsThePuzzle()
     MountedFolder mounted(kRoomyDisk);
     if (asRoot && !mounted.mount.isMounted())
         QSKIP(qPrintable(QStringLiteral("no read-only file system to test on: ") + mounted.mount.failure()));
-    const SaveFolder &folder = mounted.folder;
+    const TempDataFolder &folder = mounted.folder;
     WindowReadyToSave window(folder, secondPuzzle());
     const StoredPuzzle before = storedPuzzle(folder);
     const QStringList markers = markerPicture(window.state);
@@ -148,7 +149,7 @@ void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait
 {
     QFETCH(int, holdMs);
     QFETCH(bool, refused);
-    SaveFolder folder;
+    TempDataFolder folder;
     WindowReadyToSave window(folder, secondPuzzle());
     const StoredPuzzle before = storedPuzzle(folder);
 
@@ -198,7 +199,7 @@ void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle()
     MountedFolder mounted(kSmallDisk);
     if (!mounted.mount.isMounted())
         QSKIP(qPrintable(QStringLiteral("no small disk to fill: ") + mounted.mount.failure()));
-    const SaveFolder &folder = mounted.folder;
+    const TempDataFolder &folder = mounted.folder;
     const Puzzle second = secondPuzzleWithLongClues();
     WindowReadyToSave window(folder, second);
     QVERIFY(mounted.mount.fillUp(kFiller, freeBytes));

@@ -1,4 +1,5 @@
 #include "ComposerPassword.h"
+#include "FileState.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,24 +10,13 @@
 #include <memory>
 
 using namespace krossvord::solve;
+using krossvord::test::fileState;
+using krossvord::test::writeFile;
 
 namespace {
 
 // Mixed case, a blank inside and a letter that Unicode can also write decomposed.
 const QString kPassword = QStringLiteral("Ключ й 42");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 }  // namespace
 
@@ -110,7 +100,7 @@ void ComposerPasswordTest::settingThatIsMissingOrDamagedIsNotSetUp()
 {
     QFETCH(QByteArray, content);
     if (!content.isEmpty())
-        writeFile(settingsPath(), content);
+        QVERIFY(writeFile(settingsPath(), content));
     const ComposerPassword password(settingsPath());
     QVERIFY(!password.isSetUp());
     QVERIFY(!password.matches(QStringLiteral("12345")));
@@ -121,7 +111,7 @@ void ComposerPasswordTest::changeStoresOnlyAHashAndReplacesTheOldPassword()
 {
     ComposerPassword password(settingsPath());
     QVERIFY(!password.change(kPassword));
-    const QByteArray stored = fileBytes(settingsPath());
+    const QByteArray stored = fileState(settingsPath());
     QVERIFY(stored.contains("$argon2id$"));
     QVERIFY(!stored.contains(kPassword.toUtf8()));
     QVERIFY(!stored.contains("42"));
@@ -133,9 +123,9 @@ void ComposerPasswordTest::changeStoresOnlyAHashAndReplacesTheOldPassword()
 
 void ComposerPasswordTest::changeKeepsOtherSettings()
 {
-    writeFile(settingsPath(), "[window]\nkept=yes\n");
+    QVERIFY(writeFile(settingsPath(), "[window]\nkept=yes\n"));
     QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
-    QVERIFY(fileBytes(settingsPath()).contains("kept=yes"));
+    QVERIFY(fileState(settingsPath()).contains("kept=yes"));
 }
 
 void ComposerPasswordTest::changeRefusesTextsThatABareOkOrCancelWouldGive_data()
@@ -198,7 +188,7 @@ void ComposerPasswordTest::toolSetsThePasswordFromStandardInput()
 {
     QFETCH(QByteArray, input);
     QCOMPARE(runTool({QStringLiteral("--stdin"), QStringLiteral("--settings"), settingsPath()}, input), 0);
-    QVERIFY(!fileBytes(settingsPath()).contains(kPassword.toUtf8()));
+    QVERIFY(!fileState(settingsPath()).contains(kPassword.toUtf8()));
     QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
 }
 

@@ -1,7 +1,9 @@
+#include "ComposerPassword.h"
 #include "FakeDialogs.h"
 #include "GridPicture.h"
 #include "GuessMode.h"
-#include "PuzzleFolder.h"
+#include "TempDataFolder.h"
+#include "WindowSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +49,9 @@ public:
     {
         puzzle.insert({{QStringLiteral("КОТ"), 0, 0, 1}, {QStringLiteral("КИТ"), 0, 0, 2}});
         puzzle.writeClueFile("\xcc\xf3\xf0\xeb\xfb\xea\xe0\r\n\r\n");  // "Мурлыка"
-        puzzle.setPassword(kTestPassword);
+        solve::ComposerPassword password(puzzle.folder().settingsPath());
+        if (const storage::MaybeError error = password.change(kTestPassword))
+            qFatal("fixture password: %s", qPrintable(error->text));
         state.blnComposer = true;
         setGrid(state, kStoredGrid);
     }
@@ -61,7 +65,7 @@ public:
         setChb(0);
     }
 
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     FakeDialogs dialogs;
     FormState state;
 };

@@ -1,15 +1,16 @@
 #include "FakeDialogs.h"
+#include "FileState.h"
 #include "GridPicture.h"
 #include "Layout.h"
 #include "NumberMarkers.h"
 #include "OpenCommand.h"
-#include "PuzzleFolder.h"
+#include "OtherConnection.h"
 #include "SaveCommand.h"
+#include "TempDataFolder.h"
+#include "WindowSnapshot.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <optional>
@@ -71,30 +72,6 @@ QStringList picture(QStringList rows)
     return rows;
 }
 
-// Another program's exclusive lock on the database file, held while the object lives.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        locked_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~ExclusiveLock()
-    {
-        QSqlDatabase::database(kName).close();
-        QSqlDatabase::removeDatabase(kName);
-    }
-    ExclusiveLock(const ExclusiveLock &) = delete;
-    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
-
-    bool locked() const { return locked_; }
-
-private:
-    static inline const QString kName = QStringLiteral("other-program");
-    bool locked_ = false;
-};
-
 QList<RawRecord> fillerRecords(int count)
 {
     return QList<RawRecord>(count, RawRecord{QStringLiteral("ЯЯ"), 14, 0, 0});
@@ -121,7 +98,7 @@ private Q_SLOTS:
 
 void OpenCommandTest::openAfterSaveShowsTheSavedLettersMarkersAndClues()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     FakeDialogs dialogs;
     FormState saved;
     saved.blnComposer = true;
@@ -150,7 +127,7 @@ void OpenCommandTest::openAfterSaveShowsTheSavedLettersMarkersAndClues()
 
 void OpenCommandTest::openingTwiceEqualsOpeningOnce()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert({{QStringLiteral("КОТ"), 0, 0, 1}, {QStringLiteral("КИТ"), 0, 0, 2}, {QStringLiteral("ДА"), 5, 5, 2}});
     puzzle.writeClueFile("A\r\nB\r\n\r\n");
     FakeDialogs dialogs;
@@ -164,7 +141,7 @@ void OpenCommandTest::openingTwiceEqualsOpeningOnce()
 
 void OpenCommandTest::lettersThatNoWordCoversSurvive()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert({{QStringLiteral("КОТ"), 0, 0, 1}});
     puzzle.writeClueFile("\r\n");
     FakeDialogs dialogs;
@@ -176,7 +153,7 @@ void OpenCommandTest::lettersThatNoWordCoversSurvive()
 
 void OpenCommandTest::wordsStartingOnOneCellGetBothMarkers()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert({{QStringLiteral("КОТ"), 1, 1, 1}, {QStringLiteral("КИТ"), 1, 1, 2}});
     puzzle.writeClueFile("\r\n");
     FakeDialogs dialogs;
@@ -251,7 +228,7 @@ void OpenCommandTest::recordsArePlacedByPositionAndDirection()
     QFETCH(QStringList, grid);
     QFETCH(QStringList, markers);
     QFETCH(int, unreadable);
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert(records);
     puzzle.writeClueFile("\r\n");
     FakeDialogs dialogs;
@@ -271,7 +248,7 @@ void OpenCommandTest::recordsArePlacedByPositionAndDirection()
 
 void OpenCommandTest::emptyTableHidesTheMarkersAndKeepsGridAndClues()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.writeClueFile("Другой\r\n\r\n");
     FakeDialogs dialogs;
     FormState state = composedWindow();
@@ -299,7 +276,7 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing_data()
 void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
 {
     QFETCH(QString, damage);
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert({{QStringLiteral("КОТ"), 5, 5, 1}});
     puzzle.writeClueFile("Другой\r\n\r\n");
     const QString path = puzzle.folder().databasePath();
@@ -307,27 +284,20 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
         QVERIFY(QFile::remove(path));
     if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
-    if (damage == QLatin1String("text")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-    }
+    if (damage == QLatin1String("text"))
+        QVERIFY(writeFile(path, QByteArray(4096, 'x')));
     if (damage == QLatin1String("no table") || damage == QLatin1String("no field")) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(damage == QLatin1String("no table")
-                                   ? QStringLiteral("CREATE TABLE Другая (x INTEGER)")
-                                   : QStringLiteral("ALTER TABLE тСлова DROP COLUMN Направление")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        OtherConnection db(path);
+        const QString statement = damage == QLatin1String("no table")
+                                      ? QStringLiteral("CREATE TABLE Другая (x INTEGER)")
+                                      : QStringLiteral("ALTER TABLE тСлова DROP COLUMN Направление");
+        QVERIFY2(db.exec(statement), qPrintable(db.lastError()));
     }
-    std::optional<ExclusiveLock> lock;
+    // Another program's exclusive lock, held until the end of the test.
+    std::optional<OtherConnection> lock;
     if (damage == QLatin1String("locked")) {
         lock.emplace(path);
-        QVERIFY(lock->locked());
+        QVERIFY2(lock->exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(lock->lastError()));
     }
     FakeDialogs dialogs;
     FormState state = composedWindow();
@@ -344,7 +314,7 @@ void OpenCommandTest::databaseThatCannotBeReadIsReportedAndChangesNothing()
 
 void OpenCommandTest::guessModeRefusesOpen()
 {
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.insert({{QStringLiteral("КОТ"), 5, 5, 1}});
     puzzle.writeClueFile("Другой\r\n\r\n");
     FakeDialogs dialogs;

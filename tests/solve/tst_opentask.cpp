@@ -1,6 +1,6 @@
 #include "FakeDialogs.h"
 #include "OpenTask.h"
-#include "PuzzleFolder.h"
+#include "TempDataFolder.h"
 
 #include <QDir>
 #include <QTest>
@@ -100,7 +100,7 @@ void OpenTaskTest::linesFillTheBoxesInOrder()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
     QFETCH(bool, reported);
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     puzzle.writeClueFile(file);
     FormState state;
     for (int i = 0; i < kClueCount; ++i)
@@ -128,7 +128,7 @@ void OpenTaskTest::fileThatCannotBeReadChangesNoBox_data()
 void OpenTaskTest::fileThatCannotBeReadChangesNoBox()
 {
     QFETCH(QString, damage);
-    PuzzleFolder puzzle;
+    TempDataFolder puzzle;
     if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(puzzle.folder().clueFilePath()));
     if (damage == QLatin1String("undecodable"))

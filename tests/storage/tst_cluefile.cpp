@@ -1,5 +1,5 @@
 #include "ClueFile.h"
-#include "StorageFixtures.h"
+#include "FileState.h"
 #include "WithoutRoot.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace krossvord::storage;
-using krossvord::test::fileBytes;
+using krossvord::test::fileState;
 using krossvord::test::runWithoutRoot;
 using krossvord::test::writeFile;
 
@@ -249,9 +249,9 @@ void ClueFileTest::commitReplacesTheOldFileWhole()
 
     ClueFileWriter writer(clueFilePath());
     QCOMPARE(writer.write("new\r\n\r\n"), std::nullopt);
-    QCOMPARE(fileBytes(clueFilePath()), QByteArray("old\r\n\r\n"));
+    QCOMPARE(fileState(clueFilePath()), QByteArray("old\r\n\r\n"));
     QCOMPARE(writer.commit(), std::nullopt);
-    QCOMPARE(fileBytes(clueFilePath()), QByteArray("new\r\n\r\n"));
+    QCOMPARE(fileState(clueFilePath()), QByteArray("new\r\n\r\n"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QStringLiteral("Tasks.db")});
 }
 
@@ -262,7 +262,7 @@ void ClueFileTest::oldFileStaysWholeWhenCommitNeverHappens()
         ClueFileWriter writer(clueFilePath());
         QCOMPARE(writer.write(QByteArray(1 << 20, 'x')), std::nullopt);
     }
-    QCOMPARE(fileBytes(clueFilePath()), QByteArray("old\r\n\r\n"));
+    QCOMPARE(fileState(clueFilePath()), QByteArray("old\r\n\r\n"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tasks.db")});
 }
 
@@ -314,7 +314,7 @@ void ClueFileTest::writerReportsWhatMayNotBeWritten()
     if (!outcome)
         QSKIP("root rights cannot be given up here, and root may write anywhere");
     QCOMPARE(*outcome, message.arg(native(clueFilePath())));
-    QCOMPARE(fileBytes(clueFilePath()), QByteArray("old\r\n\r\n"));
+    QCOMPARE(fileState(clueFilePath()), QByteArray("old\r\n\r\n"));
 }
 
 QTEST_GUILESS_MAIN(ClueFileTest)

@@ -1,4 +1,6 @@
-#include "StorageFixtures.h"
+#include "FileState.h"
+#include "OtherConnection.h"
+#include "TempDataFolder.h"
 #include "WithoutRoot.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
@@ -7,23 +9,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace krossvord::storage;
-using krossvord::test::fileBytes;
+using krossvord::test::fileState;
 using krossvord::test::OtherConnection;
+using krossvord::test::RawRecord;
 using krossvord::test::runWithoutRoot;
+using krossvord::test::TempDataFolder;
 using krossvord::test::writeFile;
 
 using Records = QList<WordRecord>;
 
 namespace {
-
-const QString kInsertRaw = QStringLiteral(
-    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
 
 QString native(const QString &path)
 {
@@ -123,16 +123,14 @@ private Q_SLOTS:
     void readOnlyFileIsReadButNotWritten();
 
 private:
-    QString databasePath() const { return dir_->filePath(QStringLiteral("dbLetters_97.mdb")); }
+    QString databasePath() const { return folder_->folder().databasePath(); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TempDataFolder> folder_;
 };
 
 void WordTableTest::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(!createWordTable(databasePath()));
+    folder_ = std::make_unique<TempDataFolder>();
 }
 
 void WordTableTest::readsRecordsInTheOrderTheyWereAdded_data()
@@ -183,7 +181,7 @@ void WordTableTest::storesAHundredThousandRecordsAndAMegabyteWord()
 
 void WordTableTest::opensAPathThatAUriWouldMisread()
 {
-    QDir folder(dir_->path());
+    QDir folder(folder_->path());
     const QString name = QStringLiteral("Кроссворд #1 ?a=b&c %41 %%");
     QVERIFY(folder.mkdir(name));
     const QString path = folder.filePath(name + QStringLiteral("/dbLetters_97.mdb"));
@@ -210,7 +208,7 @@ void WordTableTest::missingFileIsNeverCreated()
     QVERIFY(table.AddWord({QStringLiteral("КОТ"), 0, 0, kAcross}));
     QVERIFY(table.commit());
     QVERIFY(!QFileInfo::exists(databasePath()));
-    QVERIFY(QDir(dir_->path()).isEmpty());
+    QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
 void WordTableTest::reportsWhatIsWrongWithTheFile_data()
@@ -249,7 +247,7 @@ void WordTableTest::reportsWhatIsWrongWithTheFile()
     case Fault::Missing:
         break;
     case Fault::Directory:
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("dbLetters_97.mdb")));
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("dbLetters_97.mdb")));
         break;
     case Fault::ZeroBytes:
         QVERIFY(writeFile(path, {}));
@@ -287,42 +285,39 @@ void WordTableTest::reportsWhatIsWrongWithTheFile()
         QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
         break;
     }
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = fileState(path);
 
     const MaybeError error = save(path, {{QStringLiteral("КОТ"), 0, 0, kAcross}});
     QVERIFY(error);
     QCOMPARE(error->text, message.arg(native(path)));
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(fileState(path), before);
     QCOMPARE(QFileInfo::exists(path), fault != Fault::Missing);
 }
 
 void WordTableTest::damagedValueGivesAnEmptyRecordAtItsPosition_data()
 {
-    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<RawRecord>("values");
 
     const QVariant null;
-    QTest::newRow("NULL word") << QVariantList{null, 1, 1, 1};
-    QTest::newRow("word stored as bytes") << QVariantList{QByteArray("\xca\xce\xd2"), 1, 1, 1};
-    QTest::newRow("NULL row") << QVariantList{QStringLiteral("КОТ"), null, 1, 1};
-    QTest::newRow("text in the column") << QVariantList{QStringLiteral("КОТ"), 1, QStringLiteral("пять"), 1};
-    QTest::newRow("40000 as direction") << QVariantList{QStringLiteral("КОТ"), 1, 1, 40000};
-    QTest::newRow("-40000 as row") << QVariantList{QStringLiteral("КОТ"), -40000, 1, 1};
-    QTest::newRow("32768, one past 16 bits") << QVariantList{QStringLiteral("КОТ"), 1, 32768, 1};
-    QTest::newRow("a real as column") << QVariantList{QStringLiteral("КОТ"), 1, 2.5, 1};
+    QTest::newRow("NULL word") << RawRecord{null, 1, 1, 1};
+    QTest::newRow("word stored as bytes") << RawRecord{QByteArray("\xca\xce\xd2"), 1, 1, 1};
+    QTest::newRow("NULL row") << RawRecord{QStringLiteral("КОТ"), null, 1, 1};
+    QTest::newRow("text in the column") << RawRecord{QStringLiteral("КОТ"), 1, QStringLiteral("пять"), 1};
+    QTest::newRow("40000 as direction") << RawRecord{QStringLiteral("КОТ"), 1, 1, 40000};
+    QTest::newRow("-40000 as row") << RawRecord{QStringLiteral("КОТ"), -40000, 1, 1};
+    QTest::newRow("32768, one past 16 bits") << RawRecord{QStringLiteral("КОТ"), 1, 32768, 1};
+    QTest::newRow("a real as column") << RawRecord{QStringLiteral("КОТ"), 1, 2.5, 1};
 }
 
 void WordTableTest::damagedValueGivesAnEmptyRecordAtItsPosition()
 {
-    QFETCH(QVariantList, values);
+    QFETCH(RawRecord, values);
 
     const WordRecord first{QStringLiteral("ЛУК"), 0, 0, kAcross};
     const WordRecord last{QStringLiteral("ЛЕС"), 0, 2, kDown};
-    {
-        OtherConnection other(databasePath());
-        QVERIFY(other.exec(kInsertRaw, {first.text, first.row, first.column, first.direction}));
-        QVERIFY(other.exec(kInsertRaw, values));
-        QVERIFY(other.exec(kInsertRaw, {last.text, last.row, last.column, last.direction}));
-    }
+    folder_->insert({{first.text, first.row, first.column, first.direction},
+                     values,
+                     {last.text, last.row, last.column, last.direction}});
 
     std::vector<StoredRecord> read;
     QVERIFY(!load(databasePath(), read));
@@ -391,7 +386,7 @@ void WordTableTest::readOnlyFileIsReadButNotWritten()
     const Records old{{QStringLiteral("КОТ"), 0, 0, kAcross}};
     QVERIFY(!save(databasePath(), old));
     QVERIFY(QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
     const std::optional<QString> outcome = runWithoutRoot([this] {
@@ -401,7 +396,7 @@ void WordTableTest::readOnlyFileIsReadButNotWritten()
         const MaybeError error = save(databasePath(), {});
         return QStringLiteral("%1 read; %2").arg(read.size()).arg(error ? error->text : QStringLiteral("written"));
     });
-    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)
         QSKIP("root rights cannot be given up here, and root may write a read-only file");
 

@@ -1,4 +1,4 @@
-#include "StorageFixtures.h"
+#include "FileState.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
 
@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace krossvord::storage;
-using krossvord::test::fileBytes;
+using krossvord::test::fileState;
 using krossvord::test::writeFile;
 
 namespace {
@@ -65,14 +65,14 @@ void WordTableSchemaTest::fileAlreadyThereIsNeverReplaced()
     } else {
         QVERIFY(writeFile(path, "не база данных"));
     }
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = fileState(path);
 
     const MaybeError error = createWordTable(path);
     QVERIFY(error);
     QCOMPARE(error->text, QStringLiteral("Файл базы данных %1 уже существует и не будет заменён.")
                               .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(runTool(path), 0);
-    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(fileState(path), before);
 }
 
 QTEST_GUILESS_MAIN(WordTableSchemaTest)

@@ -1,23 +1,12 @@
-#include "StorageFixtures.h"
+#include "OtherConnection.h"
 
-#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
 
 namespace krossvord::test {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 OtherConnection::OtherConnection(const QString &path)
 {
@@ -25,11 +14,12 @@ OtherConnection::OtherConnection(const QString &path)
     name_ = QStringLiteral("test-other-connection-%1").arg(++made);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path);
-    db.open();
+    db.open();  // a file that cannot be opened shows in the first statement
 }
 
 OtherConnection::~OtherConnection()
 {
+    // Closing rolls back a transaction still open, so a lock taken here goes with the connection.
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
 }
@@ -37,15 +27,17 @@ OtherConnection::~OtherConnection()
 bool OtherConnection::exec(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QSqlDatabase::database(name_, false));
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return false;
-    while (query.next()) {
+    if (query.prepare(sql)) {
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (query.exec()) {
+            while (query.next()) {
+            }
+            return true;
+        }
     }
-    return true;
+    lastError_ = query.lastError().text();
+    return false;
 }
 
 }  // namespace krossvord::test

@@ -1,0 +1,18 @@
+#ifndef KROSSVORD_FILESTATE_H
+#define KROSSVORD_FILESTATE_H
+
+#include <QByteArray>
+#include <QString>
+
+namespace krossvord::test {
+
+// A file's bytes, or a mark that it is missing, a folder or unreadable, so that comparisons
+// tell all of these apart.
+QByteArray fileState(const QString &path);
+
+// Replaces the file with `bytes`; false when it cannot be written whole.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
+}  // namespace krossvord::test
+
+#endif

@@ -1,0 +1,77 @@
+#include "TempDataFolder.h"
+
+#include "FileState.h"
+#include "OtherConnection.h"
+#include "WordTable.h"
+#include "WordTableSchema.h"
+
+#include <QDir>
+
+namespace krossvord::test {
+
+namespace {
+
+const QString kInsert = QStringLiteral(
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+
+}  // namespace
+
+TempDataFolder::TempDataFolder() : folder_{dir_.path()}
+{
+    if (!dir_.isValid())
+        qFatal("fixture folder: %s", qPrintable(dir_.errorString()));
+    if (const storage::MaybeError error = storage::createWordTable(folder_.databasePath()))
+        qFatal("fixture word table: %s", qPrintable(error->text));
+}
+
+QStringList TempDataFolder::storedWords() const
+{
+    storage::WordTable table(folder_.databasePath());
+    std::vector<storage::StoredRecord> records;
+    if (storage::MaybeError error = table.open(); error || (error = table.readAll(records)))
+        return {QStringLiteral("unreadable: ") + error->text};
+    QStringList lines;
+    for (const storage::StoredRecord &record : records)
+        lines.append(record ? QStringLiteral("%1 %2 %3 %4")
+                                  .arg(record->text)
+                                  .arg(record->row)
+                                  .arg(record->column)
+                                  .arg(record->direction)
+                            : QStringLiteral("damaged"));
+    return lines;
+}
+
+QStringList TempDataFolder::entries() const
+{
+    return QDir(folder_.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+FolderFiles TempDataFolder::files() const
+{
+    return {fileState(folder_.databasePath()), fileState(folder_.clueFilePath()), entries()};
+}
+
+void TempDataFolder::exec(const QString &sql) const
+{
+    OtherConnection db(folder_.databasePath());
+    if (!db.exec(sql))
+        qFatal("fixture statement: %s", qPrintable(db.lastError()));
+}
+
+void TempDataFolder::insert(const QList<RawRecord> &records) const
+{
+    OtherConnection db(folder_.databasePath());
+    bool stored = db.exec(QStringLiteral("BEGIN"));
+    for (const RawRecord &record : records)
+        stored = stored && db.exec(kInsert, {record.word, record.row, record.column, record.direction});
+    if (!stored || !db.exec(QStringLiteral("COMMIT")))
+        qFatal("fixture rows: %s", qPrintable(db.lastError()));
+}
+
+void TempDataFolder::writeClueFile(const QByteArray &bytes) const
+{
+    if (!writeFile(folder_.clueFilePath(), bytes))
+        qFatal("fixture clue file not written");
+}
+
+}  // namespace krossvord::test
