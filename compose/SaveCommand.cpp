@@ -1,6 +1,7 @@
 #include "SaveCommand.h"
 
 #include "ClueFile.h"
+#include "CluePairing.h"
 #include "NumberMarkers.h"
 #include "WordScanner.h"
 #include "WordTable.h"
@@ -19,6 +20,12 @@ const QString kNoticeTitle = QStringLiteral("Кроссворд");
 using storage::MaybeError;
 using StoredRecords = std::vector<storage::StoredRecord>;
 
+// What the table held before a Save, so that it can be put back.
+struct TableContent {
+    StoredRecords records;
+    qint32 clueChecksum = 0;
+};
+
 QString notSaved(const storage::StorageError &error)
 {
     return error.text + QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
@@ -32,14 +39,17 @@ QString unstorableClue(int box, const storage::DataFolder &folder)
         .arg(QDir::toNativeSeparators(folder.clueFilePath()));
 }
 
-// Replaces every record of the table with `words` in one transaction. When `previous` is given,
-// it receives what the table held, so that the old records can be put back later.
-MaybeError replaceWords(storage::WordTable &table, const WordList &words, StoredRecords *previous)
+// Replaces every record of the table with `words`, and its clue checksum, in one transaction.
+// When `previous` is given, it receives what the table held, so that it can be put back later.
+MaybeError replaceWords(storage::WordTable &table, const WordList &words, qint32 clueChecksum,
+                        TableContent *previous)
 {
     if (MaybeError error = table.begin())
         return error;
     if (previous) {
-        if (MaybeError error = table.readAll(*previous))
+        if (MaybeError error = table.readAll(previous->records))
+            return error;
+        if (MaybeError error = table.readClueChecksum(previous->clueChecksum))
             return error;
     }
     if (MaybeError error = table.ClearWords())
@@ -47,35 +57,38 @@ MaybeError replaceWords(storage::WordTable &table, const WordList &words, Stored
     for (const storage::WordRecord &word : words)
         if (MaybeError error = table.AddWord(word))
             return error;
+    if (MaybeError error = table.setClueChecksum(clueChecksum))
+        return error;
     return table.commit();
 }
 
 // The first Save step that touches the table: nothing is changed when it fails.
-MaybeError storeWords(storage::WordTable &table, const WordList &words, StoredRecords &previous)
+MaybeError storeWords(storage::WordTable &table, const WordList &words, qint32 clueChecksum, TableContent &previous)
 {
     if (MaybeError error = table.open())
         return error;
-    return replaceWords(table, words, &previous);
+    return replaceWords(table, words, clueChecksum, &previous);
 }
 
 // The new words are committed already but the clue file could not be replaced: the table gets its
-// old records back, so that it matches the clue file that is still there.
-QString restoreWords(storage::WordTable &table, const StoredRecords &previous, const storage::StorageError &cause,
+// old records back, so that it matches the clue file that is still there. With the old checksum
+// back as well, the staged clue file left behind is removed at the next settle.
+QString restoreWords(storage::WordTable &table, const TableContent &previous, const storage::StorageError &cause,
                      const storage::DataFolder &folder)
 {
     WordList oldWords;
-    for (const storage::StoredRecord &record : previous)
+    for (const storage::StoredRecord &record : previous.records)
         if (record)
             oldWords.push_back(*record);
     const QString database = QDir::toNativeSeparators(folder.databasePath());
 
-    if (const MaybeError error = replaceWords(table, oldWords, nullptr))
+    if (const MaybeError error = replaceWords(table, oldWords, previous.clueChecksum, nullptr))
         return cause.text + QStringLiteral("\nКроссворд записан не полностью: слова нового кроссворда остались в файле %1, "
                                            "а вернуть прежние не удалось. %2")
                                 .arg(database, error->text);
 
     QString text = cause.text + QStringLiteral("\nКроссворд не записан, в файл %1 возвращены прежние слова.").arg(database);
-    if (const qsizetype lost = previous.size() - oldWords.size(); lost > 0)
+    if (const qsizetype lost = previous.records.size() - oldWords.size(); lost > 0)
         text += QStringLiteral(" Повреждённые записи (%1) вернуть не удалось.").arg(lost);
     return text;
 }
@@ -98,6 +111,10 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         dialogs.showMessage(QStringLiteral("Включен режим отгадывания"), kErrorTitle);
         return;
     }
+    if (const MaybeError error = storage::settleClueFile(folder)) {
+        dialogs.showMessage(notSaved(*error), kErrorTitle);
+        return;
+    }
 
     const storage::ClueTexts &clues = state.txt;
     if (const std::optional<int> box = storage::firstUnstorableClue(clues)) {
@@ -109,16 +126,18 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     captureGrid(state);
     ScanAcross(state, words);
 
-    // Nothing on disk or on the grid changes until both files are ready; the table is committed
-    // first because its commit can fail on a lock, while replacing the staged clue file hardly can.
+    // Nothing on disk or on the grid changes until both files are ready. The clue file is staged
+    // whole first; committing the words with its checksum is the moment the puzzle is saved, and
+    // putting the staged file in place finishes the Save (after a kill, the next settle does).
+    const QByteArray clueBytes = storage::encodeClueFile(clues);
     storage::ClueFileWriter clueFile(folder.clueFilePath());
-    if (const MaybeError error = clueFile.write(storage::encodeClueFile(clues))) {
+    if (const MaybeError error = clueFile.write(clueBytes)) {
         dialogs.showMessage(notSaved(*error), kErrorTitle);
         return;
     }
     storage::WordTable table(folder.databasePath());
-    StoredRecords previous;
-    if (const MaybeError error = storeWords(table, words, previous)) {
+    TableContent previous;
+    if (const MaybeError error = storeWords(table, words, storage::clueChecksum(clueBytes), previous)) {
         dialogs.showMessage(notSaved(*error), kErrorTitle);
         return;
     }

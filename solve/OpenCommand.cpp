@@ -1,5 +1,6 @@
 #include "OpenCommand.h"
 
+#include "CluePairing.h"
 #include "NumberMarkers.h"
 #include "OpenTask.h"
 
@@ -88,8 +89,10 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
         return;
     }
 
+    // A Save cut off between the two files is finished or undone first, so that the words and
+    // the clues read here belong to the same puzzle.
     std::vector<storage::StoredRecord> records;
-    if (const storage::MaybeError error = readWords(folder, records)) {
+    if (storage::MaybeError error = storage::settleClueFile(folder); error || (error = readWords(folder, records))) {
         dialogs.showMessage(error->text, kErrorTitle);
         return;
     }

@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace krossvord::storage {
 
@@ -40,13 +46,13 @@ StorageError clueFileError(const QString &pattern, const QString &path)
     return StorageError{pattern.arg(QDir::toNativeSeparators(path))};
 }
 
-StorageError notWritten(const QString &path, const QFileDevice &file)
+StorageError notWritten(const QString &path, bool diskFull)
 {
     const QFileInfo target(path);
     if (target.isDir())
         return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится папка."),
                              path);
-    if (file.error() == QFileDevice::ResourceError)
+    if (diskFull)
         return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: на диске нет места."), path);
     if (!QFileInfo(target.absolutePath()).isWritable())
         return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: папка недоступна для записи."),
@@ -55,6 +61,25 @@ StorageError notWritten(const QString &path, const QFileDevice &file)
         return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: файл доступен только для чтения."),
                              path);
     return clueFileError(kNotWritten, path);
+}
+
+// The staged file is renamed over the clue file, which a rename would replace even where the
+// clue file itself may not be written: such a file is refused before anything is staged.
+bool refusesWriting(const QString &path)
+{
+    const QFileInfo target(path);
+    return target.isDir() || (target.exists() && !target.isWritable());
+}
+
+// So that the rename itself survives a power cut; the rename is done already, so a folder that
+// cannot be synced is no failure of the Save.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -121,29 +146,53 @@ MaybeError readClueFile(const QString &path, QByteArray &bytes)
     return {};
 }
 
+QString stagedClueFilePath(const QString &clueFilePath)
+{
+    return clueFilePath + QStringLiteral(".new");
+}
+
+MaybeError putStagedClueFileInPlace(const QString &clueFilePath)
+{
+    // QFile::rename refuses an existing target; the system's rename replaces it atomically.
+    if (std::rename(QFile::encodeName(stagedClueFilePath(clueFilePath)).constData(),
+                    QFile::encodeName(clueFilePath).constData())
+        != 0)
+        return notWritten(clueFilePath, false);
+    syncFolder(QFileInfo(clueFilePath).absolutePath());
+    return {};
+}
+
 ClueFileWriter::ClueFileWriter(QString path) : path_(std::move(path)) {}
 
-ClueFileWriter::~ClueFileWriter() = default;
+ClueFileWriter::~ClueFileWriter()
+{
+    if (staged_)
+        QFile::remove(stagedClueFilePath(path_));
+}
 
 MaybeError ClueFileWriter::write(const QByteArray &bytes)
 {
-    file_ = std::make_unique<QSaveFile>(path_);
-    // Never write into the old file itself: a failure must leave it whole.
-    file_->setDirectWriteFallback(false);
-    // Written out here rather than in commit(): a full disk must show itself before the word
-    // table is committed, and QSaveFile::commit() does not report a failed write of its buffer.
-    if (!file_->open(QIODevice::WriteOnly) || file_->write(bytes) != bytes.size() || !file_->flush())
-        return notWritten(path_, *file_);
+    if (refusesWriting(path_))
+        return notWritten(path_, false);
+    QSaveFile file(stagedClueFilePath(path_));
+    // A failed write must leave no half-written staged file.
+    file.setDirectWriteFallback(false);
+    // Written out and checked step by step: QSaveFile::commit() does not report a failed write
+    // of its buffer, and a full disk must show itself before the word table is committed. The
+    // commit syncs the file to disk before it gives it its name.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        return notWritten(path_, file.error() == QFileDevice::ResourceError);
+    staged_ = true;
     return {};
 }
 
 MaybeError ClueFileWriter::commit()
 {
-    if (!file_ || !file_->isOpen())
+    if (!staged_)
         return clueFileError(kNotWritten, path_);
-    if (!file_->commit())
-        return notWritten(path_, *file_);
-    return {};
+    // Whatever the rename does, the staged file is no longer this writer's to remove.
+    staged_ = false;
+    return putStagedClueFileInPlace(path_);
 }
 
 }  // namespace krossvord::storage

@@ -4,11 +4,9 @@
 #include "StorageError.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,19 +33,29 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 // The whole file.
 MaybeError readClueFile(const QString &path, QByteArray &bytes);
 
-// Replaces the clue file only whole: write() stages the new bytes beside it, commit() puts
-// them in its place. Destroying an uncommitted writer leaves the old file as it was.
+// Where Save stages the new clue file until the words that belong to it are committed.
+QString stagedClueFilePath(const QString &clueFilePath);
+
+// Renames the staged file over the clue file, in one step.
+MaybeError putStagedClueFileInPlace(const QString &clueFilePath);
+
+// Replaces the clue file only whole: write() puts the new bytes, whole and on disk, into the
+// staged file; commit() renames that over the clue file. A writer destroyed before commit()
+// removes the staged file. After a failed commit() the staged file stays: the word table's
+// clue checksum decides what becomes of it (settleClueFile).
 class ClueFileWriter {
 public:
     explicit ClueFileWriter(QString path);
     ~ClueFileWriter();
+    ClueFileWriter(const ClueFileWriter &) = delete;
+    ClueFileWriter &operator=(const ClueFileWriter &) = delete;
 
     MaybeError write(const QByteArray &bytes);
     MaybeError commit();
 
 private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    bool staged_ = false;  // a staged file of this writer's waits for commit()
 };
 
 }  // namespace krossvord::storage

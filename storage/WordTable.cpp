@@ -40,6 +40,9 @@ const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
 const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
 const QString kInsert = QStringLiteral(
     R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+const QString kSelectUserVersion = QStringLiteral(R"sql(PRAGMA user_version)sql");
+// PRAGMA takes no bound values; the number is formatted here from an integer.
+const QString kSetUserVersion = QStringLiteral(R"sql(PRAGMA user_version = %1)sql");
 const QString kSelectAll = QStringLiteral(
     R"sql(SELECT "Слово", "КоординатаХ", "КоординатаУ", "Направление" FROM "тСлова" ORDER BY rowid)sql");
 
@@ -194,6 +197,23 @@ MaybeError WordTable::AddWord(const WordRecord &record)
     if (!query.exec())
         return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
     return {};
+}
+
+MaybeError WordTable::readClueChecksum(qint32 &checksum)
+{
+    if (MaybeError error = unlessOpen(connectionName_, databasePath_))
+        return error;
+    QSqlQuery query(connection(connectionName_));
+    query.setForwardOnly(true);
+    if (!query.exec(kSelectUserVersion) || !query.next())
+        return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
+    checksum = static_cast<qint32>(query.value(0).toLongLong());
+    return {};
+}
+
+MaybeError WordTable::setClueChecksum(qint32 checksum)
+{
+    return run(connectionName_, databasePath_, kSetUserVersion.arg(checksum));
 }
 
 MaybeError WordTable::commit()

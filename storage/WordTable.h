@@ -45,6 +45,12 @@ public:
     MaybeError begin();
     MaybeError ClearWords();
     MaybeError AddWord(const WordRecord &record);
+
+    // The checksum of the clue file that belongs to the stored words, kept in the database
+    // header so that it is committed with them; 0 when none was recorded.
+    MaybeError readClueChecksum(qint32 &checksum);
+    MaybeError setClueChecksum(qint32 checksum);
+
     MaybeError commit();
     void rollback();
 

@@ -1,0 +1,54 @@
+#include "CluePairing.h"
+
+#include "ClueFile.h"
+#include "WordTable.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace krossvord::storage {
+
+namespace {
+
+MaybeError readRecordedChecksum(const DataFolder &folder, qint32 &checksum)
+{
+    WordTable table(folder.databasePath());
+    if (MaybeError error = table.open())
+        return error;
+    return table.readClueChecksum(checksum);
+}
+
+}  // namespace
+
+qint32 clueChecksum(const QByteArray &clueFileBytes)
+{
+    const QByteArray digest = QCryptographicHash::hash(clueFileBytes, QCryptographicHash::Sha256);
+    const qint32 checksum = qFromBigEndian<qint32>(digest.constData());
+    return checksum != 0 ? checksum : 1;
+}
+
+MaybeError settleClueFile(const DataFolder &folder)
+{
+    const QString staged = stagedClueFilePath(folder.clueFilePath());
+    // Save stages only files; anything else under the name is none of its doing.
+    if (!QFileInfo(staged).isFile())
+        return {};
+
+    QByteArray bytes;
+    if (MaybeError error = readClueFile(staged, bytes))
+        return error;
+    qint32 recorded = 0;
+    if (MaybeError error = readRecordedChecksum(folder, recorded))
+        return error;
+
+    if (recorded == clueChecksum(bytes))
+        return putStagedClueFileInPlace(folder.clueFilePath());
+    // The words that go with it were never committed. A file that cannot be removed is only in
+    // the way of the next Save, which then says so.
+    QFile::remove(staged);
+    return {};
+}
+
+}  // namespace krossvord::storage
