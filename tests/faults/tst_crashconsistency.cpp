@@ -1,7 +1,9 @@
+#include "ClueFile.h"
 #include "FaultChecks.h"
+#include "FileState.h"
 #include "SaveCommand.h"
-#include "SaveFolder.h"
 #include "SpawnedProgram.h"
+#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
 
 #include <QElapsedTimer>
@@ -33,7 +35,7 @@ struct References {
 References saveBothWhole()
 {
     References references;
-    SaveFolder folder;
+    TempDataFolder folder;
     const std::array<const Puzzle *, 2> puzzles = {&firstPuzzle(), &secondPuzzle()};
     QElapsedTimer timer;
     for (std::size_t which = 0; which < puzzles.size(); ++which) {
@@ -71,22 +73,26 @@ struct KillStatistics {
     int insideSave = 0;
     int withOpenTransaction = 0;
     int withStagedClueFile = 0;
-    int mixedPuzzles = 0;
+    int mixedPuzzles = 0;  // between the table's commit and the clue file's rename
+    int rolledForward = 0;
+    int stagedFilesRemoved = 0;
+    int saveFileLeftovers = 0;
     qsizetype savesFinished = 0;
 };
 
 }  // namespace
 
 // Save under SIGKILL: whenever the process dies, the word table holds one of the two puzzles'
-// words, whole and in order, and Tasks.db one of their clue files, byte for byte.
+// words, whole and in order, and Tasks.db one of their clue files, byte for byte; once the next
+// Open has finished or undone the cut-off Save, both belong to the same puzzle.
 class CrashConsistencyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void killedSaveLeavesTheTableAndTheClueFileEachWhole();
+    void killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled();
 };
 
-void CrashConsistencyTest::killedSaveLeavesTheTableAndTheClueFileEachWhole()
+void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
 {
     const References references = saveBothWhole();
     QVERIFY(references.stored[0].words.size() >= kMarkerCount);
@@ -94,13 +100,15 @@ void CrashConsistencyTest::killedSaveLeavesTheTableAndTheClueFileEachWhole()
     QVERIFY(references.stored[0].words != references.stored[1].words);
     QVERIFY(references.stored[0].clueFile != references.stored[1].clueFile);
 
-    SaveFolder folder;
+    TempDataFolder folder;
     FormState firstWindow;
     putOnWindow(firstWindow, firstPuzzle());
+    const QString stagedName = QStringLiteral("Tasks.db.new");
     // A transaction killed before the engine finished its journal leaves it behind, harmless.
     const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
-                                    QStringLiteral("dbLetters_97.mdb-journal")};
+                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName};
     const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
+    const QString staged = storage::stagedClueFilePath(folder.folder().clueFilePath());
 
     const std::uint32_t seed = chosenSeed();
     qInfo("seed %u (set KROSSVORD_CRASH_SEED to repeat a run)", seed);
@@ -127,37 +135,61 @@ void CrashConsistencyTest::killedSaveLeavesTheTableAndTheClueFileEachWhole()
         // Every Save deletes the journal when it commits, so one that is there now is this kill's.
         statistics.withOpenTransaction += QFileInfo::exists(journal);
 
-        const StoredPuzzle stored = storedPuzzle(folder);
-        const int table = whichOf(references.stored[0].words, references.stored[1].words, stored.words);
-        const int clueFile = whichOf(references.stored[0].clueFile, references.stored[1].clueFile, stored.clueFile);
-        QVERIFY2(table >= 0, qPrintable(QStringLiteral("kill %1: the word table holds neither puzzle whole: %2")
-                                            .arg(kill)
-                                            .arg(stored.words.mid(0, 3).join(QStringLiteral("; ")))));
-        QVERIFY2(clueFile >= 0, qPrintable(QStringLiteral("kill %1: Tasks.db holds neither clue file").arg(kill)));
-        // Killed between the table's commit and the clue file's rename: each file is whole, but
-        // the pair is not. Counted, not failed: two files replaced one after the other leave that gap.
-        statistics.mixedPuzzles += table != clueFile;
-
-        // Only a staged copy of the clue file may be left beside the two files.
-        for (const QString &entry : stored.entries) {
+        // What the kill left, before anything settles it: each file whole on its own.
+        const StoredPuzzle killed = storedPuzzle(folder);
+        const int killedTable = whichOf(references.stored[0].words, references.stored[1].words, killed.words);
+        const int killedClues =
+            whichOf(references.stored[0].clueFile, references.stored[1].clueFile, killed.clueFile);
+        QVERIFY2(killedTable >= 0, qPrintable(QStringLiteral("kill %1: the word table holds neither puzzle whole: %2")
+                                                  .arg(kill)
+                                                  .arg(killed.words.mid(0, 3).join(QStringLiteral("; ")))));
+        QVERIFY2(killedClues >= 0, qPrintable(QStringLiteral("kill %1: Tasks.db holds neither clue file").arg(kill)));
+        statistics.mixedPuzzles += killedTable != killedClues;
+        const bool stagedLeft = killed.entries.contains(stagedName);
+        statistics.withStagedClueFile += stagedLeft;
+        if (stagedLeft) {
+            const QByteArray stagedBytes = fileState(staged);
+            QVERIFY2(whichOf(references.stored[0].clueFile, references.stored[1].clueFile, stagedBytes) >= 0,
+                     qPrintable(QStringLiteral("kill %1: the staged clue file holds neither clue file").arg(kill)));
+            statistics.rolledForward += killedTable != killedClues;
+            statistics.stagedFilesRemoved += killedTable == killedClues;
+        }
+        // QSaveFile's own temporary file, where the file system cannot make it nameless.
+        for (const QString &entry : killed.entries) {
             if (ownFiles.contains(entry) || leftovers.contains(entry))
                 continue;
-            QVERIFY2(entry.startsWith(QStringLiteral("Tasks.db.")),
+            QVERIFY2(entry.startsWith(stagedName + u'.'),
                      qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
             leftovers.insert(entry);
-            ++statistics.withStagedClueFile;
+            ++statistics.saveFileLeftovers;
         }
 
+        // Open settles first: afterwards the table and Tasks.db are one puzzle, and it shows that one.
         const OpenedWindow opened = openFresh(folder.folder());
         QVERIFY2(opened.messages.isEmpty(), qPrintable(listed(opened.messages)));
+        const StoredPuzzle settled = storedPuzzle(folder);
+        const int table = whichOf(references.stored[0].words, references.stored[1].words, settled.words);
+        const int clueFile = whichOf(references.stored[0].clueFile, references.stored[1].clueFile, settled.clueFile);
+        QVERIFY2(table >= 0 && table == clueFile,
+                 qPrintable(QStringLiteral("kill %1: after Open the word table is puzzle %2 and Tasks.db puzzle %3 "
+                                           "(before it: %4 and %5)")
+                                .arg(kill)
+                                .arg(table + 1)
+                                .arg(clueFile + 1)
+                                .arg(killedTable + 1)
+                                .arg(killedClues + 1)));
+        QVERIFY2(!settled.entries.contains(stagedName),
+                 qPrintable(QStringLiteral("kill %1: the staged clue file is still there after Open").arg(kill)));
         QCOMPARE(opened.grid, references.grids[table]);
         QCOMPARE(opened.clues, references.clues[clueFile]);
     }
 
     qInfo("%d kills after %lld finished Saves; %d inside a Save, %d with the word table's transaction open, "
-          "%d leaving a staged clue file beside Tasks.db; word table and Tasks.db from different puzzles after %d",
+          "%d leaving a staged clue file, %d leaving a temporary file of QSaveFile; word table and Tasks.db from "
+          "different puzzles after %d kills, all put right by Open: %d staged clue files put in place, %d removed",
           kKills, static_cast<long long>(statistics.savesFinished), statistics.insideSave,
-          statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.mixedPuzzles);
+          statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.saveFileLeftovers,
+          statistics.mixedPuzzles, statistics.rolledForward, statistics.stagedFilesRemoved);
 }
 
 QTEST_GUILESS_MAIN(CrashConsistencyTest)
