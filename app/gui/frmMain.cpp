@@ -2,7 +2,6 @@
 
 #include "AccessibleNames.h"
 #include "ClueBox.h"
-#include "ControlLayout.h"
 #include "Fonts.h"
 #include "GridCellLabel.h"
 #include "GridEditing.h"
