@@ -2,11 +2,13 @@
 // the same SQL driver. The composer password plays no part here: its hashing is slow on purpose.
 
 #include "BenchSupport.h"
+#include "CluePairing.h"
 #include "DataFolder.h"
 #include "FormState.h"
 #include "OpenCommand.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
+#include "WordTableSql.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -51,14 +53,10 @@ class StoredPuzzle {
 public:
     StoredPuzzle() : folder_{dir_.path()}
     {
-        bool stored = !storage::createWordTable(folder_.databasePath());
-        storage::WordTable table(folder_.databasePath());
-        stored = stored && !table.open() && !table.begin();
-        for (const storage::WordRecord &word : fullGridWords())
-            stored = stored && !table.AddWord(word);
-        stored = stored && !table.commit();
-        QFile clues(folder_.clueFilePath());
         const QByteArray bytes = fullClueFile();
+        const bool stored = !storage::createWordTable(folder_.databasePath())
+            && !storage::replaceWords(folder_.databasePath(), fullGridWords(), storage::clueChecksum(bytes));
+        QFile clues(folder_.clueFilePath());
         if (!stored || !clues.open(QIODevice::WriteOnly) || clues.write(bytes) != bytes.size())
             std::abort();
     }
@@ -97,8 +95,7 @@ void BM_BareSqliteRead(benchmark::State &state)
             db.open();
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            query.exec(QStringLiteral(
-                "SELECT Слово, КоординатаХ, КоординатаУ, Направление FROM тСлова ORDER BY rowid"));
+            query.exec(storage::sql::kSelectAll);
             while (query.next()) {
                 benchmark::DoNotOptimize(query.value(0).toString());
                 for (int field = 1; field < 4; ++field)

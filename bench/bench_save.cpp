@@ -9,6 +9,7 @@
 #include "WordScanner.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
+#include "WordTableSql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -64,11 +65,8 @@ private:
 
 std::size_t storedCount(const storage::DataFolder &folder)
 {
-    storage::WordTable table(folder.databasePath());
-    std::vector<storage::StoredRecord> records;
-    if (table.open() || table.readAll(records))
-        return 0;
-    return records.size();
+    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder.databasePath());
+    return records.ok() ? records.value().size() : 0;
 }
 
 void BM_Save(benchmark::State &state)
@@ -98,10 +96,9 @@ void BM_BareSqliteReplace(benchmark::State &state)
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(folder.folder().databasePath());
-            stored = db.open() && db.transaction() && QSqlQuery(db).exec(QStringLiteral("DELETE FROM тСлова"));
+            stored = db.open() && db.transaction() && QSqlQuery(db).exec(storage::sql::kDeleteAll);
             QSqlQuery insert(db);
-            stored = stored && insert.prepare(QStringLiteral(
-                         "INSERT INTO тСлова (Слово, КоординатаХ, КоординатаУ, Направление) VALUES (?, ?, ?, ?)"));
+            stored = stored && insert.prepare(storage::sql::kInsert);
             for (const storage::WordRecord &word : words) {
                 insert.bindValue(0, word.text);
                 insert.bindValue(1, int{word.row});

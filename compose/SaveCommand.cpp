@@ -31,24 +31,6 @@ QString unstorableClue(int box, const storage::DataFolder &folder)
         .arg(QDir::toNativeSeparators(folder.clueFilePath()));
 }
 
-// Replaces every record of the table with `words`, and its clue checksum, in one transaction:
-// nothing is changed when it fails.
-MaybeError storeWords(storage::WordTable &table, const WordList &words, qint32 clueChecksum)
-{
-    if (MaybeError error = table.open())
-        return error;
-    if (MaybeError error = table.begin())
-        return error;
-    if (MaybeError error = table.ClearWords())
-        return error;
-    for (const storage::WordRecord &word : words)
-        if (MaybeError error = table.AddWord(word))
-            return error;
-    if (MaybeError error = table.setClueChecksum(clueChecksum))
-        return error;
-    return table.commit();
-}
-
 // Marks the first 64 words; the pool has no marker for the others.
 void placeMarkers(FormState &state, const WordList &words)
 {
@@ -91,12 +73,9 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         dialogs.showMessage(notSaved(*error), kErrorTitle);
         return;
     }
-    {
-        storage::WordTable table(folder.databasePath());
-        if (const MaybeError error = storeWords(table, words, storage::clueChecksum(clueBytes))) {
-            dialogs.showMessage(notSaved(*error), kErrorTitle);
-            return;
-        }
+    if (const MaybeError error = storage::replaceWords(folder.databasePath(), words, storage::clueChecksum(clueBytes))) {
+        dialogs.showMessage(notSaved(*error), kErrorTitle);
+        return;
     }
 
     // The puzzle is saved now: a staged clue file that cannot be put in place stays, and the

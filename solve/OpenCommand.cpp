@@ -12,16 +12,6 @@ namespace {
 
 const QString kErrorTitle = QStringLiteral("Ошибка");
 
-// The whole table is read before anything on the window changes, so a database that cannot be
-// read leaves the grid, the markers and the clues as they were.
-storage::MaybeError readWords(const storage::DataFolder &folder, std::vector<storage::StoredRecord> &records)
-{
-    storage::WordTable table(folder.databasePath());
-    if (storage::MaybeError error = table.open())
-        return error;
-    return table.readAll(records);
-}
-
 bool onGrid(int row, int column)
 {
     return row >= 0 && row < kGridSide && column >= 0 && column < kGridSide;
@@ -91,14 +81,20 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
 
     // A Save cut off between the two files is finished or undone first, so that the words and
     // the clues read here belong to the same puzzle.
-    std::vector<storage::StoredRecord> records;
-    if (storage::MaybeError error = storage::settleClueFile(folder); error || (error = readWords(folder, records))) {
+    if (const storage::MaybeError error = storage::settleClueFile(folder)) {
         dialogs.showMessage(error->text, kErrorTitle);
         return;
     }
+    // The whole table is read before anything on the window changes, so a database that cannot
+    // be read leaves the grid, the markers and the clues as they were.
+    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder.databasePath());
+    if (!records.ok()) {
+        dialogs.showMessage(records.error().text, kErrorTitle);
+        return;
+    }
 
-    const int unreadable = loadRecords(state, records);
-    if (records.empty())
+    const int unreadable = loadRecords(state, records.value());
+    if (records.value().empty())
         return;
 
     OpenTask(state, dialogs, folder);

@@ -22,12 +22,12 @@ bool onlyTheClosingLineIsLeft(const std::vector<QString> &lines)
 
 void OpenTask(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
-    QByteArray bytes;
-    if (storage::readClueFile(folder.clueFilePath(), bytes)) {
+    const storage::Result<QByteArray> bytes = storage::readClueFile(folder.clueFilePath());
+    if (!bytes.ok()) {
         reportSystemError(dialogs);
         return;
     }
-    fillClueBoxes(state, dialogs, bytes);
+    fillClueBoxes(state, dialogs, bytes.value());
 }
 
 void fillClueBoxes(FormState &state, Dialogs &dialogs, const QByteArray &bytes)

@@ -128,7 +128,7 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes)
     return lines;
 }
 
-MaybeError readClueFile(const QString &path, QByteArray &bytes)
+Result<QByteArray> readClueFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -139,11 +139,10 @@ MaybeError readClueFile(const QString &path, QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return clueFileError(QStringLiteral("Не удалось открыть файл вопросов %1."), path);
-    QByteArray read = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return clueFileError(QStringLiteral("Не удалось прочитать файл вопросов %1."), path);
-    bytes = std::move(read);
-    return {};
+    return bytes;
 }
 
 QString stagedClueFilePath(const QString &clueFilePath)

@@ -2,6 +2,7 @@
 #define KROSSVORD_CLUEFILE_H
 
 #include "StorageError.h"
+#include "StorageResult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +32,7 @@ std::optional<int> firstUnstorableClue(const ClueTexts &clues);
 std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 
 // The whole file.
-MaybeError readClueFile(const QString &path, QByteArray &bytes);
+Result<QByteArray> readClueFile(const QString &path);
 
 // Where Save stages the new clue file until the words that belong to it are committed.
 QString stagedClueFilePath(const QString &clueFilePath);

@@ -12,12 +12,12 @@ namespace krossvord::storage {
 
 namespace {
 
-MaybeError readRecordedChecksum(const DataFolder &folder, qint32 &checksum)
+Result<qint32> readRecordedChecksum(const DataFolder &folder)
 {
     WordTable table(folder.databasePath());
     if (MaybeError error = table.open())
-        return error;
-    return table.readClueChecksum(checksum);
+        return *error;
+    return table.readClueChecksum();
 }
 
 }  // namespace
@@ -36,14 +36,14 @@ MaybeError settleClueFile(const DataFolder &folder)
     if (!QFileInfo(staged).isFile())
         return {};
 
-    QByteArray bytes;
-    if (MaybeError error = readClueFile(staged, bytes))
-        return error;
-    qint32 recorded = 0;
-    if (MaybeError error = readRecordedChecksum(folder, recorded))
-        return error;
+    const Result<QByteArray> bytes = readClueFile(staged);
+    if (!bytes.ok())
+        return bytes.error();
+    const Result<qint32> recorded = readRecordedChecksum(folder);
+    if (!recorded.ok())
+        return recorded.error();
 
-    if (recorded == clueChecksum(bytes))
+    if (recorded.value() == clueChecksum(bytes.value()))
         return putStagedClueFileInPlace(folder.clueFilePath());
     // The words that go with it were never committed. A file that cannot be removed is only in
     // the way of the next Save, which then says so.

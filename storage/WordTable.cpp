@@ -1,6 +1,7 @@
 #include "WordTable.h"
 
 #include "DatabaseUri.h"
+#include "WordTableSql.h"
 #include "WordTableMessages.h"
 
 #include <QFileInfo>
@@ -30,21 +31,6 @@ const std::array<QString, 4> kFields = {
     QStringLiteral("КоординатаУ"),
     QStringLiteral("Направление"),
 };
-
-const QString kTableName = QStringLiteral("тСлова");
-
-const QString kSelectFieldNames = QStringLiteral(R"sql(SELECT name FROM pragma_table_info(?))sql");
-const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
-const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
-const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
-const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
-const QString kInsert = QStringLiteral(
-    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
-const QString kSelectUserVersion = QStringLiteral(R"sql(PRAGMA user_version)sql");
-// PRAGMA takes no bound values; the number is formatted here from an integer.
-const QString kSetUserVersion = QStringLiteral(R"sql(PRAGMA user_version = %1)sql");
-const QString kSelectAll = QStringLiteral(
-    R"sql(SELECT "Слово", "КоординатаХ", "КоординатаУ", "Направление" FROM "тСлова" ORDER BY rowid)sql");
 
 QString uniqueConnectionName()
 {
@@ -89,9 +75,9 @@ MaybeError checkTable(const QString &connectionName, const QString &path)
 {
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
-    if (!query.prepare(kSelectFieldNames))
+    if (!query.prepare(sql::kSelectFieldNames))
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    query.addBindValue(kTableName);
+    query.addBindValue(sql::kTableName);
     if (!query.exec())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
 
@@ -168,14 +154,14 @@ MaybeError WordTable::open()
 
 MaybeError WordTable::begin()
 {
-    MaybeError error = run(connectionName_, databasePath_, kBegin);
+    MaybeError error = run(connectionName_, databasePath_, sql::kBegin);
     inTransaction_ = !error;
     return error;
 }
 
 MaybeError WordTable::ClearWords()
 {
-    return run(connectionName_, databasePath_, kDeleteAll);
+    return run(connectionName_, databasePath_, sql::kDeleteAll);
 }
 
 MaybeError WordTable::AddWord(const WordRecord &record)
@@ -184,7 +170,7 @@ MaybeError WordTable::AddWord(const WordRecord &record)
         return error;
     if (!insertWord_) {
         auto prepared = std::make_unique<QSqlQuery>(connection(connectionName_));
-        if (!prepared->prepare(kInsert))
+        if (!prepared->prepare(sql::kInsert))
             return databaseFailure(databasePath_, DatabaseStep::Write, prepared->lastError());
         insertWord_ = std::move(prepared);
     }
@@ -199,27 +185,26 @@ MaybeError WordTable::AddWord(const WordRecord &record)
     return {};
 }
 
-MaybeError WordTable::readClueChecksum(qint32 &checksum)
+Result<qint32> WordTable::readClueChecksum()
 {
     if (MaybeError error = unlessOpen(connectionName_, databasePath_))
-        return error;
+        return *error;
     QSqlQuery query(connection(connectionName_));
     query.setForwardOnly(true);
-    if (!query.exec(kSelectUserVersion) || !query.next())
+    if (!query.exec(sql::kSelectUserVersion) || !query.next())
         return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
-    checksum = static_cast<qint32>(query.value(0).toLongLong());
-    return {};
+    return static_cast<qint32>(query.value(0).toLongLong());
 }
 
 MaybeError WordTable::setClueChecksum(qint32 checksum)
 {
-    return run(connectionName_, databasePath_, kSetUserVersion.arg(checksum));
+    return run(connectionName_, databasePath_, sql::kSetUserVersion.arg(checksum));
 }
 
 MaybeError WordTable::commit()
 {
     // A failed commit leaves the transaction open, for rollback() or the destructor to end.
-    MaybeError error = run(connectionName_, databasePath_, kCommit);
+    MaybeError error = run(connectionName_, databasePath_, sql::kCommit);
     if (!error)
         inTransaction_ = false;
     return error;
@@ -229,26 +214,51 @@ void WordTable::rollback()
 {
     if (!inTransaction_)
         return;
-    run(connectionName_, databasePath_, kRollback);
+    run(connectionName_, databasePath_, sql::kRollback);
     inTransaction_ = false;
 }
 
-MaybeError WordTable::readAll(std::vector<StoredRecord> &records)
+Result<std::vector<StoredRecord>> WordTable::readAll()
 {
     if (MaybeError error = unlessOpen(connectionName_, databasePath_))
-        return error;
+        return *error;
     QSqlQuery query(connection(connectionName_));
     query.setForwardOnly(true);
-    if (!query.exec(kSelectAll))
+    if (!query.exec(sql::kSelectAll))
         return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
 
-    std::vector<StoredRecord> read;
+    std::vector<StoredRecord> records;
     while (query.next())
-        read.push_back(toRecord(query));
+        records.push_back(toRecord(query));
     if (query.lastError().isValid())
         return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
-    records = std::move(read);
-    return {};
+    return records;
+}
+
+MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum)
+{
+    WordTable table(databasePath);
+    if (MaybeError error = table.open())
+        return error;
+    if (MaybeError error = table.begin())
+        return error;
+    if (MaybeError error = table.ClearWords())
+        return error;
+    for (const WordRecord &word : words) {
+        if (MaybeError error = table.AddWord(word))
+            return error;
+    }
+    if (MaybeError error = table.setClueChecksum(clueChecksum))
+        return error;
+    return table.commit();
+}
+
+Result<std::vector<StoredRecord>> readWords(const QString &databasePath)
+{
+    WordTable table(databasePath);
+    if (MaybeError error = table.open())
+        return *error;
+    return table.readAll();
 }
 
 }  // namespace krossvord::storage

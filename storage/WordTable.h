@@ -2,6 +2,7 @@
 #define KROSSVORD_WORDTABLE_H
 
 #include "StorageError.h"
+#include "StorageResult.h"
 
 #include <QString>
 
@@ -48,14 +49,14 @@ public:
 
     // The checksum of the clue file that belongs to the stored words, kept in the database
     // header so that it is committed with them; 0 when none was recorded.
-    MaybeError readClueChecksum(qint32 &checksum);
+    Result<qint32> readClueChecksum();
     MaybeError setClueChecksum(qint32 checksum);
 
     MaybeError commit();
     void rollback();
 
     // Every record, in the order in which the records were added.
-    MaybeError readAll(std::vector<StoredRecord> &records);
+    Result<std::vector<StoredRecord>> readAll();
 
 private:
     QString databasePath_;
@@ -63,6 +64,13 @@ private:
     bool inTransaction_ = false;
     std::unique_ptr<QSqlQuery> insertWord_;  // prepared once per connection: a Save adds many words
 };
+
+// Opens the word table and replaces every record with `words`, and the clue checksum with
+// `clueChecksum`, in one transaction: nothing is changed when it fails.
+MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum);
+
+// Opens the word table and reads every record, in the order in which the records were added.
+Result<std::vector<StoredRecord>> readWords(const QString &databasePath);
 
 }  // namespace krossvord::storage
 

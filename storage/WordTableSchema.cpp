@@ -1,6 +1,7 @@
 #include "WordTableSchema.h"
 
 #include "DatabaseUri.h"
+#include "WordTableSql.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,6 @@ namespace {
 
 const QString kConnectionName = QStringLiteral("krossvord-word-table-schema");
 
-const QString kCreateTable = QStringLiteral(
-    R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");
-
 bool createTable(const QString &path)
 {
     bool created = false;
@@ -25,7 +23,7 @@ bool createTable(const QString &path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
         db.setDatabaseName(databaseUri(path, QStringLiteral("rwc")));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        created = db.open() && QSqlQuery(db).exec(kCreateTable);
+        created = db.open() && QSqlQuery(db).exec(sql::kCreateTable);
         db.close();
     }
     QSqlDatabase::removeDatabase(kConnectionName);

@@ -192,11 +192,11 @@ void ClueFileTest::readerTakesTheWholeFileEvenWithATenMegabyteLine()
     const QByteArray bytes = QByteArray(10 << 20, '\xc0') + "\r\n\xdf\r\n\r\n";
     QVERIFY(writeFile(clueFilePath(), bytes));
 
-    QByteArray read;
-    QCOMPARE(readClueFile(clueFilePath(), read), std::nullopt);
-    QCOMPARE(read.size(), bytes.size());
-    QVERIFY(read == bytes);
-    const std::optional<Lines> lines = decodeClueFile(read);
+    const Result<QByteArray> read = readClueFile(clueFilePath());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value().size(), bytes.size());
+    QVERIFY(read.value() == bytes);
+    const std::optional<Lines> lines = decodeClueFile(read.value());
     QVERIFY(lines);
     QCOMPARE(lines->size(), std::size_t{3});
     QCOMPARE((*lines)[0], QString(10 << 20, u'А'));
@@ -218,11 +218,9 @@ void ClueFileTest::readerReportsAFileThatIsNotThere()
     if (folderInstead)
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Tasks.db")));
 
-    QByteArray read("untouched");
-    const MaybeError error = readClueFile(clueFilePath(), read);
-    QVERIFY(error);
-    QCOMPARE(error->text, message.arg(native(clueFilePath())));
-    QCOMPARE(read, QByteArray("untouched"));
+    const Result<QByteArray> read = readClueFile(clueFilePath());
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error().text, message.arg(native(clueFilePath())));
 }
 
 void ClueFileTest::readerReportsAFileItMayNotRead()
@@ -233,9 +231,8 @@ void ClueFileTest::readerReportsAFileItMayNotRead()
                                                     | QFile::ExeOther));
 
     const std::optional<QString> outcome = runWithoutRoot([this] {
-        QByteArray read;
-        const MaybeError error = readClueFile(clueFilePath(), read);
-        return error ? error->text : QString::fromLatin1(read);
+        const Result<QByteArray> read = readClueFile(clueFilePath());
+        return read.ok() ? QString::fromLatin1(read.value()) : read.error().text;
     });
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)

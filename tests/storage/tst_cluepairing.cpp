@@ -2,6 +2,7 @@
 #include "CluePairing.h"
 #include "FileState.h"
 #include "TempDataFolder.h"
+#include "WordTableSql.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ void CluePairingTest::settleKeepsTheStagedFileOnlyWhenTheTableCommittedIt()
     const TempDataFolder folder;
     const QString stagedPath = storage::stagedClueFilePath(folder.folder().clueFilePath());
     folder.writeClueFile(kOldClues);
-    folder.exec(QStringLiteral("PRAGMA user_version = %1").arg(recorded));
+    folder.exec(storage::sql::kSetUserVersion.arg(recorded));
     if (!staged.isNull())
         QVERIFY(writeFile(stagedPath, staged));
     if (!databaseThere)

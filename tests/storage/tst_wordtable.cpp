@@ -21,7 +21,7 @@ using krossvord::test::runWithoutRoot;
 using krossvord::test::TempDataFolder;
 using krossvord::test::writeFile;
 
-using Records = QList<WordRecord>;
+using Records = std::vector<WordRecord>;
 
 namespace {
 
@@ -30,29 +30,12 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// What a Save does: the table emptied and refilled in one transaction.
+// Save records a clue checksum with the words; these tests only look at the words.
+constexpr qint32 kClueChecksum = 1;
+
 MaybeError save(const QString &path, const Records &records)
 {
-    WordTable table(path);
-    if (MaybeError error = table.open())
-        return error;
-    if (MaybeError error = table.begin())
-        return error;
-    if (MaybeError error = table.ClearWords())
-        return error;
-    for (const WordRecord &record : records) {
-        if (MaybeError error = table.AddWord(record))
-            return error;
-    }
-    return table.commit();
-}
-
-MaybeError load(const QString &path, std::vector<StoredRecord> &records)
-{
-    WordTable table(path);
-    if (MaybeError error = table.open())
-        return error;
-    return table.readAll(records);
+    return replaceWords(path, records, kClueChecksum);
 }
 
 std::vector<StoredRecord> stored(const Records &records)
@@ -119,7 +102,7 @@ private Q_SLOTS:
     void damagedValueGivesAnEmptyRecordAtItsPosition();
     void unfinishedSaveLeavesTheOldRows_data();
     void unfinishedSaveLeavesTheOldRows();
-    void commitBlockedByAReaderIsReportedAndKeepsTheOldRows();
+    void commitBlockedByAReaderIsReportedAndKeepsTheOldRowsAndChecksum();
     void readOnlyFileIsReadButNotWritten();
 
 private:
@@ -156,27 +139,27 @@ void WordTableTest::readsRecordsInTheOrderTheyWereAdded()
     QFETCH(Records, earlier);
     QFETCH(Records, saved);
 
-    if (!earlier.isEmpty())
+    if (!earlier.empty())
         QVERIFY(!save(databasePath(), earlier));
     QVERIFY(!save(databasePath(), saved));
 
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QCOMPARE(read, stored(saved));
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), stored(saved));
 }
 
 void WordTableTest::storesAHundredThousandRecordsAndAMegabyteWord()
 {
     Records records;
     for (int i = 0; i < 100'000; ++i)
-        records.append({QStringLiteral("СЛОВО%1").arg(i), static_cast<qint16>(i % 15), static_cast<qint16>(i % 7),
+        records.push_back({QStringLiteral("СЛОВО%1").arg(i), static_cast<qint16>(i % 15), static_cast<qint16>(i % 7),
                         static_cast<qint16>(1 + i % 2)});
-    records.insert(50'000, {QString(1 << 20, u'Щ'), 1, 2, kDown});
+    records.insert(records.begin() + 50'000, {QString(1 << 20, u'Щ'), 1, 2, kDown});
 
     QVERIFY(!save(databasePath(), records));
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QVERIFY(read == stored(records));
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+    QVERIFY(read.ok());
+    QVERIFY(read.value() == stored(records));
 }
 
 void WordTableTest::opensAPathThatAUriWouldMisread()
@@ -189,9 +172,9 @@ void WordTableTest::opensAPathThatAUriWouldMisread()
 
     const Records records{{QStringLiteral("ЛЕС"), 2, 4, kAcross}};
     QVERIFY(!save(path, records));
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(path, read));
-    QCOMPARE(read, stored(records));
+    const Result<std::vector<StoredRecord>> read = readWords(path);
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), stored(records));
     QCOMPARE(QDir(folder.filePath(name)).entryList(QDir::Files), QStringList{QStringLiteral("dbLetters_97.mdb")});
 }
 
@@ -319,9 +302,9 @@ void WordTableTest::damagedValueGivesAnEmptyRecordAtItsPosition()
                      values,
                      {last.text, last.row, last.column, last.direction}});
 
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QCOMPARE(read, (std::vector<StoredRecord>{first, std::nullopt, last}));
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), (std::vector<StoredRecord>{first, std::nullopt, last}));
 }
 
 void WordTableTest::unfinishedSaveLeavesTheOldRows_data()
@@ -345,18 +328,18 @@ void WordTableTest::unfinishedSaveLeavesTheOldRows()
         QVERIFY(!table.AddWord({QStringLiteral("ДОМ"), 5, 5, kAcross}));
         if (explicitRollback) {
             table.rollback();
-            std::vector<StoredRecord> seen;
-            QVERIFY(!table.readAll(seen));
-            QCOMPARE(seen, stored(old));
+            const Result<std::vector<StoredRecord>> seen = table.readAll();
+            QVERIFY(seen.ok());
+            QCOMPARE(seen.value(), stored(old));
         }
     }
 
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QCOMPARE(read, stored(old));
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), stored(old));
 }
 
-void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRows()
+void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRowsAndChecksum()
 {
     const Records old{{QStringLiteral("КОТ"), 0, 0, kAcross}};
     QVERIFY(!save(databasePath(), old));
@@ -365,20 +348,20 @@ void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRows()
         QVERIFY(reader.exec(QStringLiteral("BEGIN")));
         QVERIFY(reader.exec(QStringLiteral(R"sql(SELECT * FROM "тСлова")sql")));
 
-        WordTable table(databasePath());
-        QVERIFY(!table.open());
-        QVERIFY(!table.begin());
-        QVERIFY(!table.ClearWords());
-        QVERIFY(!table.AddWord({QStringLiteral("ДОМ"), 5, 5, kAcross}));
-        const MaybeError error = table.commit();
+        const MaybeError error = replaceWords(databasePath(), {{QStringLiteral("ДОМ"), 5, 5, kAcross}}, kClueChecksum + 1);
         QVERIFY(error);
         QCOMPARE(error->text, QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.")
                                   .arg(native(databasePath())));
     }
 
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QCOMPARE(read, stored(old));
+    WordTable table(databasePath());
+    QVERIFY(!table.open());
+    const Result<qint32> checksum = table.readClueChecksum();
+    QVERIFY(checksum.ok());
+    QCOMPARE(checksum.value(), kClueChecksum);
+    const Result<std::vector<StoredRecord>> read = table.readAll();
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), stored(old));
 }
 
 void WordTableTest::readOnlyFileIsReadButNotWritten()
@@ -390,11 +373,11 @@ void WordTableTest::readOnlyFileIsReadButNotWritten()
                                                     | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
     const std::optional<QString> outcome = runWithoutRoot([this] {
-        std::vector<StoredRecord> read;
-        if (MaybeError error = load(databasePath(), read))
-            return error->text;
+        const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+        if (!read.ok())
+            return read.error().text;
         const MaybeError error = save(databasePath(), {});
-        return QStringLiteral("%1 read; %2").arg(read.size()).arg(error ? error->text : QStringLiteral("written"));
+        return QStringLiteral("%1 read; %2").arg(read.value().size()).arg(error ? error->text : QStringLiteral("written"));
     });
     QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)
@@ -403,9 +386,9 @@ void WordTableTest::readOnlyFileIsReadButNotWritten()
     QCOMPARE(*outcome, QStringLiteral("1 read; Не удалось записать слова в базу данных %1: файл или его папка "
                                       "доступны только для чтения.")
                            .arg(native(databasePath())));
-    std::vector<StoredRecord> read;
-    QVERIFY(!load(databasePath(), read));
-    QCOMPARE(read, stored(old));
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+    QVERIFY(read.ok());
+    QCOMPARE(read.value(), stored(old));
 }
 
 QTEST_GUILESS_MAIN(WordTableTest)

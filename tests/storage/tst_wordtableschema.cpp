@@ -38,11 +38,9 @@ void WordTableSchemaTest::toolMakesAnEmptyWordTable()
     const QString path = dir.filePath(QStringLiteral("dbLetters_97.mdb"));
     QCOMPARE(runTool(path), 0);
 
-    WordTable table(path);
-    QCOMPARE(table.open(), std::nullopt);
-    std::vector<StoredRecord> records{WordRecord{}};
-    QCOMPARE(table.readAll(records), std::nullopt);
-    QVERIFY(records.empty());
+    const Result<std::vector<StoredRecord>> records = readWords(path);
+    QVERIFY(records.ok());
+    QVERIFY(records.value().empty());
 }
 
 void WordTableSchemaTest::fileAlreadyThereIsNeverReplaced_data()

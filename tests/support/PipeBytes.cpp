@@ -20,10 +20,12 @@ QByteArray readToEnd(int fd)
 {
     QByteArray bytes;
     char buffer[4096];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return bytes;
         bytes.append(buffer, got);
-    return bytes;
+    }
 }
 
 }  // namespace krossvord::test

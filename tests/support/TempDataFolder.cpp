@@ -4,17 +4,11 @@
 #include "OtherConnection.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
+#include "WordTableSql.h"
 
 #include <QDir>
 
 namespace krossvord::test {
-
-namespace {
-
-const QString kInsert = QStringLiteral(
-    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
-
-}  // namespace
 
 TempDataFolder::TempDataFolder() : folder_{dir_.path()}
 {
@@ -26,12 +20,11 @@ TempDataFolder::TempDataFolder() : folder_{dir_.path()}
 
 QStringList TempDataFolder::storedWords() const
 {
-    storage::WordTable table(folder_.databasePath());
-    std::vector<storage::StoredRecord> records;
-    if (storage::MaybeError error = table.open(); error || (error = table.readAll(records)))
-        return {QStringLiteral("unreadable: ") + error->text};
+    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder_.databasePath());
+    if (!records.ok())
+        return {QStringLiteral("unreadable: ") + records.error().text};
     QStringList lines;
-    for (const storage::StoredRecord &record : records)
+    for (const storage::StoredRecord &record : records.value())
         lines.append(record ? QStringLiteral("%1 %2 %3 %4")
                                   .arg(record->text)
                                   .arg(record->row)
@@ -63,7 +56,7 @@ void TempDataFolder::insert(const QList<RawRecord> &records) const
     OtherConnection db(folder_.databasePath());
     bool stored = db.exec(QStringLiteral("BEGIN"));
     for (const RawRecord &record : records)
-        stored = stored && db.exec(kInsert, {record.word, record.row, record.column, record.direction});
+        stored = stored && db.exec(storage::sql::kInsert, {record.word, record.row, record.column, record.direction});
     if (!stored || !db.exec(QStringLiteral("COMMIT")))
         qFatal("fixture rows: %s", qPrintable(db.lastError()));
 }

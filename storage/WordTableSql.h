@@ -1,0 +1,30 @@
+#ifndef KROSSVORD_WORDTABLESQL_H
+#define KROSSVORD_WORDTABLESQL_H
+
+#include <QString>
+
+// The statements on the word table `тСлова`, in one place for the library, its tests and its
+// benchmarks.
+namespace krossvord::storage::sql {
+
+inline const QString kTableName = QStringLiteral("тСлова");
+
+inline const QString kCreateTable = QStringLiteral(
+    R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");
+inline const QString kSelectFieldNames = QStringLiteral(R"sql(SELECT name FROM pragma_table_info(?))sql");
+inline const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
+inline const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
+inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
+inline const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
+// Values in the order of the fields: word, row, column, direction.
+inline const QString kInsert = QStringLiteral(
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+inline const QString kSelectAll = QStringLiteral(
+    R"sql(SELECT "Слово", "КоординатаХ", "КоординатаУ", "Направление" FROM "тСлова" ORDER BY rowid)sql");
+inline const QString kSelectUserVersion = QStringLiteral(R"sql(PRAGMA user_version)sql");
+// PRAGMA takes no bound values; the number is formatted in from an integer.
+inline const QString kSetUserVersion = QStringLiteral(R"sql(PRAGMA user_version = %1)sql");
+
+}  // namespace krossvord::storage::sql
+
+#endif
