@@ -1,6 +1,8 @@
 #ifndef KROSSVORD_FORMSTATE_H
 #define KROSSVORD_FORMSTATE_H
 
+#include "GridCursor.h"
+
 #include <QString>
 
 #include <array>
@@ -54,6 +56,8 @@ struct FormState {
     qint16 intWord = 0;    // running word number of the scanner
     bool blnComposer = false;
     std::array<QString, kCellCount> strAnswers;
+
+    GridCursor cursor;
 
     FormState();
 };

@@ -22,14 +22,6 @@ const QStringList kStoredGrid = {QStringLiteral("КОТ"), QStringLiteral("И"),
 const QStringList kStoredShape = {QStringLiteral("###............"), QStringLiteral("#.............."),
                                   QStringLiteral("#..............")};
 
-QStringList completed(QStringList rows, QChar filler)
-{
-    rows.resize(kGridSide);
-    for (QString &row : rows)
-        row = row.leftJustified(kGridSide, filler);
-    return rows;
-}
-
 QStringList answers(const FormState &state)
 {
     FormState grid;
@@ -40,7 +32,7 @@ QStringList answers(const FormState &state)
 
 QStringList allEmpty()
 {
-    return completed({}, u'.');
+    return completedPicture({}, u'.');
 }
 
 class Window {
@@ -76,7 +68,7 @@ void verifyGuessMode(const FormState &state, const QStringList &shape)
     QVERIFY(!state.blnComposer);
     QVERIFY(!state.cmdStartVisible);
     QCOMPARE(gridPicture(state), allEmpty());
-    QCOMPARE(shownCells(state), completed(shape, u'.'));
+    QCOMPARE(shownCells(state), completedPicture(shape, u'.'));
 }
 
 }  // namespace
@@ -148,7 +140,7 @@ void GuessModeTest::refusedPasswordReturnsToGuessModeEmptyingTheEntries()
     window.leaveWith(answer);
 
     verifyGuessMode(window.state, kStoredShape);
-    QCOMPARE(answers(window.state), completed(kStoredGrid, u'.'));
+    QCOMPARE(answers(window.state), completedPicture(kStoredGrid, u'.'));
     QCOMPARE(window.dialogs.prompts.size(), 1);
     QCOMPARE(window.dialogs.prompts[0].title, QStringLiteral("Защита"));
     QCOMPARE(window.dialogs.prompts[0].prompt, QStringLiteral("Введите пароль составителя"));
@@ -172,8 +164,8 @@ void GuessModeTest::rightPasswordShowsEveryCellAndReloadsThePuzzle()
     QCOMPARE(window.state.chb, qint16(0));
     QVERIFY(window.state.blnComposer);
     QVERIFY(window.state.cmdStartVisible);
-    QCOMPARE(shownCells(window.state), completed({}, u'#'));
-    QCOMPARE(gridPicture(window.state), completed(kStoredGrid, u'.'));
+    QCOMPARE(shownCells(window.state), completedPicture({}, u'#'));
+    QCOMPARE(gridPicture(window.state), completedPicture(kStoredGrid, u'.'));
     QVERIFY(window.state.lblNum[0].visible && window.state.lblNum[1].visible);
     QCOMPARE(window.state.txt[0], QStringLiteral("Мурлыка"));
     QCOMPARE(answers(window.state)[6][10], u'Я');  // the answers of the first entry stay
@@ -189,10 +181,10 @@ void GuessModeTest::enteringAgainAfterTheRightPasswordTakesANewSnapshot()
 
     window.setChb(1);
 
-    QStringList shape = completed(kStoredShape, u'.');
+    QStringList shape = completedPicture(kStoredShape, u'.');
     shape[14][14] = u'#';
     verifyGuessMode(window.state, shape);
-    QStringList expected = completed(kStoredGrid, u'.');
+    QStringList expected = completedPicture(kStoredGrid, u'.');
     expected[14][14] = u'Ю';
     QCOMPARE(answers(window.state), expected);
 }
@@ -236,7 +228,7 @@ void GuessModeTest::settingTheSameValueRunsNoClick()
     Window window;
     window.setChb(0);
     QVERIFY(window.dialogs.prompts.isEmpty());
-    QCOMPARE(gridPicture(window.state), completed(kStoredGrid, u'.'));
+    QCOMPARE(gridPicture(window.state), completedPicture(kStoredGrid, u'.'));
     window.setChb(1);
     window.state.Label1[0].caption = QStringLiteral("К");
     window.setChb(1);
@@ -301,14 +293,14 @@ void GuessModeTest::cleanUpHidesEmptyCellsInEitherMode()
     window.state.Label1[200].visible = false;
     window.state.Label1[200].caption = QStringLiteral("Я");  // hidden, with a letter: stays hidden
     solve::cmdStartClick(window.state);
-    QStringList shape = completed(kStoredShape, u'.');
+    QStringList shape = completedPicture(kStoredShape, u'.');
     QCOMPARE(shownCells(window.state), shape);
     QCOMPARE(gridPicture(window.state)[13][5], u'Я');
 
     window.setChb(1);
     setGrid(window.state, {QStringLiteral("К"), QStringLiteral("И")});  // the solver's entries so far
     solve::cmdStartClick(window.state);
-    QCOMPARE(shownCells(window.state), completed({QStringLiteral("#"), QStringLiteral("#")}, u'.'));
+    QCOMPARE(shownCells(window.state), completedPicture({QStringLiteral("#"), QStringLiteral("#")}, u'.'));
 }
 
 QTEST_GUILESS_MAIN(GuessModeTest)

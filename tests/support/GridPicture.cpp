@@ -26,4 +26,12 @@ QStringList gridPicture(const FormState &state)
     return rows;
 }
 
+QStringList completedPicture(QStringList rows, QChar filler)
+{
+    rows.resize(kGridSide);
+    for (QString &row : rows)
+        row = row.leftJustified(kGridSide, filler);
+    return rows;
+}
+
 }  // namespace krossvord::test

@@ -13,6 +13,9 @@ void setGrid(FormState &state, const QStringList &rows);
 // The grid as 15 lines of 15 characters, '.' for an empty cell.
 QStringList gridPicture(const FormState &state);
 
+// Up to 15 lines of up to 15 characters made whole: what is not given is `filler`.
+QStringList completedPicture(QStringList rows, QChar filler);
+
 }  // namespace krossvord::test
 
 #endif

@@ -1,0 +1,71 @@
+#include "EditHistory.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace krossvord {
+
+namespace {
+
+class CaptionEditCommand : public QUndoCommand {
+public:
+    CaptionEditCommand(FormState &state, CaptionEdit edit) : state_(state), edit_(std::move(edit)) {}
+
+    void redo() override
+    {
+        state_.Label1[edit_.cell].caption = edit_.after;
+        state_.cursor.cell = edit_.cursorAfter;
+    }
+
+    void undo() override
+    {
+        state_.Label1[edit_.cell].caption = edit_.before;
+        state_.cursor.cell = edit_.cell;
+    }
+
+private:
+    FormState &state_;
+    const CaptionEdit edit_;
+};
+
+}  // namespace
+
+EditHistory::EditHistory() : stack_(std::make_unique<QUndoStack>()) {}
+
+EditHistory::~EditHistory() = default;
+
+void EditHistory::apply(FormState &state, const CaptionEdit &edit)
+{
+    if (edit.cell < 0 || edit.cell >= kCellCount)
+        return;
+    stack_->push(new CaptionEditCommand(state, edit));
+}
+
+void EditHistory::undo()
+{
+    stack_->undo();
+}
+
+void EditHistory::redo()
+{
+    stack_->redo();
+}
+
+void EditHistory::clear()
+{
+    stack_->clear();
+}
+
+bool EditHistory::canUndo() const
+{
+    return stack_->canUndo();
+}
+
+bool EditHistory::canRedo() const
+{
+    return stack_->canRedo();
+}
+
+}  // namespace krossvord

@@ -1,0 +1,53 @@
+#ifndef KROSSVORD_EDITHISTORY_H
+#define KROSSVORD_EDITHISTORY_H
+
+#include "FormState.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QUndoStack;
+
+namespace krossvord {
+
+// One grid edit: a cell's caption set or emptied, and where it leaves the cursor.
+struct CaptionEdit {
+    int cell = 0;  // 0..224
+    QString before;
+    QString after;
+    std::optional<int> cursorAfter;
+};
+
+// The grid edits that can be taken back and done again, on Qt's undo stack. Undo and redo
+// touch nothing but the window state each edit was applied to.
+class EditHistory {
+public:
+    EditHistory();
+    ~EditHistory();
+    EditHistory(const EditHistory &) = delete;
+    EditHistory &operator=(const EditHistory &) = delete;
+
+    // Puts the edit on the grid (again, when it is there already) and keeps it for undo.
+    // An edit of a cell outside the grid is ignored.
+    void apply(FormState &state, const CaptionEdit &edit);
+
+    // Undo puts the cursor on the cell it restores; redo puts it where the edit left it.
+    // Both do nothing when there is nothing to undo or redo.
+    void undo();
+    void redo();
+
+    // Forgets every edit.
+    void clear();
+
+    bool canUndo() const;
+    bool canRedo() const;
+
+private:
+    std::unique_ptr<QUndoStack> stack_;
+};
+
+}  // namespace krossvord
+
+#endif

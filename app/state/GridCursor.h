@@ -1,0 +1,19 @@
+#ifndef KROSSVORD_GRIDCURSOR_H
+#define KROSSVORD_GRIDCURSOR_H
+
+#include <optional>
+
+namespace krossvord {
+
+// Where typed letters go after each other: along the row or down the column.
+enum class TypingDirection { Across, Down };
+
+// The keyboard cursor on the grid. It is window state only: never stored, checked or printed.
+struct GridCursor {
+    std::optional<int> cell;  // none until the first press on a cell or arrow key
+    TypingDirection direction = TypingDirection::Across;
+};
+
+}  // namespace krossvord
+
+#endif
