@@ -19,7 +19,6 @@
 #include <QSignalBlocker>
 
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace krossvord::app {
@@ -29,21 +28,6 @@ namespace {
 void place(QWidget *widget, const layout::Geometry &geometry)
 {
     widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
-}
-
-// The grid knows three buttons; other mouse buttons are not reported to it.
-std::optional<MouseButton> gridButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
 }
 
 QRect markerRect(const MarkerState &marker)
@@ -197,8 +181,7 @@ void frmMain::connectEvents()
 
     for (int i = 0; i < kCellCount; ++i) {
         connect(c.Label1[i], &GridCellLabel::pressed, this, [this, i](Qt::MouseButton button) {
-            if (const auto pressed = gridButton(button))
-                handle([this, i, pressed] { Label1MouseDown(state_, i, *pressed); });
+            handle([this, i, button] { Label1MouseDown(state_, i, button); });
         });
     }
 

@@ -10,12 +10,21 @@ void cmdClick(FormState &state, int index)
         state.intLetter = static_cast<qint16>(index);
 }
 
-void Label1MouseDown(FormState &state, int index, MouseButton button)
+void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
 {
     if (index < 0 || index >= kCellCount)
         return;
-    state.Label1[index].caption =
-        button == MouseButton::Left ? layout::paletteCaption(state.intLetter) : QString();
+    switch (button) {
+    case Qt::LeftButton:
+        state.Label1[index].caption = layout::paletteCaption(state.intLetter);
+        break;
+    case Qt::RightButton:
+    case Qt::MiddleButton:
+        state.Label1[index].caption.clear();
+        break;
+    default:
+        break;
+    }
 }
 
 bool txtGotFocusMovesToPalette(const FormState &state)

@@ -308,6 +308,7 @@ void MainWindowTest::cellPressEditsTheCellOnTheWayDown_data()
     QTest::newRow("ctrl+left writes") << 9 << "Ж" << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << "К";
     QTest::newRow("ctrl+right empties") << -1 << "Ж" << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
     QTest::newRow("alt+middle empties") << -1 << "Ж" << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("back button keeps the letter") << 5 << "Ж" << Qt::BackButton << none << "Ж";
 }
 
 void MainWindowTest::cellPressEditsTheCellOnTheWayDown()

@@ -5,44 +5,47 @@
 
 using namespace krossvord;
 
-// Grid editing writes the selected palette letter on a left press and empties on any other.
+// Grid editing writes the selected palette letter on a left press, empties the cell on a right
+// or middle press and ignores every other button.
 class GridEditingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void pressWritesOrEmptiesTheCell_data();
-    void pressWritesOrEmptiesTheCell();
+    void leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell_data();
+    void leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell();
     void theSecondAWritesA();
     void clueBoxesKeepTheFocusOnlyInComposerMode();
 };
 
-void GridEditingTest::pressWritesOrEmptiesTheCell_data()
+void GridEditingTest::leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell_data()
 {
     QTest::addColumn<int>("palette");  // -1: no palette click yet
     QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("button");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("no click yet writes А") << -1 << "" << int(MouseButton::Left) << "А";
-    QTest::newRow("left replaces a letter") << 1 << "Ж" << int(MouseButton::Left) << "Б";
-    QTest::newRow("same letter twice") << 31 << "Я" << int(MouseButton::Left) << "Я";
-    QTest::newRow("right empties") << 5 << "К" << int(MouseButton::Right) << "";
-    QTest::newRow("middle empties") << 5 << "К" << int(MouseButton::Middle) << "";
-    QTest::newRow("right on empty") << 5 << "" << int(MouseButton::Right) << "";
+    QTest::newRow("no click yet writes А") << -1 << "" << Qt::LeftButton << "А";
+    QTest::newRow("left replaces a letter") << 1 << "Ж" << Qt::LeftButton << "Б";
+    QTest::newRow("same letter twice") << 31 << "Я" << Qt::LeftButton << "Я";
+    QTest::newRow("right empties") << 5 << "К" << Qt::RightButton << "";
+    QTest::newRow("middle empties") << 5 << "К" << Qt::MiddleButton << "";
+    QTest::newRow("right on empty") << 5 << "" << Qt::RightButton << "";
+    QTest::newRow("back button keeps the letter") << 5 << "К" << Qt::BackButton << "К";
+    QTest::newRow("forward button keeps the empty cell") << 5 << "" << Qt::ForwardButton << "";
 }
 
-void GridEditingTest::pressWritesOrEmptiesTheCell()
+void GridEditingTest::leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell()
 {
     QFETCH(int, palette);
     QFETCH(QString, before);
-    QFETCH(int, button);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(QString, after);
 
     FormState state;
     if (palette >= 0)
         cmdClick(state, palette);
     state.Label1[112].caption = before;
-    Label1MouseDown(state, 112, static_cast<MouseButton>(button));
+    Label1MouseDown(state, 112, button);
     QCOMPARE(state.Label1[112].caption, after);
     for (int i = 0; i < kCellCount; ++i)
         if (i != 112)
@@ -54,7 +57,7 @@ void GridEditingTest::theSecondAWritesA()
     FormState state;
     cmdClick(state, 20);
     QCOMPARE(state.intLetter, qint16(20));
-    Label1MouseDown(state, 0, MouseButton::Left);
+    Label1MouseDown(state, 0, Qt::LeftButton);
     QCOMPARE(state.Label1[0].caption, QStringLiteral("А"));
 }
 
