@@ -40,9 +40,9 @@ public:
     // The object name of element `index` of a control array, e.g. controlName("Label1", 0).
     static QString controlName(const char *array, int index);
 
-    const FormState &state() const { return state_; }
-    // For callers that change the state directly; they call showState() afterwards.
-    FormState &state() { return state_; }
+protected:
+    // For a subclass that changes the state directly; it calls showState() afterwards.
+    FormState &formState() { return state_; }
 
     // Puts the whole state on the controls; a clue box's text is only set where it differs,
     // so typing is not disturbed.

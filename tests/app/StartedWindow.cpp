@@ -9,7 +9,7 @@ namespace krossvord::test {
 StartedWindow::StartedWindow(const QString &dataFolder)
 {
     answerer_.pressOk();
-    window_ = std::make_unique<app::frmMain>(dialogs_, storage::DataFolder{dataFolder});
+    window_ = std::make_unique<TestingFrmMain>(dialogs_, storage::DataFolder{dataFolder});
     window_->show();
     if (!QTest::qWaitForWindowActive(window_.get()))
         qWarning("The main window did not become active");

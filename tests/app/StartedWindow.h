@@ -3,7 +3,7 @@
 
 #include "ModalDialogAnswerer.h"
 #include "QtDialogs.h"
-#include "frmMain.h"
+#include "TestingFrmMain.h"
 
 #include <QPoint>
 #include <QString>
@@ -19,7 +19,7 @@ class StartedWindow {
 public:
     explicit StartedWindow(const QString &dataFolder);
 
-    app::frmMain &window() { return *window_; }
+    TestingFrmMain &window() { return *window_; }
     ModalDialogAnswerer &answerer() { return answerer_; }
 
     // A control by object name, e.g. control<QLabel>("Label1", 0); null when there is none.
@@ -42,7 +42,7 @@ public:
 private:
     ModalDialogAnswerer answerer_;
     app::QtDialogs dialogs_;
-    std::unique_ptr<app::frmMain> window_;
+    std::unique_ptr<TestingFrmMain> window_;
 };
 
 }  // namespace krossvord::test

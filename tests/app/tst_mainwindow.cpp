@@ -173,7 +173,7 @@ void MainWindowTest::startUpLeavesComposerModeWithNumberedClues()
 void MainWindowTest::windowHasTheLayoutsFixedClientArea()
 {
     StartedWindow started(dataFolder_.path());
-    const app::frmMain &window = started.window();
+    const test::TestingFrmMain &window = started.window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Кроссворд"));
     QCOMPARE(window.size(), QSize(792, 600));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -320,7 +320,7 @@ void MainWindowTest::cellPressEditsTheCellOnTheWayDown()
     QFETCH(QString, after);
 
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     const int cell = 112;
     window.state().Label1[cell].caption = before;
     window.showState();
@@ -356,7 +356,7 @@ void MainWindowTest::halfHiddenSecondAIsTheTwentyFirstStopAndWritesA()
 void MainWindowTest::hiddenCellGetsNoPresses()
 {
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     window.state().Label1[40] = CellState{QStringLiteral("Ж"), false};
     window.showState();
     QTest::mouseClick(started.control<QPushButton>("cmd", 1), Qt::LeftButton);
@@ -375,7 +375,7 @@ void MainWindowTest::hiddenCellGetsNoPresses()
 void MainWindowTest::pressOnAVisibleMarkerReachesTheCellBeneath()
 {
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     compose::RightNum(window.state());
     compose::NumberMarkers(window.state());
     compose::SetNum(window.state(), 0, 16);
@@ -409,7 +409,7 @@ void MainWindowTest::markersShowTheirStateAsRedDigits()
     QFETCH(QString, caption);
 
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     compose::RightNum(window.state());
     compose::NumberMarkers(window.state());
     for (const int marker : placedOnCell16)
@@ -533,7 +533,7 @@ void MainWindowTest::exitEndsTheProgramWithoutAQuestion()
     QFETCH(bool, titleBar);
 
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     const QPoint cell = started.control<QLabel>("Label1", 0)->geometry().center();
     started.pressAt(cell, Qt::LeftButton);
     started.releaseAt(cell, Qt::LeftButton);
@@ -561,7 +561,7 @@ void MainWindowTest::exitEndsTheProgramWithoutAQuestion()
 void MainWindowTest::windowPictureIsWrittenForReview()
 {
     StartedWindow started(dataFolder_.path());
-    app::frmMain &window = started.window();
+    test::TestingFrmMain &window = started.window();
     const auto write = [&](int palette, int cell) {
         QTest::mouseClick(started.control<QPushButton>("cmd", palette), Qt::LeftButton);
         const QPoint centre = started.control<QLabel>("Label1", cell)->geometry().center();

@@ -1,0 +1,20 @@
+#ifndef KROSSVORD_TESTINGFRMMAIN_H
+#define KROSSVORD_TESTINGFRMMAIN_H
+
+#include "frmMain.h"
+
+namespace krossvord::test {
+
+// The program's window with its state open to the widget tests: they read what a handler
+// left, or set up a state and show it.
+class TestingFrmMain : public app::frmMain {
+public:
+    using frmMain::frmMain;
+
+    FormState &state() { return formState(); }
+    using frmMain::showState;
+};
+
+}  // namespace krossvord::test
+
+#endif
