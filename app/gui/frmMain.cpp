@@ -115,7 +115,7 @@ void frmMain::buildPaletteAndCommands()
 {
     auto *frame = new QFrame(this);
     frame->setObjectName(QString::fromUtf16(layout::kFrame1.name));
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setAccessibleName(QStringLiteral("Палитра букв"));
     place(frame, layout::kFrame1.geometry);
     controls_.Frame1 = frame;

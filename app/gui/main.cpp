@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 #include "Fonts.h"
 #include "QtDialogs.h"
+#include "WindowStyle.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     krossvord::app::installFontSubstitutions();
+    krossvord::app::installWindowStyle();
 
     krossvord::app::QtDialogs dialogs;
     krossvord::app::frmMain window(dialogs, krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()});

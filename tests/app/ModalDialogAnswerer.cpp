@@ -23,8 +23,10 @@ SeenDialog describe(QWidget *dialog)
     seen.kind = QString::fromLatin1(dialog->metaObject()->className());
     seen.title = dialog->windowTitle();
     if (const auto *box = dialog->findChild<QDialogButtonBox *>()) {
-        for (const QAbstractButton *button : box->buttons())
+        for (const QAbstractButton *button : box->buttons()) {
             seen.buttons.append(button->text());
+            seen.buttonsHaveIcons = seen.buttonsHaveIcons || !button->icon().isNull();
+        }
     }
     if (const auto *message = qobject_cast<QMessageBox *>(dialog)) {
         seen.text = message->text();

@@ -16,6 +16,7 @@ struct SeenDialog {
     QString text;            // the message, or the prompt of a text input dialog
     QStringList buttons;     // captions of its buttons
     bool hasIcon = false;
+    bool buttonsHaveIcons = false;  // any of its buttons carries an icon
     QString prefilled;       // text input dialog: the entry's text as it came up
     bool masked = false;     // text input dialog: the entry hides what is typed
     QStringList otherWindows;  // object names of the other top-level windows shown meanwhile

@@ -1,8 +1,10 @@
+#include "ComposerPassword.h"
 #include "Fonts.h"
 #include "KeyboardInput.h"
 #include "NumberMarkers.h"
 #include "QtDialogs.h"
 #include "StartedWindow.h"
+#include "WindowStyle.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +52,19 @@ QString focusName()
     return focus ? focus->objectName() : QString();
 }
 
+// A style that gives dialog buttons icons, as the themes of the X11 desktops do; the offscreen
+// platform alone gives none.
+class StyleWithDialogButtonIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 int filledCells(const FormState &state)
 {
     return static_cast<int>(std::count_if(state.Label1.begin(), state.Label1.end(),
@@ -68,10 +84,12 @@ private Q_SLOTS:
 
     void noticeComesBeforeTheWindow_data();
     void noticeComesBeforeTheWindow();
+    void dialogButtonsCarryNoIconsOverAStyleThatGivesThem();
     void startUpLeavesComposerModeWithNumberedClues();
     void windowHasTheLayoutsFixedClientArea();
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
+    void frameIsAPlainBox();
     void labelsLieBelowTheOtherControlsInLayoutOrder();
     void tabVisitsEveryStopInLayoutOrder();
     void captionsUseTheMetricCompatibleFaces();
@@ -104,6 +122,8 @@ void MainWindowTest::initTestCase()
 {
     QVERIFY(dataFolder_.isValid());
     app::installFontSubstitutions();
+    QApplication::setStyle(new StyleWithDialogButtonIcons);
+    app::installWindowStyle();
 }
 
 void MainWindowTest::cleanup()
@@ -148,6 +168,27 @@ void MainWindowTest::noticeComesBeforeTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(answerer.seen().size(), 1);
     window.close();
+}
+
+void MainWindowTest::dialogButtonsCarryNoIconsOverAStyleThatGivesThem()
+{
+    QTemporaryDir folder;
+    QVERIFY(!solve::ComposerPassword(storage::DataFolder{folder.path()}.settingsPath()).change(QStringLiteral("54321")));
+    StartedWindow started(folder.path());
+    started.answerer().pressOk();
+    QTest::mouseClick(started.control<QPushButton>(QStringLiteral("cmdTest")), Qt::LeftButton);
+    auto *chb = started.control<QCheckBox>(QStringLiteral("chb"));
+    QTest::mouseClick(chb, Qt::LeftButton);
+    started.answerer().pressCancel();
+    started.answerer().pressOk();
+    QTest::mouseClick(chb, Qt::LeftButton);
+
+    const QList<test::SeenDialog> seen = started.answerer().takeSeen();
+    QCOMPARE(seen.size(), 4);  // the notice, Check's result, the password prompt, the refusal
+    for (const test::SeenDialog &dialog : seen) {
+        QVERIFY2(!dialog.buttons.isEmpty(), qPrintable(dialog.title));
+        QVERIFY2(!dialog.buttonsHaveIcons, qPrintable(dialog.title));
+    }
 }
 
 void MainWindowTest::startUpLeavesComposerModeWithNumberedClues()
@@ -219,6 +260,14 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->property("text").toString(), caption);
     QVERIFY(widget->isVisible());
+}
+
+void MainWindowTest::frameIsAPlainBox()
+{
+    StartedWindow started(dataFolder_.path());
+    const auto *frame = started.control<QFrame>(QStringLiteral("Frame1"));
+    QCOMPARE(frame->frameShape(), QFrame::Box);
+    QCOMPARE(frame->frameShadow(), QFrame::Plain);
 }
 
 void MainWindowTest::labelsLieBelowTheOtherControlsInLayoutOrder()
