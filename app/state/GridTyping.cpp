@@ -144,9 +144,10 @@ bool pressHistoryKey(EditHistory &history, const GridKey &key)
 
 }  // namespace
 
-void pressCell(FormState &state, EditHistory &history, int index, MouseButton button)
+void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
 {
-    if (index < 0 || index >= kCellCount)
+    const bool gridButton = button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+    if (!gridButton || index < 0 || index >= kCellCount)
         return;
     const QString before = state.Label1[index].caption;
     Label1MouseDown(state, index, button);

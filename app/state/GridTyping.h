@@ -18,8 +18,9 @@ struct GridKey {
 };
 
 // A mouse button went down on visible cell `index` (0..224): the press edits the cell as it
-// always does, the edit can be undone, and the cursor goes to that cell.
-void pressCell(FormState &state, EditHistory &history, int index, MouseButton button);
+// always does, the edit can be undone, and the cursor goes to that cell. Buttons other than
+// left, right and middle change nothing.
+void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button);
 
 // A key pressed while no clue box has the focus. Arrows move the cursor over the shown cells
 // and set the typing direction; a Cyrillic letter writes its capital and moves on; Backspace

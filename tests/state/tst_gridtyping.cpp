@@ -64,6 +64,7 @@ GridKey characterKey(QChar character, Qt::KeyboardModifiers modifiers = Qt::NoMo
 
 // The window with its history, driven by a script of steps separated by blanks:
 //   L12 R12 M12  a left, right or middle press on cell 12     cmd5  a palette click
+//   X12          a press with the back button
 //   ← → ↑ ↓ ⌫ ⌦  arrows, Backspace, Delete
 //   ^Z ^⇧Z ^Y ^Я  Ctrl (and Shift) with a key                 !К    Alt with a key
 //   guess        the box checked, then what the window does after a command
@@ -90,8 +91,10 @@ struct Typist {
             {QStringLiteral("↑"), Qt::Key_Up},        {QStringLiteral("↓"), Qt::Key_Down},
             {QStringLiteral("⌫"), Qt::Key_Backspace}, {QStringLiteral("⌦"), Qt::Key_Delete},
         };
-        static const QHash<QChar, MouseButton> buttons = {
-            {u'L', MouseButton::Left}, {u'R', MouseButton::Right}, {u'M', MouseButton::Middle}};
+        static const QHash<QChar, Qt::MouseButton> buttons = {{u'L', Qt::LeftButton},
+                                                              {u'R', Qt::RightButton},
+                                                              {u'M', Qt::MiddleButton},
+                                                              {u'X', Qt::BackButton}};
 
         bool isNumber = false;
         if (const auto key = specialKeys.find(step); key != specialKeys.end()) {
@@ -157,6 +160,7 @@ void GridTypingTest::keysEditTheGridAtTheCursor_data()
         << empty << "cmd5 L7 Ж" << QStringList{".......Ж"} << 8;
     QTest::newRow("a middle press empties and places the cursor")
         << QStringList{"ЛЕС"} << "M1 О" << QStringList{"ЛОС"} << 2;
+    QTest::newRow("a press with another button places no cursor") << empty << "X3 К" << empty << -1;
     QTest::newRow("typing stops at the right edge") << empty << "R13 АБВ" << QStringList{".............АВ"} << 14;
     QTest::newRow("typing down stops at the bottom edge")
         << empty << "R180 ↓ ↑ АБВГ" << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "А", "Б", "Г"}
