@@ -10,21 +10,17 @@ void cmdClick(FormState &state, int index)
         state.intLetter = static_cast<qint16>(index);
 }
 
+bool isGridButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
 void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
 {
-    if (index < 0 || index >= kCellCount)
+    if (index < 0 || index >= kCellCount || !isGridButton(button))
         return;
-    switch (button) {
-    case Qt::LeftButton:
-        state.Label1[index].caption = layout::paletteCaption(state.intLetter);
-        break;
-    case Qt::RightButton:
-    case Qt::MiddleButton:
-        state.Label1[index].caption.clear();
-        break;
-    default:
-        break;
-    }
+    state.Label1[index].caption =
+        button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();
 }
 
 bool txtGotFocusMovesToPalette(const FormState &state)

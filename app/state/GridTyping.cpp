@@ -146,8 +146,7 @@ bool pressHistoryKey(EditHistory &history, const GridKey &key)
 
 void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
 {
-    const bool gridButton = button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
-    if (!gridButton || index < 0 || index >= kCellCount)
+    if (index < 0 || index >= kCellCount || !isGridButton(button))
         return;
     const QString before = state.Label1[index].caption;
     Label1MouseDown(state, index, button);
