@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_BENCHSUPPORT_H
 #define KROSSVORD_BENCHSUPPORT_H
 
+#include "ComposeMessages.h"
 #include "Dialogs.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ class SilentDialogs : public Dialogs {
 public:
     void showMessage(const QString &text, const QString &title) override
     {
-        if (title == QStringLiteral("Ошибка"))
+        if (title == compose::message::kErrorTitle)
             lastError = text;
     }
     QString askPassword(const QString &, const QString &, const QString &) override { return {}; }

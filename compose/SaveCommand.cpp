@@ -2,6 +2,7 @@
 
 #include "ClueFile.h"
 #include "CluePairing.h"
+#include "ComposeMessages.h"
 #include "NumberMarkers.h"
 #include "WordScanner.h"
 #include "WordTable.h"
@@ -14,21 +15,17 @@ namespace krossvord::compose {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Ошибка");
-const QString kNoticeTitle = QStringLiteral("Кроссворд");
-
+using message::kErrorTitle;
 using storage::MaybeError;
+
 QString notSaved(const storage::StorageError &error)
 {
-    return error.text + QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
+    return error.text + message::kNotSaved;
 }
 
 QString unstorableClue(int box, const storage::DataFolder &folder)
 {
-    return QStringLiteral("Вопрос %1 нельзя записать в файл %2: в нём есть перевод строки или знак, "
-                          "которого нет в кодировке Windows-1251. Кроссворд не записан.")
-        .arg(box + 1)
-        .arg(QDir::toNativeSeparators(folder.clueFilePath()));
+    return message::kUnstorableClue.arg(box + 1).arg(QDir::toNativeSeparators(folder.clueFilePath()));
 }
 
 // Marks the first 64 words; the pool has no marker for the others.
@@ -46,7 +43,7 @@ void placeMarkers(FormState &state, const WordList &words)
 void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
     if (state.chb == 1) {
-        dialogs.showMessage(QStringLiteral("Включен режим отгадывания"), kErrorTitle);
+        dialogs.showMessage(message::kGuessModeIsOn, kErrorTitle);
         return;
     }
     if (const MaybeError error = storage::settleClueFile(folder)) {
@@ -82,16 +79,11 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     // next Open or Save puts it there, as after a cut-off Save.
     placeMarkers(state, words);
     if (const MaybeError error = clueFile.commit())
-        dialogs.showMessage(error->text + QStringLiteral("\nСлова кроссворда записаны, вопросы будут записаны "
-                                                         "при следующем открытии или записи."),
-                            kErrorTitle);
+        dialogs.showMessage(error->text + message::kCluesSavedLater, kErrorTitle);
     if (words.size() > std::size_t{kMarkerCount})
-        dialogs.showMessage(QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, "
-                                           "записаны без номера.")
-                                .arg(words.size())
-                                .arg(kMarkerCount)
-                                .arg(kMarkerCount + 1),
-                            kNoticeTitle);
+        dialogs.showMessage(
+            message::kWordsPastTheMarkers.arg(words.size()).arg(kMarkerCount).arg(kMarkerCount + 1),
+            message::kProgramTitle);
 }
 
 }  // namespace krossvord::compose

@@ -1,6 +1,6 @@
 #include "ComposerPassword.h"
 
-#include "PasswordPrompt.h"
+#include "PasswordMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,31 +66,28 @@ bool ComposerPassword::matches(const QString &typed) const
 
 storage::MaybeError ComposerPassword::change(const QString &password)
 {
-    if (password.isEmpty() || password == kPasswordPrefilled)
-        return storage::StorageError{QStringLiteral("Пароль составителя не может быть пустым или равным «%1».")
-                                         .arg(kPasswordPrefilled)};
+    if (password.isEmpty() || password == message::kPasswordPrefilled)
+        return storage::StorageError{message::kPasswordRefused.arg(message::kPasswordPrefilled)};
     if (!sodiumReady())
-        return storage::StorageError{QStringLiteral("Не удалось запустить библиотеку шифрования.")};
+        return storage::StorageError{message::kCryptoNotStarted};
 
     const QByteArray bytes = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        return storage::StorageError{QStringLiteral("Не хватило памяти, чтобы зашифровать пароль.")};
+        return storage::StorageError{message::kHashOutOfMemory};
 
     // QSettings would create a missing folder; a mistyped path should fail instead.
     if (!QFileInfo(settingsPath_).absoluteDir().exists())
-        return storage::StorageError{
-            QStringLiteral("Нет папки для файла настроек %1.").arg(settingsFileName(settingsPath_))};
+        return storage::StorageError{message::kNoSettingsFolder.arg(settingsFileName(settingsPath_))};
     QSettings settings(settingsPath_, QSettings::IniFormat);
     if (settings.status() == QSettings::NoError) {
         settings.setValue(kHashKey, QString::fromLatin1(hash));
         settings.sync();
     }
     if (settings.status() != QSettings::NoError || !settings.isWritable())
-        return storage::StorageError{
-            QStringLiteral("Не удалось записать файл настроек %1.").arg(settingsFileName(settingsPath_))};
+        return storage::StorageError{message::kSettingsNotWritten.arg(settingsFileName(settingsPath_))};
     return {};
 }
 

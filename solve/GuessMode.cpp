@@ -2,7 +2,7 @@
 
 #include "ComposerPassword.h"
 #include "OpenCommand.h"
-#include "PasswordPrompt.h"
+#include "SolveMessages.h"
 
 namespace krossvord::solve {
 
@@ -46,15 +46,13 @@ void askToLeaveGuessMode(FormState &state, Dialogs &dialogs, const storage::Data
 {
     const ComposerPassword password(folder.settingsPath());
     if (!password.isSetUp()) {
-        dialogs.showMessage(QStringLiteral("Пароль составителя не задан. Чтобы задать его, запустите программу "
-                                           "krossvord-password из папки программы."),
-                            QStringLiteral("Ошибка"));
+        dialogs.showMessage(message::kPasswordNotSetUp, message::kErrorTitle);
         setChbValue(state, 1, dialogs, folder);
         return;
     }
-    const QString typed = dialogs.askPassword(kPasswordTitle, kPasswordQuestion, kPasswordPrefilled);
+    const QString typed = dialogs.askPassword(message::kPasswordTitle, message::kPasswordQuestion, message::kPasswordPrefilled);
     if (!password.matches(typed)) {
-        dialogs.showMessage(QStringLiteral("Пароль неправильный"), QStringLiteral("Ошибка ввода"));
+        dialogs.showMessage(message::kWrongPassword, message::kInputErrorTitle);
         setChbValue(state, 1, dialogs, folder);
         return;
     }
@@ -83,11 +81,11 @@ void cmdTestClick(const FormState &state, Dialogs &dialogs)
 {
     for (int i = 0; i < kCellCount; ++i) {
         if (state.Label1[i].caption != state.strAnswers[i]) {
-            dialogs.showMessage(QStringLiteral("Кроссворд отгадан неправильно"), QStringLiteral("Ошибка"));
+            dialogs.showMessage(message::kSolvedWrongly, message::kErrorTitle);
             return;
         }
     }
-    dialogs.showMessage(QStringLiteral("Кроссворд отгадан правильно"), QStringLiteral("Поздравления!!!"));
+    dialogs.showMessage(message::kSolvedRightly, message::kCongratulationsTitle);
 }
 
 void cmdStartClick(FormState &state)

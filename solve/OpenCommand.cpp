@@ -3,6 +3,7 @@
 #include "CluePairing.h"
 #include "NumberMarkers.h"
 #include "OpenTask.h"
+#include "SolveMessages.h"
 
 #include <QDir>
 
@@ -10,7 +11,7 @@ namespace krossvord::solve {
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Ошибка");
+using message::kErrorTitle;
 
 bool onGrid(int row, int column)
 {
@@ -50,9 +51,7 @@ void placeRecord(FormState &state, std::size_t position, const storage::WordReco
 
 void reportUnreadable(Dialogs &dialogs, const storage::DataFolder &folder, int count)
 {
-    dialogs.showMessage(QStringLiteral("В файле %1 не удалось прочитать слов: %2. Остальные слова загружены.")
-                            .arg(QDir::toNativeSeparators(folder.databasePath()))
-                            .arg(count),
+    dialogs.showMessage(message::kUnreadableWords.arg(QDir::toNativeSeparators(folder.databasePath())).arg(count),
                         kErrorTitle);
 }
 
@@ -75,7 +74,7 @@ int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &reco
 void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
     if (state.chb == 1) {
-        dialogs.showMessage(QStringLiteral("Включен режим отгадывания"), kErrorTitle);
+        dialogs.showMessage(message::kGuessModeIsOn, kErrorTitle);
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "OpenTask.h"
 
 #include "ClueFile.h"
+#include "SolveMessages.h"
 
 namespace krossvord::solve {
 
@@ -9,7 +10,7 @@ namespace {
 void reportSystemError(Dialogs &dialogs)
 {
     // The message has no title of its own: the box shows the program's name.
-    dialogs.showMessage(QStringLiteral("Системная ошибка"), QStringLiteral("Кроссворд"));
+    dialogs.showMessage(message::kSystemError, message::kProgramTitle);
 }
 
 // Save ends the file with one empty line; with all 35 boxes filled that line is the 36th.

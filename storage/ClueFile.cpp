@@ -1,8 +1,8 @@
 #include "ClueFile.h"
 
 #include "Cp1251.h"
+#include "StorageMessages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,7 +17,6 @@ namespace krossvord::storage {
 namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-const QString kNotWritten = QStringLiteral("Не удалось записать файл вопросов %1.");
 
 bool holdsLineBreak(const QString &text)
 {
@@ -41,26 +40,18 @@ int lastFilledBox(const ClueTexts &clues)
     return -1;
 }
 
-StorageError clueFileError(const QString &pattern, const QString &path)
-{
-    return StorageError{pattern.arg(QDir::toNativeSeparators(path))};
-}
-
 StorageError notWritten(const QString &path, bool diskFull)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится папка."),
-                             path);
+        return fileError(message::kClueFileIsFolder, path);
     if (diskFull)
-        return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: на диске нет места."), path);
+        return fileError(message::kClueFileDiskFull, path);
     if (!QFileInfo(target.absolutePath()).isWritable())
-        return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: папка недоступна для записи."),
-                             path);
+        return fileError(message::kClueFolderReadOnly, path);
     if (target.exists() && !target.isWritable())
-        return clueFileError(QStringLiteral("Не удалось записать файл вопросов %1: файл доступен только для чтения."),
-                             path);
-    return clueFileError(kNotWritten, path);
+        return fileError(message::kClueFileReadOnly, path);
+    return fileError(message::kClueFileNotWritten, path);
 }
 
 // The staged file is renamed over the clue file, which a rename would replace even where the
@@ -132,16 +123,16 @@ Result<QByteArray> readClueFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return clueFileError(QStringLiteral("Файл вопросов %1 не найден."), path);
+        return fileError(message::kClueFileNotFound, path);
     if (!info.isFile())
-        return clueFileError(QStringLiteral("Вместо файла вопросов %1 находится папка или устройство."), path);
+        return fileError(message::kClueFileIsNoFile, path);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return clueFileError(QStringLiteral("Не удалось открыть файл вопросов %1."), path);
+        return fileError(message::kClueFileNotOpened, path);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return clueFileError(QStringLiteral("Не удалось прочитать файл вопросов %1."), path);
+        return fileError(message::kClueFileNotRead, path);
     return bytes;
 }
 
@@ -188,7 +179,7 @@ MaybeError ClueFileWriter::write(const QByteArray &bytes)
 MaybeError ClueFileWriter::commit()
 {
     if (!staged_)
-        return clueFileError(kNotWritten, path_);
+        return fileError(message::kClueFileNotWritten, path_);
     // Whatever the rename does, the staged file is no longer this writer's to remove.
     staged_ = false;
     return putStagedClueFileInPlace(path_);

@@ -1,8 +1,8 @@
 #include "WordTable.h"
 
 #include "DatabaseUri.h"
+#include "StorageMessages.h"
 #include "WordTableSql.h"
-#include "WordTableMessages.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <array>
 #include <atomic>
 #include <limits>
 
@@ -24,13 +23,6 @@ const QString kDriver = QStringLiteral("QSQLITE");
 // URI names let mode=rw forbid the engine to create a missing file; a lock held elsewhere ends in
 // an error after the busy timeout instead of a hang.
 const QString kConnectOptions = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000");
-
-const std::array<QString, 4> kFields = {
-    QStringLiteral("Слово"),
-    QStringLiteral("КоординатаХ"),
-    QStringLiteral("КоординатаУ"),
-    QStringLiteral("Направление"),
-};
 
 QString uniqueConnectionName()
 {
@@ -87,8 +79,8 @@ MaybeError checkTable(const QString &connectionName, const QString &path)
     if (query.lastError().isValid())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     if (present.isEmpty())
-        return wordTableMissing(path);
-    for (const QString &field : kFields) {
+        return fileError(message::kWordTableMissing, path);
+    for (const QString &field : sql::kFields) {
         if (!present.contains(field))
             return wordFieldMissing(path, field);
     }
@@ -134,9 +126,9 @@ MaybeError WordTable::open()
 {
     const QFileInfo file(databasePath_);
     if (!file.exists())
-        return databaseNotFound(databasePath_);
+        return fileError(message::kDatabaseNotFound, databasePath_);
     if (!file.isFile())
-        return databaseIsNoFile(databasePath_);
+        return fileError(message::kDatabaseIsNoFile, databasePath_);
 
     insertWord_.reset();
     QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? connection(connectionName_)

@@ -1,9 +1,9 @@
 #include "WordTableSchema.h"
 
 #include "DatabaseUri.h"
+#include "StorageMessages.h"
 #include "WordTableSql.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -34,12 +34,11 @@ bool createTable(const QString &path)
 
 MaybeError createWordTable(const QString &databasePath)
 {
-    const QString shown = QDir::toNativeSeparators(databasePath);
     if (QFileInfo::exists(databasePath))
-        return StorageError{QStringLiteral("Файл базы данных %1 уже существует и не будет заменён.").arg(shown)};
+        return fileError(message::kDatabaseExists, databasePath);
     if (!createTable(databasePath)) {
         QFile::remove(databasePath);
-        return StorageError{QStringLiteral("Не удалось создать базу данных %1.").arg(shown)};
+        return fileError(message::kDatabaseNotCreated, databasePath);
     }
     return {};
 }

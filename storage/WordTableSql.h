@@ -3,11 +3,19 @@
 
 #include <QString>
 
+#include <array>
+
 // The statements on the word table `тСлова`, in one place for the library, its tests and its
 // benchmarks.
 namespace krossvord::storage::sql {
 
 inline const QString kTableName = QStringLiteral("тСлова");
+inline const std::array<QString, 4> kFields = {
+    QStringLiteral("Слово"),
+    QStringLiteral("КоординатаХ"),
+    QStringLiteral("КоординатаУ"),
+    QStringLiteral("Направление"),
+};
 
 inline const QString kCreateTable = QStringLiteral(
     R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");

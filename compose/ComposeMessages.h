@@ -1,0 +1,30 @@
+#ifndef KROSSVORD_COMPOSEMESSAGES_H
+#define KROSSVORD_COMPOSEMESSAGES_H
+
+#include <QString>
+
+// The texts and titles of the messages that composing shows.
+namespace krossvord::compose::message {
+
+inline const QString kErrorTitle = QStringLiteral("Ошибка");
+// A notice's title: the program's name.
+inline const QString kProgramTitle = QStringLiteral("Кроссворд");
+
+inline const QString kGuessModeIsOn = QStringLiteral("Включен режим отгадывания");
+
+// Follows the storage error of a Save that changed nothing.
+inline const QString kNotSaved = QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
+// Follows the storage error of a clue file left for the next Open or Save to put in place.
+inline const QString kCluesSavedLater =
+    QStringLiteral("\nСлова кроссворда записаны, вопросы будут записаны при следующем открытии или записи.");
+// %1 the box's number, %2 the clue file's path.
+inline const QString kUnstorableClue = QStringLiteral(
+    "Вопрос %1 нельзя записать в файл %2: в нём есть перевод строки или знак, которого нет в кодировке "
+    "Windows-1251. Кроссворд не записан.");
+// %1 the words saved, %2 the markers, %3 the first word without one.
+inline const QString kWordsPastTheMarkers =
+    QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, записаны без номера.");
+
+}  // namespace krossvord::compose::message
+
+#endif

@@ -1,0 +1,60 @@
+#ifndef KROSSVORD_STORAGEMESSAGES_H
+#define KROSSVORD_STORAGEMESSAGES_H
+
+#include "StorageError.h"
+
+#include <QSqlError>
+#include <QString>
+
+namespace krossvord::storage {
+
+// The user's sentences about the word table's database and the clue file; %1 is the file's path.
+namespace message {
+
+inline const QString kDatabaseNotFound = QStringLiteral("Файл базы данных %1 не найден.");
+inline const QString kDatabaseIsNoFile = QStringLiteral("Вместо файла базы данных %1 находится папка или устройство.");
+inline const QString kWordTableMissing = QStringLiteral("В базе данных %1 нет таблицы «тСлова».");
+// %2 is the field's name.
+inline const QString kWordFieldMissing = QStringLiteral("В таблице «тСлова» базы данных %1 нет поля «%2».");
+inline const QString kDatabaseBusy = QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.");
+inline const QString kNotADatabase = QStringLiteral("Файл %1 не является базой данных.");
+inline const QString kDatabaseCorrupt = QStringLiteral("База данных %1 повреждена.");
+inline const QString kDatabaseDiskFull =
+    QStringLiteral("Не удалось записать слова в базу данных %1: на диске нет места.");
+inline const QString kDatabaseReadOnly = QStringLiteral(
+    "Не удалось записать слова в базу данных %1: файл или его папка доступны только для чтения.");
+inline const QString kDatabaseNotOpened = QStringLiteral("Не удалось открыть базу данных %1.");
+inline const QString kWordsNotRead = QStringLiteral("Не удалось прочитать слова из базы данных %1.");
+inline const QString kWordsNotWritten = QStringLiteral("Не удалось записать слова в базу данных %1.");
+inline const QString kDatabaseExists = QStringLiteral("Файл базы данных %1 уже существует и не будет заменён.");
+inline const QString kDatabaseNotCreated = QStringLiteral("Не удалось создать базу данных %1.");
+
+inline const QString kClueFileNotFound = QStringLiteral("Файл вопросов %1 не найден.");
+inline const QString kClueFileIsNoFile = QStringLiteral("Вместо файла вопросов %1 находится папка или устройство.");
+inline const QString kClueFileNotOpened = QStringLiteral("Не удалось открыть файл вопросов %1.");
+inline const QString kClueFileNotRead = QStringLiteral("Не удалось прочитать файл вопросов %1.");
+inline const QString kClueFileNotWritten = QStringLiteral("Не удалось записать файл вопросов %1.");
+inline const QString kClueFileIsFolder =
+    QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится папка.");
+inline const QString kClueFileDiskFull = QStringLiteral("Не удалось записать файл вопросов %1: на диске нет места.");
+inline const QString kClueFolderReadOnly =
+    QStringLiteral("Не удалось записать файл вопросов %1: папка недоступна для записи.");
+inline const QString kClueFileReadOnly =
+    QStringLiteral("Не удалось записать файл вопросов %1: файл доступен только для чтения.");
+
+}  // namespace message
+
+// The sentence `pattern` about the file at `path`, which it shows with the system's separators.
+StorageError fileError(const QString &pattern, const QString &path);
+
+StorageError wordFieldMissing(const QString &path, const QString &field);
+
+// What the failing statement was doing, so that an unexplained engine error still says so.
+enum class DatabaseStep { Open, Read, Write };
+
+// The user's sentence for an error of the database engine.
+StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error);
+
+}  // namespace krossvord::storage
+
+#endif
