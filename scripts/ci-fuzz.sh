@@ -14,7 +14,7 @@ TARGETS=(fuzz_clue_reader fuzz_record_loader)
 cmake -S "$ROOT" -B "$BUILD" \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKROSSVORD_FUZZ=ON -DBUILD_TESTING=OFF -DKROSSVORD_BENCHMARKS=OFF
+  -DKROSSVORD_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build "$BUILD" -j"$(nproc)" --target "${TARGETS[@]}"
 
 # The runs grow their corpus in a scratch folder, so the seeds in the repository stay as they are.

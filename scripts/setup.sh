@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Set-up shared by start.sh and test.sh: installs the Debian packages that are missing (as root;
-# otherwise it prints the command to run and stops), then builds the program in ./build.
-#   bash scripts/setup.sh          the program and its tests
+# otherwise it prints the command to run and stops), then builds in ./build.
+#   bash scripts/setup.sh          the program alone (start.sh)
+#   bash scripts/setup.sh --test   also the tests and the benchmarks, and clang for the sanitizer
+#                                  and fuzzing builds of CI (test.sh)
 #   bash scripts/setup.sh --perf   also what perf/measure-startup.sh needs
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
-  qt6-base-dev libqt6sql6-sqlite libsodium-dev libbenchmark-dev
+  qt6-base-dev libqt6sql6-sqlite libsodium-dev
   fonts-liberation2 fonts-dejavu-core
   cmake g++ pkg-config
-  clang libclang-rt-14-dev
 )
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev)
 # Only the start-up measurement needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 
@@ -40,10 +42,25 @@ install_missing() {
 }
 
 wanted=("${PACKAGES[@]}")
-if [[ "${1:-}" == "--perf" ]]; then
-  wanted+=("${PERF_PACKAGES[@]}")
-fi
+case "${1:-}" in
+  "")
+    build_options=(-DBUILD_TESTING=OFF -DKROSSVORD_BENCHMARKS=OFF)
+    ;;
+  --perf)
+    # Builds what ./build is set up for; the measurement needs only the program and perf/.
+    wanted+=("${PERF_PACKAGES[@]}")
+    build_options=()
+    ;;
+  --test)
+    wanted+=("${TEST_PACKAGES[@]}")
+    build_options=(-DBUILD_TESTING=ON -DKROSSVORD_BENCHMARKS=ON)
+    ;;
+  *)
+    echo "usage: bash scripts/setup.sh [--test | --perf]" >&2
+    exit 2
+    ;;
+esac
 install_missing "${wanted[@]}"
 
-cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release "${build_options[@]}"
 cmake --build "$ROOT/build" -j"$(nproc)"
