@@ -20,13 +20,16 @@ bool sodiumReady()
     return ready;
 }
 
-// A hash that libsodium can verify: the argon2id prefix and parameters it can parse.
+// The cost of hashing, as change() writes it. Verifying a hash costs what its own parameters say.
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+// An argon2id hash with exactly the parameters change() uses. Any other is a damaged setting: a
+// hand-written one could make each check run for hours or take gigabytes, or be cheap to guess.
 bool isWellFormedHash(const QByteArray &hash)
 {
     return hash.size() < crypto_pwhash_STRBYTES && hash.startsWith(crypto_pwhash_STRPREFIX)
-        && crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != -1;
+        && crypto_pwhash_str_needs_rehash(hash.constData(), kOpsLimit, kMemLimit) == 0;
 }
 
 QString settingsFileName(const QString &path)
@@ -73,8 +76,8 @@ storage::MaybeError ComposerPassword::change(const QString &password)
 
     const QByteArray bytes = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
+                          kMemLimit)
         != 0)
         return storage::StorageError{message::kHashOutOfMemory};
 

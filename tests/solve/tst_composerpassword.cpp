@@ -18,6 +18,14 @@ namespace {
 // Mixed case, a blank inside and a letter that Unicode can also write decomposed.
 const QString kPassword = QStringLiteral("Ключ й 42");
 
+// A settings file whose hash has the given argon2id parameters and a salt and digest of the
+// lengths the tool writes.
+QByteArray hashSetting(const char *parameters)
+{
+    return QByteArray("[composer]\npasswordHash=\"$argon2id$v=19$") + parameters
+        + "$kBsW1aclgrQiedKTR1cmqg$C5VLnQVFcUcPNGpKdkGYZ8XfJARPjBrUmAjVW17Q2Zw\"\n";
+}
+
 }  // namespace
 
 // The composer password setting: only a hash is stored, and only the exact text opens it.
@@ -92,6 +100,11 @@ void ComposerPasswordTest::settingThatIsMissingOrDamagedIsNotSetUp_data()
     QTest::newRow("hash of another algorithm")
         << QByteArray("[composer]\npasswordHash=\"$argon2i$v=19$m=32768,t=4,p=1$c2FsdHNhbHRzYWx0c2FsdA"
                       "$Hh3J8mh6lL1pZcJHmJ4MJpWUB2/PUR7Y3/GUiQMx2x4\"\n");
+    // Well-formed argon2id hashes whose parameters are not the ones the tool writes.
+    QTest::newRow("time cost of hours") << hashSetting("m=65536,t=4294967295,p=1");
+    QTest::newRow("memory cost of 8 GiB") << hashSetting("m=8388608,t=2,p=1");
+    QTest::newRow("weak memory and time cost") << hashSetting("m=8,t=1,p=1");
+    QTest::newRow("twice the time cost") << hashSetting("m=65536,t=4,p=1");
     QTest::newRow("list instead of text") << QByteArray("[composer]\npasswordHash=$argon2id$v=19$m=65536,t=2,p=1\n");
     QTest::newRow("binary junk") << QByteArray("\x00\xff\x01[=\n\x80", 6);
 }
