@@ -1,9 +1,8 @@
 #include "ComposerPassword.h"
 
 #include "PasswordMessages.h"
+#include "SettingsFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <sodium.h>
@@ -12,7 +11,8 @@ namespace krossvord::solve {
 
 namespace {
 
-const QString kHashKey = QStringLiteral("composer/passwordHash");
+const QByteArray kSection = QByteArrayLiteral("composer");
+const QByteArray kHashKey = QByteArrayLiteral("passwordHash");
 
 bool sodiumReady()
 {
@@ -32,9 +32,26 @@ bool isWellFormedHash(const QByteArray &hash)
         && crypto_pwhash_str_needs_rehash(hash.constData(), kOpsLimit, kMemLimit) == 0;
 }
 
-QString settingsFileName(const QString &path)
+// The hash in a settings file. Lines that are no settings do not hide it: only the hash counts.
+QString hashIn(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::AccessError)
+        return {};
+    const QVariant value = settings.value(QString::fromLatin1(kSection + '/' + kHashKey));
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+// What the password dialog's entry field takes from the keyboard: printable characters, and the
+// invisible formatting and private-use ones; never a control character such as NUL or a tab.
+bool typeableInPasswordField(const QString &password)
+{
+    for (const char32_t c : password.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (!QChar::isPrint(c) && category != QChar::Other_Format && category != QChar::Other_PrivateUse)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -43,11 +60,7 @@ ComposerPassword::ComposerPassword(QString settingsPath) : settingsPath_(std::mo
 
 QString ComposerPassword::storedHash() const
 {
-    const QSettings settings(settingsPath_, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return {};
-    const QVariant value = settings.value(kHashKey);
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    return hashIn(settingsPath_);
 }
 
 bool ComposerPassword::isSetUp() const
@@ -71,6 +84,8 @@ storage::MaybeError ComposerPassword::change(const QString &password)
 {
     if (password.isEmpty() || password == message::kPasswordPrefilled)
         return storage::StorageError{message::kPasswordRefused.arg(message::kPasswordPrefilled)};
+    if (!typeableInPasswordField(password))
+        return storage::StorageError{message::kPasswordNotTypeable};
     if (!sodiumReady())
         return storage::StorageError{message::kCryptoNotStarted};
 
@@ -81,17 +96,14 @@ storage::MaybeError ComposerPassword::change(const QString &password)
         != 0)
         return storage::StorageError{message::kHashOutOfMemory};
 
-    // QSettings would create a missing folder; a mistyped path should fail instead.
-    if (!QFileInfo(settingsPath_).absoluteDir().exists())
-        return storage::StorageError{message::kNoSettingsFolder.arg(settingsFileName(settingsPath_))};
-    QSettings settings(settingsPath_, QSettings::IniFormat);
-    if (settings.status() == QSettings::NoError) {
-        settings.setValue(kHashKey, QString::fromLatin1(hash));
-        settings.sync();
-    }
-    if (settings.status() != QSettings::NoError || !settings.isWritable())
-        return storage::StorageError{message::kSettingsNotWritten.arg(settingsFileName(settingsPath_))};
-    return {};
+    QByteArray text;
+    if (storage::MaybeError error = readSettingsText(settingsPath_, text))
+        return error;
+    // Quoted, as QSettings writes a text with commas in it, so that it reads back as one text.
+    const QByteArray line = kHashKey + QByteArrayLiteral("=\"") + hash + '"';
+    const QString written = QString::fromLatin1(hash);
+    return replaceSettingsFile(settingsPath_, withSettingLine(text, kSection, kHashKey, line),
+                               [&written](const QString &stagedPath) { return hashIn(stagedPath) == written; });
 }
 
 }  // namespace krossvord::solve

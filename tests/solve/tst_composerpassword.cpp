@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,14 @@ private Q_SLOTS:
     void changeReportsASettingsFileThatCannotBeWritten_data();
     void changeReportsASettingsFileThatCannotBeWritten();
 
+    void changeKeepsThePermissionBitsOfTheSettingsFile_data();
+    void changeKeepsThePermissionBitsOfTheSettingsFile();
+    void changeNeverWritesThroughALink_data();
+    void changeNeverWritesThroughALink();
+    void changeLeavesTheOldFileWhenTheNewOneCannotBeStaged();
+
+    void toolReportsSuccessWhateverTheSettingsFileHeldBefore_data();
+    void toolReportsSuccessWhateverTheSettingsFileHeldBefore();
     void toolSetsThePasswordFromStandardInput_data();
     void toolSetsThePasswordFromStandardInput();
     void toolRefusesInputThatIsNoPassword_data();
@@ -54,7 +63,12 @@ private Q_SLOTS:
 
 private:
     QString settingsPath() const { return dir_->filePath(QStringLiteral("krossvord.ini")); }
-    int runTool(const QStringList &arguments, const QByteArray &input);
+    struct ToolRun {
+        int exitCode = -1;  // -1 when it did not start or end by itself
+        QString output;     // standard output, then standard error
+    };
+    ToolRun runTool(const QStringList &arguments, const QByteArray &input);
+    ToolRun setWithTool(const QByteArray &input);
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -175,17 +189,122 @@ void ComposerPasswordTest::changeReportsASettingsFileThatCannotBeWritten()
     QVERIFY(!QDir(dir_->filePath(QStringLiteral("missing"))).exists());
 }
 
-int ComposerPasswordTest::runTool(const QStringList &arguments, const QByteArray &input)
+void ComposerPasswordTest::changeKeepsThePermissionBitsOfTheSettingsFile_data()
+{
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("owner only") << int(QFile::ReadOwner | QFile::WriteOwner);
+    QTest::newRow("readable by all") << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void ComposerPasswordTest::changeKeepsThePermissionBitsOfTheSettingsFile()
+{
+    QFETCH(int, permissions);
+    QVERIFY(writeFile(settingsPath(), "[window]\nkept=yes\n"));
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::Permissions(permissions)));
+    QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
+    // The owner's, the group's and the others' bits; the "user" ones only repeat the owner's.
+    constexpr int kModeBits = 0x7077;
+    QCOMPARE(int(QFile::permissions(settingsPath())) & kModeBits, permissions);
+    QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+}
+
+void ComposerPasswordTest::changeNeverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<bool>("targetExists");
+    QTest::addColumn<bool>("changed");
+    // A link the user made in place of the settings file is refused; one at the name the new file
+    // is written under first is only in the way, and goes.
+    QTest::newRow("the settings file is a link") << QStringLiteral("krossvord.ini") << true << false;
+    QTest::newRow("the settings file is a dangling link") << QStringLiteral("krossvord.ini") << false << false;
+    QTest::newRow("a link at the staging name") << QStringLiteral("krossvord.ini.new") << true << true;
+    QTest::newRow("a dangling link at the staging name") << QStringLiteral("krossvord.ini.new") << false << true;
+}
+
+void ComposerPasswordTest::changeNeverWritesThroughALink()
+{
+    QFETCH(QString, linkName);
+    QFETCH(bool, targetExists);
+    QFETCH(bool, changed);
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("elsewhere.ini"));
+    const QByteArray outsideBytes = "[composer]\npasswordHash=not touched\n";
+    if (targetExists)
+        QVERIFY(writeFile(target, outsideBytes));
+    QVERIFY(QFile::link(target, dir_->filePath(linkName)));
+
+    const krossvord::storage::MaybeError error = ComposerPassword(settingsPath()).change(kPassword);
+    QCOMPARE(!error, changed);
+    QCOMPARE(fileState(target), targetExists ? outsideBytes : fileState(outside.filePath(QStringLiteral("none"))));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), targetExists ? 1 : 0);
+    if (changed) {
+        QVERIFY(!QFileInfo(settingsPath()).isSymLink());
+        QVERIFY(!QFileInfo::exists(dir_->filePath(linkName)) && !QFileInfo(dir_->filePath(linkName)).isSymLink());
+        QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+    } else {
+        QVERIFY2(error->text.contains(QDir::toNativeSeparators(settingsPath())), qPrintable(error->text));
+        QVERIFY(QFileInfo(settingsPath()).isSymLink());
+    }
+}
+
+void ComposerPasswordTest::changeLeavesTheOldFileWhenTheNewOneCannotBeStaged()
+{
+    ComposerPassword password(settingsPath());
+    QVERIFY(!password.change(kPassword));
+    const QByteArray before = fileState(settingsPath());
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("krossvord.ini.new")));
+
+    const krossvord::storage::MaybeError error = password.change(QStringLiteral("другой"));
+    QVERIFY(error);
+    QVERIFY2(error->text.contains(QDir::toNativeSeparators(settingsPath() + QStringLiteral(".new"))),
+             qPrintable(error->text));
+    QCOMPARE(fileState(settingsPath()), before);
+    QVERIFY(password.matches(kPassword));
+}
+
+void ComposerPasswordTest::toolReportsSuccessWhateverTheSettingsFileHeldBefore_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("kept");  // a line of it that is still there afterwards
+    QTest::newRow("a line that is no setting") << QByteArray("ORIGINAL\n") << QByteArray("ORIGINAL");
+    QTest::newRow("an empty file") << QByteArray() << QByteArray("[composer]");
+    QTest::newRow("an old hash among other settings, CR LF")
+        << QByteArray("[window]\r\nkept=yes\r\n[composer]\r\npasswordHash=12345\r\nother=1\r\n")
+        << QByteArray("other=1");
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\x01[=\n\x80", 6) << QByteArray("\xff\x01[=");
+}
+
+void ComposerPasswordTest::toolReportsSuccessWhateverTheSettingsFileHeldBefore()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, kept);
+    QVERIFY(writeFile(settingsPath(), before));
+    const ToolRun run = setWithTool(kPassword.toUtf8() + "\n");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output.trimmed(), QStringLiteral("Пароль составителя изменён."));
+    QVERIFY(ComposerPassword(settingsPath()).isSetUp());
+    QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+    QVERIFY(fileState(settingsPath()).contains(kept));
+    QVERIFY(!QFileInfo::exists(settingsPath() + QStringLiteral(".new")));
+}
+
+ComposerPasswordTest::ToolRun ComposerPasswordTest::runTool(const QStringList &arguments, const QByteArray &input)
 {
     QProcess tool;
     tool.start(QStringLiteral(KROSSVORD_PASSWORD_TOOL), arguments);
     if (!tool.waitForStarted())
-        return -1;
+        return {};
     tool.write(input);
     tool.closeWriteChannel();
     if (!tool.waitForFinished(60000))
-        return -1;
-    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        return {};
+    const QString output = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, output};
+}
+
+ComposerPasswordTest::ToolRun ComposerPasswordTest::setWithTool(const QByteArray &input)
+{
+    return runTool({QStringLiteral("--stdin"), QStringLiteral("--settings"), settingsPath()}, input);
 }
 
 void ComposerPasswordTest::toolSetsThePasswordFromStandardInput_data()
@@ -200,7 +319,7 @@ void ComposerPasswordTest::toolSetsThePasswordFromStandardInput_data()
 void ComposerPasswordTest::toolSetsThePasswordFromStandardInput()
 {
     QFETCH(QByteArray, input);
-    QCOMPARE(runTool({QStringLiteral("--stdin"), QStringLiteral("--settings"), settingsPath()}, input), 0);
+    QCOMPARE(setWithTool(input).exitCode, 0);
     QVERIFY(!fileState(settingsPath()).contains(kPassword.toUtf8()));
     QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
 }
@@ -212,19 +331,26 @@ void ComposerPasswordTest::toolRefusesInputThatIsNoPassword_data()
     QTest::newRow("empty line") << QByteArray("\n");
     QTest::newRow("the prompt's pre-filled text") << QByteArray("Пароль\n");
     QTest::newRow("no UTF-8") << QByteArray("\xcf\xe0\xf0\xee\xeb\xfc\n");
+    // Characters that no key press puts into the password dialog's field.
+    QTest::newRow("a NUL inside") << QByteArray("Клю\0ч\n", 9);
+    QTest::newRow("a tab inside") << QByteArray("Клю\tч\n");
+    QTest::newRow("an escape character") << QByteArray("\x1b[0m\n");
+    QTest::newRow("a control character of Latin-1") << QByteArray("ab\xc2\x85\n");
 }
 
 void ComposerPasswordTest::toolRefusesInputThatIsNoPassword()
 {
     QFETCH(QByteArray, input);
     QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
-    QVERIFY(runTool({QStringLiteral("--stdin"), QStringLiteral("--settings"), settingsPath()}, input) > 0);
+    const ToolRun run = setWithTool(input);
+    QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("пароль не изменён"), Qt::CaseInsensitive), qPrintable(run.output));
     QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
 }
 
 void ComposerPasswordTest::toolWithoutTerminalAsksForStandardInput()
 {
-    QVERIFY(runTool({QStringLiteral("--settings"), settingsPath()}, kPassword.toUtf8() + "\n") > 0);
+    QVERIFY(runTool({QStringLiteral("--settings"), settingsPath()}, kPassword.toUtf8() + "\n").exitCode > 0);
     QVERIFY(!QFile::exists(settingsPath()));
 }
 
