@@ -1,0 +1,81 @@
+#include "FolderLock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace krossvord::storage {
+
+namespace {
+
+constexpr std::chrono::microseconds kRetryStep{500};
+
+StorageError lockFailure(const QString &pattern, const DataFolder &folder)
+{
+    return StorageError{pattern.arg(QDir::toNativeSeparators(folder.lockFilePath()))};
+}
+
+// The lock file is missing and the folder does not let it be made.
+bool cannotBeMade(int error, const QByteArray &name)
+{
+    struct stat status {};
+    return (error == EACCES || error == EPERM || error == EROFS) && ::lstat(name.constData(), &status) != 0;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const DataFolder &folder, std::chrono::milliseconds wait) : folder_(folder), wait_(wait) {}
+
+FolderLock::~FolderLock()
+{
+    // Closing the file lets the lock go.
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+MaybeError FolderLock::acquire()
+{
+    if (fd_ >= 0)
+        return {};
+    const QByteArray name = QFile::encodeName(folder_.lockFilePath());
+    // Never through a link, and without waiting for a pipe that someone put under the name.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (cannotBeMade(errno, name))
+            return {};
+        return lockFailure(QStringLiteral("Не удалось открыть файл блокировки %1, который не даёт двум окнам "
+                                          "программы записывать кроссворд одновременно."),
+                           folder_);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return lockFailure(QStringLiteral("Вместо файла блокировки %1 находится не обычный файл; удалите его."), folder_);
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + wait_;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return lockFailure(QStringLiteral("Не удалось занять файл блокировки %1."), folder_);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return StorageError{QStringLiteral("Другое окно программы слишком долго записывает или открывает "
+                                               "кроссворд в папке %1; повторите попытку позже.")
+                                    .arg(QDir::toNativeSeparators(folder_.path))};
+        }
+        std::this_thread::sleep_for(kRetryStep);
+    }
+    fd_ = fd;
+    return {};
+}
+
+}  // namespace krossvord::storage
