@@ -1,6 +1,7 @@
 #include "FolderLock.h"
 
-#include <QDir>
+#include "StorageMessages.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -16,11 +17,6 @@ namespace krossvord::storage {
 namespace {
 
 constexpr std::chrono::microseconds kRetryStep{500};
-
-StorageError lockFailure(const QString &pattern, const DataFolder &folder)
-{
-    return StorageError{pattern.arg(QDir::toNativeSeparators(folder.lockFilePath()))};
-}
 
 // The lock file is missing and the folder does not let it be made.
 bool cannotBeMade(int error, const QByteArray &name)
@@ -50,27 +46,23 @@ MaybeError FolderLock::acquire()
     if (fd < 0) {
         if (cannotBeMade(errno, name))
             return {};
-        return lockFailure(QStringLiteral("Не удалось открыть файл блокировки %1, который не даёт двум окнам "
-                                          "программы записывать кроссворд одновременно."),
-                           folder_);
+        return fileError(message::kLockFileNotOpened, folder_.lockFilePath());
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return lockFailure(QStringLiteral("Вместо файла блокировки %1 находится не обычный файл; удалите его."), folder_);
+        return fileError(message::kLockFileIsNoFile, folder_.lockFilePath());
     }
 
     const auto deadline = std::chrono::steady_clock::now() + wait_;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             ::close(fd);
-            return lockFailure(QStringLiteral("Не удалось занять файл блокировки %1."), folder_);
+            return fileError(message::kLockNotTaken, folder_.lockFilePath());
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);
-            return StorageError{QStringLiteral("Другое окно программы слишком долго записывает или открывает "
-                                               "кроссворд в папке %1; повторите попытку позже.")
-                                    .arg(QDir::toNativeSeparators(folder_.path))};
+            return fileError(message::kFolderBusy, folder_.path);
         }
         std::this_thread::sleep_for(kRetryStep);
     }

@@ -42,6 +42,16 @@ inline const QString kClueFolderReadOnly =
 inline const QString kClueFileReadOnly =
     QStringLiteral("Не удалось записать файл вопросов %1: файл доступен только для чтения.");
 
+// The folder lock; %1 is the lock file's path.
+inline const QString kLockFileNotOpened = QStringLiteral(
+    "Не удалось открыть файл блокировки %1, который не даёт двум окнам программы записывать кроссворд одновременно.");
+inline const QString kLockFileIsNoFile =
+    QStringLiteral("Вместо файла блокировки %1 находится не обычный файл; удалите его.");
+inline const QString kLockNotTaken = QStringLiteral("Не удалось занять файл блокировки %1.");
+// %1 is the data folder's path.
+inline const QString kFolderBusy = QStringLiteral(
+    "Другое окно программы слишком долго записывает или открывает кроссворд в папке %1; повторите попытку позже.");
+
 }  // namespace message
 
 // The sentence `pattern` about the file at `path`, which it shows with the system's separators.
