@@ -5,12 +5,18 @@
 
 namespace krossvord::app {
 
-// A grid cell: a label that reports a mouse button going down on it.
+// A grid cell: a label that reports a mouse button going down on it, and that can show the
+// keyboard cursor.
 class GridCellLabel : public QLabel {
     Q_OBJECT
 
 public:
     using QLabel::QLabel;
+
+    // Emits nothing; repaints when the value changes. The cursor is drawn under the letter,
+    // which stays readable.
+    void setCursorShown(bool shown);
+    bool isCursorShown() const { return cursorShown_; }
 
 Q_SIGNALS:
     // Emitted on the press, not on the release; a hidden cell gets no presses.
@@ -18,6 +24,10 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool cursorShown_ = false;
 };
 
 }  // namespace krossvord::app

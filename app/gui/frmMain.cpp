@@ -5,9 +5,12 @@
 #include "Fonts.h"
 #include "GridCellLabel.h"
 #include "GridEditing.h"
+#include "GridKeyFilter.h"
+#include "GridTyping.h"
 #include "Layout.h"
 #include "GuessMode.h"
 #include "OpenCommand.h"
+#include "PaletteButton.h"
 #include "Pixels.h"
 #include "SaveCommand.h"
 #include "StartUp.h"
@@ -61,6 +64,7 @@ frmMain::frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     buildPaletteAndCommands();
     buildClueBoxesAndLastRow();
     connectEvents();
+    watchGridKeys();
 
     formLoad(state_, dialogs_);
     showState();
@@ -122,7 +126,7 @@ void frmMain::buildPaletteAndCommands()
 
     for (int i = 0; i < kPaletteSize; ++i) {
         const QString letter = layout::paletteCaption(i);
-        auto *button = new QPushButton(letter, this);
+        auto *button = new PaletteButton(letter, this);
         button->setObjectName(controlName("cmd", i));
         button->setAccessibleName(paletteAccessibleName(letter));
         button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
@@ -173,6 +177,31 @@ void frmMain::handle(Handler &&handler)
     showState();
 }
 
+template <typename Handler>
+void frmMain::handleGridCommand(Handler &&handler)
+{
+    handle([this, &handler] {
+        std::forward<Handler>(handler)();
+        afterGridCommand(state_, history_);
+    });
+}
+
+void frmMain::watchGridKeys()
+{
+    auto *keys = new GridKeyFilter(
+        [this](const GridKey &key) {
+            bool taken = false;
+            handle([this, &key, &taken] { taken = pressGridKey(state_, history_, key); });
+            return taken;
+        },
+        this);
+    const Controls &c = controls_;
+    for (PaletteButton *button : c.cmd)
+        keys->watch(button);
+    for (QWidget *control : std::initializer_list<QWidget *>{c.cmdStart, c.Command1, c.cmdOpenDB, c.cmdExit, c.chb, c.cmdTest})
+        keys->watch(control);
+}
+
 void frmMain::connectEvents()
 {
     const Controls &c = controls_;
@@ -181,7 +210,7 @@ void frmMain::connectEvents()
 
     for (int i = 0; i < kCellCount; ++i) {
         connect(c.Label1[i], &GridCellLabel::pressed, this, [this, i](Qt::MouseButton button) {
-            handle([this, i, button] { Label1MouseDown(state_, i, button); });
+            handle([this, i, button] { pressCell(state_, history_, i, button); });
         });
     }
 
@@ -197,15 +226,15 @@ void frmMain::connectEvents()
     }
 
     connect(c.Command1, &QPushButton::clicked, this,
-            [this] { handle([this] { compose::Command1Click(state_, dialogs_, folder_); }); });
+            [this] { handleGridCommand([this] { compose::Command1Click(state_, dialogs_, folder_); }); });
     connect(c.cmdOpenDB, &QPushButton::clicked, this,
-            [this] { handle([this] { solve::cmdOpenDBClick(state_, dialogs_, folder_); }); });
+            [this] { handleGridCommand([this] { solve::cmdOpenDBClick(state_, dialogs_, folder_); }); });
     // Only the user's click: when the program sets the value, the logic runs the handler itself.
     connect(c.chb, &QCheckBox::clicked, this, [this](bool checked) {
-        handle([this, checked] { solve::setChbValue(state_, checked ? 1 : 0, dialogs_, folder_); });
+        handleGridCommand([this, checked] { solve::setChbValue(state_, checked ? 1 : 0, dialogs_, folder_); });
     });
     connect(c.cmdTest, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdTestClick(state_, dialogs_); }); });
-    connect(c.cmdStart, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdStartClick(state_); }); });
+    connect(c.cmdStart, &QPushButton::clicked, this, [this] { handleGridCommand([this] { solve::cmdStartClick(state_); }); });
     connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -217,6 +246,7 @@ void frmMain::showState()
         c.Label1[i]->setText(cell.caption);
         c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption));
         c.Label1[i]->setVisible(cell.visible);
+        c.Label1[i]->setCursorShown(state_.cursor.cell == i);
     }
     for (int i = 0; i < kMarkerCount; ++i) {
         const MarkerState &marker = state_.lblNum[i];
@@ -238,6 +268,8 @@ void frmMain::showState()
         c.chb->setChecked(state_.chb == 1);
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
+    for (int i = 0; i < kPaletteSize; ++i)
+        c.cmd[i]->setChosen(i == state_.intLetter);
 }
 
 }  // namespace krossvord::app

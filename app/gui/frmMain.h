@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "Dialogs.h"
+#include "EditHistory.h"
 #include "FormState.h"
 
 #include <QWidget>
@@ -22,6 +23,7 @@ namespace krossvord::app {
 
 class ClueBox;
 class GridCellLabel;
+class PaletteButton;
 
 // The program's only window. It owns the logical state, forwards each event of its controls
 // to the handler that acts on that state and then shows the state again.
@@ -54,7 +56,7 @@ private:
         std::array<QLabel *, kMarkerCount> lblNum{};
         std::array<QLabel *, kClueCount> lblTask{};
         QFrame *Frame1 = nullptr;
-        std::array<QPushButton *, kPaletteSize> cmd{};
+        std::array<PaletteButton *, kPaletteSize> cmd{};
         QPushButton *cmdStart = nullptr;
         QPushButton *Command1 = nullptr;
         QPushButton *cmdOpenDB = nullptr;
@@ -74,8 +76,15 @@ private:
     // Runs one event handler and shows the state it left.
     template <typename Handler>
     void handle(Handler &&handler);
+    // The same for Save, Open, the guess-mode box and Clean-up, after which the grid's edit
+    // history starts again.
+    template <typename Handler>
+    void handleGridCommand(Handler &&handler);
+    // The grid's keys, taken from whichever button or check box has the focus.
+    void watchGridKeys();
 
     FormState state_;
+    EditHistory history_;
     Dialogs &dialogs_;
     storage::DataFolder folder_;
     Controls controls_;
