@@ -1,0 +1,248 @@
+#include "FileState.h"
+#include "GridCellLabel.h"
+#include "GridInput.h"
+#include "KeyboardInput.h"
+#include "PaletteButton.h"
+#include "StartedWindow.h"
+#include "TempDataFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace krossvord;
+using namespace krossvord::test;
+
+namespace {
+
+// Palette buttons of the letters the mouse writes below.
+constexpr int kPaletteE = 5;   // Е
+constexpr int kPaletteK = 9;   // К
+constexpr int kPaletteL = 10;  // Л
+constexpr int kPaletteO = 13;  // О
+constexpr int kPaletteS = 16;  // С
+constexpr int kPaletteT = 17;  // Т
+
+// ЛЕС and КОТ across, СОК down from the С of ЛЕС to the К of КОТ.
+const QStringList kForestWords = {QStringLiteral("ЛЕС 2 3 1"), QStringLiteral("КОТ 4 5 1"),
+                                  QStringLiteral("СОК 2 5 2")};
+const QStringList kForestClues = {QStringLiteral("Много деревьев"), QStringLiteral("Мурлыка"),
+                                  QStringLiteral("Выжат из фруктов")};
+
+// ГЕРОЙ and ЁЖ across, ЙОД down from the Й of ГЕРОЙ.
+const QStringList kHeroWords = {QStringLiteral("ГЕРОЙ 0 0 1"), QStringLiteral("ЁЖ 3 0 1"),
+                                QStringLiteral("ЙОД 0 4 2")};
+const QStringList kHeroClues = {QStringLiteral("Смелый человек"), QStringLiteral("Колючий зверёк"),
+                                QStringLiteral("Им мажут ссадину")};
+
+void click(StartedWindow &started, const QString &name)
+{
+    QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
+}
+
+void typeClues(StartedWindow &started, const QStringList &clues)
+{
+    for (int i = 0; i < clues.size(); ++i) {
+        auto *box = started.control<QLineEdit>("txt", i);
+        QTest::mouseClick(box, Qt::LeftButton);
+        typeText(box, clues[i]);
+    }
+}
+
+// Save, which must come back without a message.
+bool save(StartedWindow &started)
+{
+    click(started, QStringLiteral("Command1"));
+    return started.answerer().takeSeen().isEmpty();
+}
+
+// A composer's session by keyboard: one press places the cursor, the keys type the grid, then
+// the clues are typed and the puzzle saved.
+bool composeByKeyboard(const TempDataFolder &folder, int firstCell, const QString &keys, const QStringList &clues)
+{
+    StartedWindow composer(folder.path());
+    composer.answerer().takeSeen();  // the authorship notice
+    pressCell(composer, firstCell, Qt::RightButton);
+    pressKeys(composer, keys);
+    typeClues(composer, clues);
+    return save(composer);
+}
+
+QString caption(StartedWindow &started, int cell)
+{
+    return started.control<QLabel>("Label1", cell)->text();
+}
+
+QString checkResult(StartedWindow &started)
+{
+    started.answerer().pressOk();
+    click(started, QStringLiteral("cmdTest"));
+    const QList<SeenDialog> seen = started.answerer().takeSeen();
+    return seen.size() == 1 ? seen.first().text : QStringLiteral("%1 dialogs").arg(seen.size());
+}
+
+QList<int> cursorCells(StartedWindow &started)
+{
+    QList<int> cells;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (started.control<app::GridCellLabel>("Label1", i)->isCursorShown())
+            cells.append(i);
+    }
+    return cells;
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+}  // namespace
+
+// Typing into the grid through the real window: the cursor, the letters, undo, and that every
+// other key keeps its meaning.
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aPuzzleTypedWithTheKeyboardIsStoredAsTheSameOneMadeWithTheMouse();
+    void aPuzzleWithShortIAndYoIsStoredOpenedAndSolvedByKeyboardAndCheckedExactly();
+    void saveOpenGuessModeAndCleanUpStartTheHistoryAgain_data();
+    void saveOpenGuessModeAndCleanUpStartTheHistoryAgain();
+    void tabSpaceAndTheClueBoxesKeepTheirKeys();
+    void theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown();
+};
+
+void KeyboardTest::aPuzzleTypedWithTheKeyboardIsStoredAsTheSameOneMadeWithTheMouse()
+{
+    // A slip put right with Delete and one taken back with Ctrl+Z.
+    TempDataFolder typedFolder;
+    QVERIFY(composeByKeyboard(typedFolder, 33, QStringLiteral("лес ← ↓ ок ↑ → от ы ← ⌦ ж ^Z"), kForestClues));
+
+    TempDataFolder mouseFolder;
+    {
+        StartedWindow drawn(mouseFolder.path());
+        drawn.answerer().takeSeen();  // the authorship notice
+        writeWithMouse(drawn, kPaletteL, {33});
+        writeWithMouse(drawn, kPaletteE, {34});
+        writeWithMouse(drawn, kPaletteS, {35});
+        writeWithMouse(drawn, kPaletteO, {50, 66});
+        writeWithMouse(drawn, kPaletteK, {65});
+        writeWithMouse(drawn, kPaletteT, {67});
+        typeClues(drawn, kForestClues);
+        QVERIFY(save(drawn));
+    }
+
+    QCOMPARE(typedFolder.storedWords(), kForestWords);
+    QCOMPARE(typedFolder.storedWords(), mouseFolder.storedWords());
+    QCOMPARE(fileState(typedFolder.folder().clueFilePath()), fileState(mouseFolder.folder().clueFilePath()));
+}
+
+void KeyboardTest::aPuzzleWithShortIAndYoIsStoredOpenedAndSolvedByKeyboardAndCheckedExactly()
+{
+    TempDataFolder folder;
+    QVERIFY(composeByKeyboard(folder, 0, QStringLiteral("герой ← ↓ од ← ← ← ← ёж"), kHeroClues));
+    QCOMPARE(folder.storedWords(), kHeroWords);
+
+    StartedWindow solver(folder.path());
+    solver.answerer().takeSeen();  // the authorship notice
+    click(solver, QStringLiteral("cmdOpenDB"));
+    QVERIFY(solver.answerer().takeSeen().isEmpty());
+    QCOMPARE(caption(solver, 4), QStringLiteral("Й"));
+    QCOMPARE(caption(solver, 45), QStringLiteral("Ё"));
+    QCOMPARE(solver.control<QLineEdit>("txt", 1)->text(), kHeroClues[1]);
+
+    click(solver, QStringLiteral("chb"));
+    pressCell(solver, 0, Qt::RightButton);
+    // Typing stops before the hidden cells at the word ends.
+    pressKeys(solver, QStringLiteral("геройй ↓ одд"));
+    pressCell(solver, 45, Qt::RightButton);
+    pressKeys(solver, QStringLiteral("← еж"));  // at the left edge ← only turns the typing across
+    QCOMPARE(checkResult(solver), QStringLiteral("Кроссворд отгадан неправильно"));  // Е is not Ё
+
+    pressKeys(solver, QStringLiteral("← ё"));
+    QCOMPARE(checkResult(solver), QStringLiteral("Кроссворд отгадан правильно"));
+    QCOMPARE(solver.answerer().unusedAnswers(), 0);
+}
+
+void KeyboardTest::saveOpenGuessModeAndCleanUpStartTheHistoryAgain_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("afterUndo");  // the caption of the typed cell
+
+    QTest::newRow("Save") << "Command1" << "К";
+    QTest::newRow("Open of an empty table") << "cmdOpenDB" << "К";
+    QTest::newRow("Clean-up") << "cmdStart" << "К";
+    QTest::newRow("guess mode") << "chb" << "";
+}
+
+void KeyboardTest::saveOpenGuessModeAndCleanUpStartTheHistoryAgain()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, afterUndo);
+
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    started.answerer().takeSeen();
+    pressCell(started, 0, Qt::RightButton);
+    pressKeys(started, QStringLiteral("к"));
+    click(started, command);
+    QVERIFY(started.answerer().takeSeen().isEmpty());
+    pressKeys(started, QStringLiteral("^Z ^Z ^Y"));
+    QCOMPARE(caption(started, 0), afterUndo);
+}
+
+void KeyboardTest::tabSpaceAndTheClueBoxesKeepTheirKeys()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    pressCell(started, 16, Qt::RightButton);
+    QCOMPARE(focusName(), QStringLiteral("cmd(0)"));
+
+    pressKeys(started, QStringLiteral("⇥ ⇥ ␣"));
+    QCOMPARE(focusName(), QStringLiteral("cmd(2)"));
+    pressCell(started, 16);
+    QCOMPARE(caption(started, 16), QStringLiteral("В"));  // Space clicked the palette button
+
+    auto *box = started.control<QLineEdit>("txt", 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    pressKeys(started, QStringLiteral("сон ↓ ↑ ⌫"));
+    QCOMPARE(box->text(), QStringLiteral("со"));
+    QCOMPARE(caption(started, 16), QStringLiteral("В"));
+    QCOMPARE(caption(started, 17), QString());
+    QCOMPARE(cursorCells(started), QList<int>{16});
+}
+
+void KeyboardTest::theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    QVERIFY(cursorCells(started).isEmpty());
+    const auto chosen = [&started] {
+        QList<int> buttons;
+        for (int i = 0; i < kPaletteSize; ++i) {
+            if (started.control<app::PaletteButton>("cmd", i)->isChosen())
+                buttons.append(i);
+        }
+        return buttons;
+    };
+    QCOMPARE(chosen(), QList<int>{0});
+
+    writeWithMouse(started, kPaletteK, {112});
+    QCOMPARE(cursorCells(started), QList<int>{112});
+    QCOMPARE(chosen(), QList<int>{kPaletteK});
+    pressKeys(started, QStringLiteral("→ ↓ ы"));
+    QCOMPARE(cursorCells(started), QList<int>{143});
+    QCOMPARE(caption(started, 128), QStringLiteral("Ы"));
+
+    // Away from the palette button the letter stays chosen; the cursor on a letter leaves it
+    // readable (see the screenshot).
+    pressKeys(started, QStringLiteral("↑ ⇥"));
+    QCOMPARE(chosen(), QList<int>{kPaletteK});
+    QCOMPARE(cursorCells(started), QList<int>{128});
+    QVERIFY(started.window().grab().save(QStringLiteral(KROSSVORD_BUILD_DIR "/krossvord-keyboard.png")));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
