@@ -17,6 +17,13 @@ namespace krossvord::test {
 
 namespace {
 
+// Outlives the answerer of a test function, so that the test's cleanup() can still see it.
+QStringList &unexpectedDialogs()
+{
+    static QStringList dialogs;
+    return dialogs;
+}
+
 SeenDialog describe(QWidget *dialog)
 {
     SeenDialog seen;
@@ -88,12 +95,19 @@ QList<SeenDialog> ModalDialogAnswerer::takeSeen()
     return std::exchange(seen_, {});
 }
 
+QStringList ModalDialogAnswerer::takeUnexpected()
+{
+    return std::exchange(unexpectedDialogs(), {});
+}
+
 void ModalDialogAnswerer::answerActiveDialog()
 {
     QWidget *dialog = QApplication::activeModalWidget();
     if (!dialog)
         return;
     seen_.append(describe(dialog));
+    if (answers_.isEmpty())
+        unexpectedDialogs().append(seen_.last().title + QStringLiteral(": ") + seen_.last().text);
     const Answer answer = answers_.isEmpty() ? Answer{Action::Close, {}} : answers_.takeFirst();
     switch (answer.action) {
     case Action::PressOk:

@@ -24,7 +24,8 @@ struct SeenDialog {
 
 // Answers the real modal dialogs as a user would. While it lives it polls for the active modal
 // widget, notes what it shows and gives it the next scripted answer. A dialog that comes when
-// no answer is left is still noted and then closed, so that a test never hangs on it.
+// no answer is left is noted as unexpected and closed, so that a test never hangs on it; the
+// test's cleanup() fails on it (takeUnexpected()).
 class ModalDialogAnswerer : public QObject {
     Q_OBJECT
 
@@ -42,6 +43,10 @@ public:
     const QList<SeenDialog> &seen() const { return seen_; }
     QList<SeenDialog> takeSeen();
     int unusedAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // The dialogs that no script answered, as "title: text", since the last call, from every
+    // answerer of the test program; also forgets them.
+    static QStringList takeUnexpected();
 
 private:
     enum class Action { PressOk, PressCancel, Close, TypeAndPressOk };

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void noticeComesBeforeTheWindow_data();
     void noticeComesBeforeTheWindow();
     void dialogButtonsCarryNoIconsOverAStyleThatGivesThem();
+    void dialogNoScriptAnswersIsClosedAndCountsAsUnexpected();
     void startUpLeavesComposerModeWithNumberedClues();
     void windowHasTheLayoutsFixedClientArea();
     void controlsStandWhereTheLayoutPutsThem_data();
@@ -128,6 +129,8 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::cleanup()
 {
+    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QStringLiteral(" is left open")));
 }
@@ -189,6 +192,17 @@ void MainWindowTest::dialogButtonsCarryNoIconsOverAStyleThatGivesThem()
         QVERIFY2(!dialog.buttons.isEmpty(), qPrintable(dialog.title));
         QVERIFY2(!dialog.buttonsHaveIcons, qPrintable(dialog.title));
     }
+}
+
+void MainWindowTest::dialogNoScriptAnswersIsClosedAndCountsAsUnexpected()
+{
+    {
+        StartedWindow started(dataFolder_.path());
+        QTest::mouseClick(started.control<QPushButton>(QStringLiteral("cmdTest")), Qt::LeftButton);
+        QCOMPARE(started.answerer().seen().size(), 2);  // the notice, then Check's result
+    }
+    QCOMPARE(test::ModalDialogAnswerer::takeUnexpected(),
+             QStringList{QStringLiteral("Поздравления!!!: Кроссворд отгадан правильно")});
 }
 
 void MainWindowTest::startUpLeavesComposerModeWithNumberedClues()
@@ -559,10 +573,11 @@ void MainWindowTest::checkBoxShowsTheValueTheLogicKept()
     QVERIFY(chb->isChecked());
     started.answerer().takeSeen();
 
-    // Unchecking needs the composer password, which this folder does not have: every dialog
-    // that comes is closed, and the logic puts the box back.
+    // Unchecking needs the composer password, which this folder does not have: the message
+    // that says so is closed, and the logic puts the box back.
+    started.answerer().closeFromTitleBar();
     QTest::mouseClick(chb, Qt::LeftButton);
-    QVERIFY(!started.answerer().seen().isEmpty());
+    QCOMPARE(started.answerer().seen().size(), 1);
     QCOMPARE(started.window().state().chb, qint16(1));
     QVERIFY(chb->isChecked());
 }

@@ -75,8 +75,16 @@ class StoryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void composerSavesAndSolverSolvesThePuzzle();
 };
+
+void StoryTest::cleanup()
+{
+    const QStringList unexpected = ModalDialogAnswerer::takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+}
 
 void StoryTest::composerSavesAndSolverSolvesThePuzzle()
 {
