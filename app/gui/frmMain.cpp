@@ -255,6 +255,7 @@ void frmMain::showState()
         c.lblNum[i]->setGeometry(markerRect(marker));
         c.lblNum[i]->setVisible(marker.visible);
     }
+    const bool cluesReadOnly = clueBoxesReadOnly(state_);
     for (int i = 0; i < kClueCount; ++i) {
         const QString &number = state_.lblTask[i];
         c.lblTask[i]->setText(number);
@@ -262,6 +263,7 @@ void frmMain::showState()
         c.lblTask[i]->setGeometry(clueNumberRect(i, number));
         if (c.txt[i]->text() != state_.txt[i])
             c.txt[i]->setText(state_.txt[i]);
+        c.txt[i]->setReadOnly(cluesReadOnly);
     }
     {
         const QSignalBlocker blocker(c.chb);

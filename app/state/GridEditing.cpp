@@ -28,4 +28,9 @@ bool txtGotFocusMovesToPalette(const FormState &state)
     return state.chb == 1;
 }
 
+bool clueBoxesReadOnly(const FormState &state)
+{
+    return state.chb == 1;
+}
+
 }  // namespace krossvord

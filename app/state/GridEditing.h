@@ -21,6 +21,10 @@ void Label1MouseDown(FormState &state, int index, Qt::MouseButton button);
 // A clue box got the focus: in guess mode the focus must go to palette button 0.
 bool txtGotFocusMovesToPalette(const FormState &state);
 
+// In guess mode the clues can be read but not edited by any route: typing, pasting, dropping,
+// deleting or undoing.
+bool clueBoxesReadOnly(const FormState &state);
+
 }  // namespace krossvord
 
 #endif

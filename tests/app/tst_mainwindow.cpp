@@ -1,10 +1,9 @@
+#include "ApplicationSetUp.h"
 #include "ComposerPassword.h"
-#include "Fonts.h"
 #include "KeyboardInput.h"
 #include "NumberMarkers.h"
 #include "QtDialogs.h"
 #include "StartedWindow.h"
-#include "WindowStyle.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,19 +49,6 @@ QString focusName()
     const QWidget *focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }
-
-// A style that gives dialog buttons icons, as the themes of the X11 desktops do; the offscreen
-// platform alone gives none.
-class StyleWithDialogButtonIcons : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 int filledCells(const FormState &state)
 {
@@ -122,9 +107,7 @@ private:
 void MainWindowTest::initTestCase()
 {
     QVERIFY(dataFolder_.isValid());
-    app::installFontSubstitutions();
-    QApplication::setStyle(new StyleWithDialogButtonIcons);
-    app::installWindowStyle();
+    test::setUpApplicationAsMainDoes();
 }
 
 void MainWindowTest::cleanup()

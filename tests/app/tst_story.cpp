@@ -1,3 +1,4 @@
+#include "ApplicationSetUp.h"
 #include "ComposerPassword.h"
 #include "DataFolder.h"
 #include "KeyboardInput.h"
@@ -75,10 +76,16 @@ class StoryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void composerSavesAndSolverSolvesThePuzzle();
 };
+
+void StoryTest::initTestCase()
+{
+    setUpApplicationAsMainDoes();
+}
 
 void StoryTest::cleanup()
 {

@@ -14,7 +14,7 @@ private Q_SLOTS:
     void leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell_data();
     void leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell();
     void theSecondAWritesA();
-    void clueBoxesKeepTheFocusOnlyInComposerMode();
+    void clueBoxesKeepTheFocusAndTakeEditsOnlyInComposerMode();
 };
 
 void GridEditingTest::leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell_data()
@@ -61,12 +61,14 @@ void GridEditingTest::theSecondAWritesA()
     QCOMPARE(state.Label1[0].caption, QStringLiteral("А"));
 }
 
-void GridEditingTest::clueBoxesKeepTheFocusOnlyInComposerMode()
+void GridEditingTest::clueBoxesKeepTheFocusAndTakeEditsOnlyInComposerMode()
 {
     FormState state;
     QVERIFY(!txtGotFocusMovesToPalette(state));
+    QVERIFY(!clueBoxesReadOnly(state));
     state.chb = 1;
     QVERIFY(txtGotFocusMovesToPalette(state));
+    QVERIFY(clueBoxesReadOnly(state));
 }
 
 QTEST_GUILESS_MAIN(GridEditingTest)

@@ -1,0 +1,33 @@
+#include "ApplicationSetUp.h"
+
+#include "Fonts.h"
+#include "WindowStyle.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace krossvord::test {
+
+namespace {
+
+class StyleWithDialogButtonIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+void setUpApplicationAsMainDoes()
+{
+    app::installFontSubstitutions();
+    QApplication::setStyle(new StyleWithDialogButtonIcons);
+    app::installWindowStyle();
+}
+
+}  // namespace krossvord::test

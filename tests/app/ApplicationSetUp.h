@@ -1,0 +1,13 @@
+#ifndef KROSSVORD_APPLICATIONSETUP_H
+#define KROSSVORD_APPLICATIONSETUP_H
+
+namespace krossvord::test {
+
+// Sets the test program's application up as main() does: the font substitutions and the
+// window's style. The style goes over one that gives dialog buttons icons, as the themes of the
+// X11 desktops do (the offscreen platform alone gives none). Call once, in initTestCase().
+void setUpApplicationAsMainDoes();
+
+}  // namespace krossvord::test
+
+#endif
