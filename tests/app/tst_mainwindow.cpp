@@ -4,8 +4,10 @@
 #include "NumberMarkers.h"
 #include "QtDialogs.h"
 #include "StartedWindow.h"
+#include "TempDataFolder.h"
 #include "frmMain.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +87,8 @@ private Q_SLOTS:
     void cellPressEditsTheCellOnTheWayDown_data();
     void cellPressEditsTheCellOnTheWayDown();
     void halfHiddenSecondAIsTheTwentyFirstStopAndWritesA();
+    void enterPressesTheFocusedButtonButNotTheCheckBox_data();
+    void enterPressesTheFocusedButtonButNotTheCheckBox();
     void hiddenCellGetsNoPresses();
     void pressOnAVisibleMarkerReachesTheCellBeneath();
     void markersShowTheirStateAsRedDigits_data();
@@ -397,6 +402,53 @@ void MainWindowTest::halfHiddenSecondAIsTheTwentyFirstStopAndWritesA()
     started.pressAt(label->geometry().center(), Qt::LeftButton);
     started.releaseAt(label->geometry().center(), Qt::LeftButton);
     QCOMPARE(label->text(), QStringLiteral("А"));
+}
+
+void MainWindowTest::enterPressesTheFocusedButtonButNotTheCheckBox_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("message");  // that the click brings up, answered with OK
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad(Qt::KeypadModifier);
+    QTest::newRow("Enter on palette Ж") << "cmd(6)" << Qt::Key_Return << none << 1 << "";
+    QTest::newRow("keypad Enter on the second А") << "cmd(20)" << Qt::Key_Enter << keypad << 1 << "";
+    QTest::newRow("Enter on Clean-up") << "cmdStart" << Qt::Key_Return << none << 1 << "";
+    QTest::newRow("keypad Enter on Save") << "Command1" << Qt::Key_Enter << keypad << 1 << "";
+    QTest::newRow("Enter on Open") << "cmdOpenDB" << Qt::Key_Return << none << 1 << "";
+    QTest::newRow("Enter on Check") << "cmdTest" << Qt::Key_Return << none << 1 << "Кроссворд отгадан правильно";
+    QTest::newRow("keypad Enter on Exit") << "cmdExit" << Qt::Key_Enter << keypad << 1 << "";
+    QTest::newRow("Enter on the check box") << "chb" << Qt::Key_Return << none << 0 << "";
+    QTest::newRow("keypad Enter on the check box") << "chb" << Qt::Key_Enter << keypad << 0 << "";
+    QTest::newRow("Space on the check box") << "chb" << Qt::Key_Space << none << 1 << "";
+}
+
+void MainWindowTest::enterPressesTheFocusedButtonButNotTheCheckBox()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QFETCH(QString, message);
+
+    const test::TempDataFolder folder;
+    StartedWindow started(folder.path());
+    auto *button = started.control<QAbstractButton>(control);
+    const QSignalSpy clicked(button, &QAbstractButton::clicked);
+    if (!message.isEmpty())
+        started.answerer().pressOk();
+    button->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(button, key, modifiers);
+    QCOMPARE(clicked.count(), clicks);
+    const QList<test::SeenDialog> seen = started.answerer().takeSeen();
+    QCOMPARE(seen.size(), message.isEmpty() ? 1 : 2);  // the notice first
+    QCOMPARE(seen.last().text, message.isEmpty() ? seen.first().text : message);
+    if (control == QStringLiteral("cmd(6)"))
+        QCOMPARE(started.window().state().intLetter, qint16(6));
 }
 
 void MainWindowTest::hiddenCellGetsNoPresses()
