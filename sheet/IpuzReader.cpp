@@ -1,0 +1,280 @@
+#include "IpuzReader.h"
+
+#include "IpuzFormat.h"
+#include "WordTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <cmath>
+
+namespace krossvord::sheet {
+
+namespace {
+
+using Result = std::variant<IpuzCrossword, IpuzError>;
+
+IpuzError notIpuz(const QString &why)
+{
+    return {QStringLiteral("Файл не является кроссвордом ipuz: %1.").arg(why)};
+}
+
+// A whole number held by a JSON number or by a string of digits; nothing else.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < 1e9)
+            return static_cast<qint64>(number);
+        return std::nullopt;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 number = value.toString().trimmed().toLongLong(&ok);
+        if (ok && std::llabs(number) < 1000000000LL)
+            return number;
+    }
+    return std::nullopt;
+}
+
+// The capital of a letter of the Russian alphabet, Ё and Й included; nothing for anything else.
+std::optional<QChar> russianCapital(const QString &text)
+{
+    if (text.size() != 1)
+        return std::nullopt;
+    const char16_t c = text[0].unicode();
+    if ((c >= u'А' && c <= u'Я') || c == u'Ё')
+        return QChar(c);
+    if (c >= u'а' && c <= u'я')
+        return QChar(char16_t(c - (u'а' - u'А')));
+    if (c == u'ё')
+        return QChar(u'Ё');
+    return std::nullopt;
+}
+
+bool isIpuzVersion(const QJsonValue &version)
+{
+    return version.isString() && version.toString().startsWith(QStringLiteral("http://ipuz.org/v"));
+}
+
+bool isCrosswordKind(const QJsonValue &kind)
+{
+    if (!kind.isArray())
+        return false;
+    for (const QJsonValue &entry : kind.toArray())
+        if (entry.isString() && entry.toString().startsWith(QStringLiteral("http://ipuz.org/crossword")))
+            return true;
+    return false;
+}
+
+// A grid field must have exactly `height` rows of exactly `width` cells.
+bool hasShape(const QJsonValue &grid, int width, int height)
+{
+    if (!grid.isArray() || grid.toArray().size() != height)
+        return false;
+    for (const QJsonValue &row : grid.toArray())
+        if (!row.isArray() || row.toArray().size() != width)
+            return false;
+    return true;
+}
+
+QString cellName(int row, int column)
+{
+    return QStringLiteral("строка %1, столбец %2").arg(row + 1).arg(column + 1);
+}
+
+std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &crossword)
+{
+    const QJsonValue solution = root.value(ipuz::kSolution);
+    if (!hasShape(solution, crossword.width, crossword.height))
+        return notIpuz(QStringLiteral("нет решения (поля solution) размером %1 × %2")
+                           .arg(crossword.width)
+                           .arg(crossword.height));
+    const QJsonValue blockValue = root.value(ipuz::kBlock);
+    const QString block = blockValue.isString() ? blockValue.toString() : ipuz::kDefaultBlock;
+
+    const QJsonArray rows = solution.toArray();
+    for (int row = 0; row < crossword.height; ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        for (int column = 0; column < crossword.width; ++column) {
+            QJsonValue cell = cells[column];
+            if (cell.isObject())
+                cell = cell.toObject().value(ipuz::kValue);
+            if (cell.isNull() || cell.isUndefined() || (cell.isString() && cell.toString() == block))
+                continue;
+            const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
+            if (!letter) {
+                const QString shown = cell.isString() ? QStringLiteral("«%1»").arg(cell.toString().left(20))
+                                                      : QStringLiteral("не буква");
+                return IpuzError{QStringLiteral("В решении (%1) стоит %2, а должна быть одна буква русского "
+                                                "алфавита или пустая клетка.")
+                                     .arg(cellName(row, column), shown)};
+            }
+            crossword.letters[row * kGridSide + column] = *letter;
+        }
+    }
+    return std::nullopt;
+}
+
+// The number written in a puzzle cell: a number, a string of digits, or an object's "cell".
+std::optional<qint64> cellNumber(QJsonValue cell)
+{
+    if (cell.isObject())
+        cell = cell.toObject().value(ipuz::kCell);
+    const std::optional<qint64> number = wholeNumber(cell);
+    return number && *number > 0 ? number : std::nullopt;
+}
+
+// Where each number stands in the puzzle grid; a grid of another shape gives none.
+std::vector<std::pair<qint64, int>> numberedCells(const QJsonObject &root, const IpuzCrossword &crossword)
+{
+    std::vector<std::pair<qint64, int>> numbered;
+    const QJsonValue puzzle = root.value(ipuz::kPuzzle);
+    if (!hasShape(puzzle, crossword.width, crossword.height))
+        return numbered;
+    const QJsonArray rows = puzzle.toArray();
+    for (int row = 0; row < crossword.height; ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        for (int column = 0; column < crossword.width; ++column)
+            if (const std::optional<qint64> number = cellNumber(cells[column]))
+                numbered.emplace_back(*number, row * kGridSide + column);
+    }
+    return numbered;
+}
+
+std::optional<qint16> directionOf(const QString &listName)
+{
+    const QString direction = listName.section(u':', 0, 0).trimmed();
+    if (direction.compare(ipuz::kAcross, Qt::CaseInsensitive) == 0)
+        return storage::kAcross;
+    if (direction.compare(ipuz::kDown, Qt::CaseInsensitive) == 0)
+        return storage::kDown;
+    return std::nullopt;
+}
+
+std::optional<QPoint> firstCellOf(const QJsonValue &cells)
+{
+    if (!cells.isArray() || cells.toArray().isEmpty())
+        return std::nullopt;
+    const QJsonValue first = cells.toArray().first();
+    if (!first.isArray() || first.toArray().size() < 2)
+        return std::nullopt;
+    const std::optional<qint64> x = wholeNumber(first.toArray()[0]);
+    const std::optional<qint64> y = wholeNumber(first.toArray()[1]);
+    if (!x || !y || *x < 0 || *y < 0 || *x > kGridSide || *y > kGridSide)
+        return std::nullopt;
+    return QPoint(static_cast<int>(*x), static_cast<int>(*y));
+}
+
+QString directionWords(qint16 direction)
+{
+    return direction == storage::kAcross ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали");
+}
+
+// A clue is [number, text], {"number": …, "clue": …, "cells": …} or a bare text.
+IpuzClue readClue(const QJsonValue &entry, qint16 direction, int position,
+                  const std::vector<std::pair<qint64, int>> &numbered)
+{
+    IpuzClue clue;
+    clue.direction = direction;
+    QJsonValue number;
+    QJsonValue text;
+    if (entry.isArray()) {
+        const QJsonArray pair = entry.toArray();
+        number = pair.size() > 0 ? pair[0] : QJsonValue();
+        text = pair.size() > 1 ? pair[1] : QJsonValue();
+    } else if (entry.isObject()) {
+        const QJsonObject object = entry.toObject();
+        number = object.value(ipuz::kNumber);
+        text = object.value(ipuz::kClue);
+        clue.firstCell = firstCellOf(object.value(ipuz::kCells));
+    } else {
+        text = entry;
+    }
+    clue.text = text.isString() ? text.toString() : QString();
+
+    const std::optional<qint64> value = wholeNumber(number);
+    if (value) {
+        clue.name = QStringLiteral("%1 %2").arg(*value).arg(directionWords(direction));
+        for (const auto &[cellNumber, cell] : numbered)
+            if (cellNumber == *value) {
+                clue.numberedCell = cell;
+                break;
+            }
+    } else {
+        clue.name = QStringLiteral("%1-й вопрос %2").arg(position + 1).arg(directionWords(direction));
+    }
+    return clue;
+}
+
+void readClues(const QJsonObject &root, IpuzCrossword &crossword)
+{
+    const QJsonValue clues = root.value(ipuz::kClues);
+    if (!clues.isObject())
+        return;
+    const std::vector<std::pair<qint64, int>> numbered = numberedCells(root, crossword);
+    const QJsonObject lists = clues.toObject();
+    for (const qint16 wanted : {storage::kAcross, storage::kDown}) {
+        for (auto list = lists.begin(); list != lists.end(); ++list) {
+            const std::optional<qint16> direction = directionOf(list.key());
+            if (direction != wanted || !list.value().isArray())
+                continue;
+            const QJsonArray entries = list.value().toArray();
+            for (qsizetype at = 0; at < entries.size(); ++at)
+                crossword.clues.push_back(readClue(entries[at], wanted, static_cast<int>(at), numbered));
+        }
+    }
+    for (auto list = lists.begin(); list != lists.end(); ++list)
+        if (!directionOf(list.key()))
+            crossword.otherLists << list.key().left(40);
+}
+
+// Strips the "ipuz( … )" wrapping that early files carry around the JSON.
+QByteArray jsonOf(const QByteArray &bytes)
+{
+    const QByteArray trimmed = bytes.trimmed();
+    if (trimmed.startsWith("ipuz(") && trimmed.endsWith(")"))
+        return trimmed.mid(5, trimmed.size() - 6);
+    return bytes;
+}
+
+}  // namespace
+
+std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxIpuzBytes)
+        return notIpuz(QStringLiteral("он больше %1 КиБ").arg(kMaxIpuzBytes / 1024));
+    QJsonParseError parseError{};
+    const QJsonDocument json = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !json.isObject())
+        return notIpuz(QStringLiteral("в нём нет объекта JSON"));
+    const QJsonObject root = json.object();
+    if (!isIpuzVersion(root.value(ipuz::kVersion)))
+        return notIpuz(QStringLiteral("нет версии ipuz (поля version)"));
+    if (!isCrosswordKind(root.value(ipuz::kKind)))
+        return IpuzError{QStringLiteral("Файл ipuz не является кроссвордом: в поле kind нет вида "
+                                        "http://ipuz.org/crossword.")};
+
+    const QJsonObject dimensions = root.value(ipuz::kDimensions).toObject();
+    const std::optional<qint64> width = wholeNumber(dimensions.value(ipuz::kWidth));
+    const std::optional<qint64> height = wholeNumber(dimensions.value(ipuz::kHeight));
+    if (!width || !height || *width < 1 || *height < 1)
+        return notIpuz(QStringLiteral("размеры сетки (поле dimensions) не указаны или неверны"));
+    if (*width > kGridSide || *height > kGridSide)
+        return IpuzError{QStringLiteral("Сетка кроссворда %1 × %2 больше, чем помещается в программе (%3 × %3).")
+                             .arg(*width)
+                             .arg(*height)
+                             .arg(kGridSide)};
+
+    IpuzCrossword crossword;
+    crossword.width = static_cast<int>(*width);
+    crossword.height = static_cast<int>(*height);
+    if (std::optional<IpuzError> error = readSolution(root, crossword))
+        return *error;
+    readClues(root, crossword);
+    return crossword;
+}
+
+}  // namespace krossvord::sheet

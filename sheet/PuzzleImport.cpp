@@ -1,0 +1,118 @@
+#include "PuzzleImport.h"
+
+#include <algorithm>
+
+namespace krossvord::sheet {
+
+namespace {
+
+constexpr qsizetype kNamedAtMost = 20;
+
+int wordStart(const storage::WordRecord &word)
+{
+    return word.row * kGridSide + word.column;
+}
+
+// Our cell of a clue's first cell written [x, y] counting from `first`, if it is on the grid.
+std::optional<int> cellOf(const IpuzCrossword &crossword, const QPoint &written, int first)
+{
+    const int column = written.x() - first;
+    const int row = written.y() - first;
+    if (column < 0 || row < 0 || column >= crossword.width || row >= crossword.height)
+        return std::nullopt;
+    return row * kGridSide + column;
+}
+
+std::optional<int> startCellOf(const IpuzCrossword &crossword, const IpuzClue &clue, int first)
+{
+    if (clue.firstCell)
+        return cellOf(crossword, *clue.firstCell, first);
+    return clue.numberedCell;
+}
+
+std::optional<std::size_t> wordOf(const compose::WordList &words, qint16 direction, std::optional<int> start)
+{
+    if (!start)
+        return std::nullopt;
+    const auto found = std::find_if(words.begin(), words.end(), [&](const storage::WordRecord &word) {
+        return word.direction == direction && wordStart(word) == *start;
+    });
+    return found == words.end() ? std::nullopt : std::optional<std::size_t>(found - words.begin());
+}
+
+// Writers disagree on whether the top-left cell is [1, 1] or [0, 0]: the counting under which
+// more clues start a word wins, [1, 1] on a tie.
+int firstCoordinate(const IpuzCrossword &crossword, const compose::WordList &words)
+{
+    const auto matches = [&](int first) {
+        return std::count_if(crossword.clues.begin(), crossword.clues.end(), [&](const IpuzClue &clue) {
+            return clue.firstCell && wordOf(words, clue.direction, startCellOf(crossword, clue, first));
+        });
+    };
+    return matches(0) > matches(1) ? 0 : 1;
+}
+
+compose::WordList wordsOf(const IpuzCrossword &crossword)
+{
+    FormState grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid.Label1[cell].caption = crossword.letters[cell];
+    compose::captureGrid(grid);
+    compose::WordList words;
+    compose::ScanAcross(grid, words);
+    return words;
+}
+
+}  // namespace
+
+ImportPlan planImport(const IpuzCrossword &crossword)
+{
+    ImportPlan plan;
+    plan.words = wordsOf(crossword);
+    const int first = firstCoordinate(crossword, plan.words);
+    for (const IpuzClue &clue : crossword.clues) {
+        if (clue.text.isEmpty())
+            continue;  // an empty box loses nothing
+        const std::optional<std::size_t> word = wordOf(plan.words, clue.direction, startCellOf(crossword, clue, first));
+        QString reason;
+        if (!word)
+            reason = QStringLiteral("в сетке нет такого слова");
+        else if (*word >= std::size_t{kMarkerCount})
+            reason = QStringLiteral("слово без номера");
+        else if (*word >= std::size_t{kClueCount})
+            reason = QStringLiteral("номер %1, а полей для вопросов %2").arg(*word + 1).arg(kClueCount);
+        else if (!plan.clueNames[*word].isEmpty())
+            reason = QStringLiteral("второй вопрос к слову %1").arg(*word + 1);
+        if (!reason.isEmpty()) {
+            plan.notStored << QStringLiteral("%1 (%2)").arg(clue.name, reason);
+            continue;
+        }
+        plan.clues[*word] = clue.text;
+        plan.clueNames[*word] = clue.name;
+    }
+    for (const QString &list : crossword.otherLists)
+        plan.notStored << QStringLiteral("список «%1» (направление не по горизонтали и не по вертикали)").arg(list);
+    return plan;
+}
+
+QString notStoredWarning(const QStringList &notStored)
+{
+    if (notStored.isEmpty())
+        return {};
+    QStringList named = notStored.mid(0, kNamedAtMost);
+    if (notStored.size() > kNamedAtMost)
+        named << QStringLiteral("и ещё %1").arg(notStored.size() - kNamedAtMost);
+    return QStringLiteral("Не записаны вопросы: %1.").arg(named.join(QStringLiteral("; ")));
+}
+
+std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
+{
+    const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
+    if (!box)
+        return std::nullopt;
+    return QStringLiteral("Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, "
+                          "которого нет в кодировке Windows-1251.")
+        .arg(plan.clueNames[*box]);
+}
+
+}  // namespace krossvord::sheet

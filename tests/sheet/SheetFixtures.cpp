@@ -1,0 +1,68 @@
+#include "SheetFixtures.h"
+
+#include "WordScanner.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+namespace krossvord::test {
+
+std::vector<storage::StoredRecord> smallPuzzleRecords()
+{
+    return {storage::WordRecord{QStringLiteral("КОТ"), 0, 0, storage::kAcross},
+            storage::WordRecord{QStringLiteral("ТИР"), 2, 0, storage::kAcross},
+            storage::WordRecord{QStringLiteral("КИТ"), 0, 0, storage::kDown},
+            storage::WordRecord{QStringLiteral("ТОР"), 0, 2, storage::kDown}};
+}
+
+std::vector<QString> smallPuzzleClues()
+{
+    return {QStringLiteral("Домашнее животное"), QString(), QStringLiteral("Морской великан"),
+            QStringLiteral("Бог грома"), QString()};
+}
+
+sheet::PuzzleDocument smallPuzzle()
+{
+    return sheet::documentOf(smallPuzzleRecords(), smallPuzzleClues());
+}
+
+std::vector<storage::StoredRecord> fullGridRecords()
+{
+    const QString alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    FormState grid;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int row = cell / kGridSide;
+        const int column = cell % kGridSide;
+        if (row % 3 != 2 && column % 3 != 2)
+            grid.Label1[cell].caption = alphabet[cell % alphabet.size()];
+    }
+    compose::captureGrid(grid);
+    compose::WordList words;
+    compose::ScanAcross(grid, words);
+    return {words.begin(), words.end()};
+}
+
+std::vector<QString> fullGridClues()
+{
+    std::vector<QString> clues;
+    for (int box = 1; box <= kClueCount; ++box)
+        clues.push_back(QStringLiteral("Вопрос номер %1 о слове из сетки").arg(box));
+    clues.push_back(QString());
+    return clues;
+}
+
+sheet::PuzzleDocument fullGridPuzzle()
+{
+    return sheet::documentOf(fullGridRecords(), fullGridClues());
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(KROSSVORD_SHEET_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
+}  // namespace krossvord::test

@@ -1,0 +1,31 @@
+#ifndef KROSSVORD_SHEETFIXTURES_H
+#define KROSSVORD_SHEETFIXTURES_H
+
+#include "PuzzleDocument.h"
+#include "WordTable.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace krossvord::test {
+
+// КОТ and ТИР across, КИТ and ТОР down, in the order Save stores them; КОТ and КИТ share their
+// first cell. The box of word 2 is empty.
+std::vector<storage::StoredRecord> smallPuzzleRecords();
+std::vector<QString> smallPuzzleClues();
+sheet::PuzzleDocument smallPuzzle();
+
+// A grid of 2 × 2 letter blocks as Save stores it: 50 across and 50 down words of two letters,
+// so that only the first 64 carry a number (all across words and 14 down words); all 35 boxes
+// hold a clue.
+std::vector<storage::StoredRecord> fullGridRecords();
+std::vector<QString> fullGridClues();
+sheet::PuzzleDocument fullGridPuzzle();
+
+// A fixture file of the tests' own folder.
+QByteArray fixture(const QString &name);
+
+}  // namespace krossvord::test
+
+#endif
