@@ -9,7 +9,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build-fuzz}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-60}"
-TARGETS=(fuzz_clue_reader fuzz_record_loader)
+TARGETS=(fuzz_clue_reader fuzz_record_loader fuzz_ipuz_reader)
 
 cmake -S "$ROOT" -B "$BUILD" \
   -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,0 +1,84 @@
+// Any bytes as an ipuz file, through the reader and the import's numbering and clue boxes; an
+// accepted file also goes through export and import again, which must give the same file.
+
+#include "FuzzCheck.h"
+#include "IpuzReader.h"
+#include "IpuzWriter.h"
+#include "PuzzleImport.h"
+#include "WordTable.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace krossvord;
+
+namespace {
+
+bool isRussianCapital(const QString &letter)
+{
+    return letter.size() == 1 && ((letter[0] >= u'А' && letter[0] <= u'Я') || letter[0] == u'Ё');
+}
+
+void checkCrossword(const sheet::IpuzCrossword &crossword)
+{
+    fuzzCheck(crossword.width >= 1 && crossword.width <= kGridSide && crossword.height >= 1 &&
+                  crossword.height <= kGridSide,
+              "the grid is at most 15 × 15");
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const QString &letter = crossword.letters[cell];
+        const bool inside = cell % kGridSide < crossword.width && cell / kGridSide < crossword.height;
+        fuzzCheck(letter.isEmpty() || (inside && isRussianCapital(letter)),
+                  "a letter is one capital of the Russian alphabet inside the file's grid");
+    }
+    for (const sheet::IpuzClue &clue : crossword.clues) {
+        fuzzCheck(clue.direction == storage::kAcross || clue.direction == storage::kDown, "a clue goes across or down");
+        fuzzCheck(!clue.numberedCell || (*clue.numberedCell >= 0 && *clue.numberedCell < kCellCount),
+                  "a numbered cell is on the grid");
+    }
+}
+
+sheet::PuzzleDocument storedAfter(const sheet::ImportPlan &plan)
+{
+    const std::vector<storage::StoredRecord> records(plan.words.begin(), plan.words.end());
+    return sheet::documentOf(records, std::vector<QString>(plan.clues.begin(), plan.clues.end()));
+}
+
+void checkPlan(const sheet::IpuzCrossword &crossword, const sheet::ImportPlan &plan)
+{
+    qsizetype stored = 0;
+    for (int box = 0; box < kClueCount; ++box) {
+        fuzzCheck(plan.clues[box].isEmpty() || box < static_cast<int>(plan.words.size()),
+                  "a clue goes only into the box of a word");
+        stored += plan.clueNames[box].isEmpty() ? 0 : 1;
+    }
+    const auto withText = std::count_if(crossword.clues.begin(), crossword.clues.end(),
+                                        [](const sheet::IpuzClue &clue) { return !clue.text.isEmpty(); });
+    fuzzCheck(stored + plan.notStored.size() == withText + crossword.otherLists.size(),
+              "every clue with a text is stored or named as left out");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::variant<sheet::IpuzCrossword, sheet::IpuzError> result = sheet::readIpuz(bytes);
+    if (const auto *error = std::get_if<sheet::IpuzError>(&result)) {
+        fuzzCheck(!error->text.isEmpty(), "a refused file gets a message");
+        return 0;
+    }
+    const sheet::IpuzCrossword &crossword = std::get<sheet::IpuzCrossword>(result);
+    checkCrossword(crossword);
+    const sheet::ImportPlan plan = sheet::planImport(crossword);
+    checkPlan(crossword, plan);
+
+    const QByteArray exported = sheet::ipuzOf(storedAfter(plan));
+    const auto again = sheet::readIpuz(exported);
+    fuzzCheck(std::holds_alternative<sheet::IpuzCrossword>(again), "our own export is read again");
+    const sheet::ImportPlan replanned = sheet::planImport(std::get<sheet::IpuzCrossword>(again));
+    fuzzCheck(replanned.notStored.isEmpty(), "our own export loses no clue");
+    fuzzCheck(sheet::ipuzOf(storedAfter(replanned)) == exported, "export, import and export give the same file");
+    return 0;
+}
