@@ -1,11 +1,10 @@
 #include "SaveCommand.h"
 
-#include "ClueFile.h"
 #include "CluePairing.h"
 #include "ComposeMessages.h"
 #include "NumberMarkers.h"
+#include "StorePuzzle.h"
 #include "WordScanner.h"
-#include "WordTable.h"
 
 #include <QDir>
 
@@ -61,25 +60,16 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     captureGrid(state);
     ScanAcross(state, words);
 
-    // Nothing on disk or on the grid changes until both files are ready. The clue file is staged
-    // whole first; committing the words with its checksum is the moment the puzzle is saved, and
-    // putting the staged file in place finishes the Save (after a kill, the next settle does).
-    const QByteArray clueBytes = storage::encodeClueFile(clues);
-    storage::ClueFileWriter clueFile(folder.clueFilePath());
-    if (const MaybeError error = clueFile.write(clueBytes)) {
-        dialogs.showMessage(notSaved(*error), kErrorTitle);
+    // Nothing on disk or on the grid changes until the puzzle is stored. Once the words are, a
+    // clue file that could not be put in place is left for the next Open or Save.
+    const StoreOutcome outcome = storePuzzle(folder, words, clues);
+    if (outcome.notStored) {
+        dialogs.showMessage(notSaved(*outcome.notStored), kErrorTitle);
         return;
     }
-    if (const MaybeError error = storage::replaceWords(folder.databasePath(), words, storage::clueChecksum(clueBytes))) {
-        dialogs.showMessage(notSaved(*error), kErrorTitle);
-        return;
-    }
-
-    // The puzzle is saved now: a staged clue file that cannot be put in place stays, and the
-    // next Open or Save puts it there, as after a cut-off Save.
     placeMarkers(state, words);
-    if (const MaybeError error = clueFile.commit())
-        dialogs.showMessage(error->text + message::kCluesSavedLater, kErrorTitle);
+    if (outcome.cluesLater)
+        dialogs.showMessage(outcome.cluesLater->text + message::kCluesSavedLater, kErrorTitle);
     if (words.size() > std::size_t{kMarkerCount})
         dialogs.showMessage(
             message::kWordsPastTheMarkers.arg(words.size()).arg(kMarkerCount).arg(kMarkerCount + 1),
