@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   cmake g++ pkg-config
 )
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils)
 # Only the start-up measurement needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 

@@ -16,54 +16,73 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The words and the checksum of the clue file committed with them, read in one connection.
+struct StoredWords {
+    std::vector<storage::StoredRecord> records;
+    qint32 clueChecksum = 0;
+};
+
+storage::Result<StoredWords> readWordsAndChecksum(const storage::DataFolder &folder)
+{
+    storage::WordTable table(folder.databasePath());
+    if (const storage::MaybeError error = table.open())
+        return *error;
+    storage::Result<std::vector<storage::StoredRecord>> records = table.readAll();
+    if (!records.ok())
+        return records.error();
+    const storage::Result<qint32> checksum = table.readClueChecksum();
+    if (!checksum.ok())
+        return checksum.error();
+    return StoredWords{std::move(records).value(), checksum.value()};
+}
+
 // The clue file Open would read: a staged file whose checksum was committed with the words
 // belongs to them; otherwise the clue file in place.
-storage::MaybeError readClueBytes(const storage::DataFolder &folder, qint32 recordedChecksum, QByteArray &bytes)
+storage::Result<QByteArray> readClueBytes(const storage::DataFolder &folder, qint32 recordedChecksum)
 {
     const QString staged = storage::stagedClueFilePath(folder.clueFilePath());
     if (QFileInfo(staged).isFile()) {
-        QByteArray stagedBytes;
-        if (!storage::readClueFile(staged, stagedBytes) && storage::clueChecksum(stagedBytes) == recordedChecksum) {
-            bytes = stagedBytes;
-            return {};
-        }
+        storage::Result<QByteArray> stagedBytes = storage::readClueFile(staged);
+        if (stagedBytes.ok() && storage::clueChecksum(stagedBytes.value()) == recordedChecksum)
+            return stagedBytes;
     }
-    return storage::readClueFile(folder.clueFilePath(), bytes);
+    return storage::readClueFile(folder.clueFilePath());
 }
 
 }  // namespace
 
 std::variant<StoredPuzzle, storage::StorageError> readStoredPuzzle(const storage::DataFolder &folder)
 {
-    std::vector<storage::StoredRecord> records;
-    qint32 checksum = 0;
-    {
-        storage::WordTable table(folder.databasePath());
-        storage::MaybeError error = table.open();
-        if (!error)
-            error = table.readAll(records);
-        if (!error)
-            error = table.readClueChecksum(checksum);
-        if (error)
-            return *error;
-    }
-    if (records.empty())
-        return storage::StorageError{
-            QStringLiteral("В файле %1 нет записанного кроссворда.").arg(shown(folder.databasePath()))};
+    // Nothing here takes the folder lock, which would leave its file behind. A Save that
+    // finishes between the two reads is seen by the checksum, and the pair is read again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        storage::Result<StoredWords> words = readWordsAndChecksum(folder);
+        if (!words.ok())
+            return words.error();
+        if (words.value().records.empty())
+            return storage::StorageError{
+                QStringLiteral("В файле %1 нет записанного кроссворда.").arg(shown(folder.databasePath()))};
 
-    StoredPuzzle puzzle;
-    QByteArray bytes;
-    std::vector<QString> lines;
-    if (const storage::MaybeError error = readClueBytes(folder, checksum, bytes))
-        puzzle.warnings << error->text + QStringLiteral(" Вопросы оставлены пустыми.");
-    else if (std::optional<std::vector<QString>> decoded = storage::decodeClueFile(bytes))
-        lines = std::move(*decoded);
-    else
-        puzzle.warnings << QStringLiteral("Файл %1 повреждён: это не текст в кодировке Windows-1251. Вопросы "
-                                          "оставлены пустыми.")
-                               .arg(shown(folder.clueFilePath()));
-    puzzle.document = documentOf(records, lines);
-    return puzzle;
+        const storage::Result<QByteArray> bytes = readClueBytes(folder, words.value().clueChecksum);
+        const bool pairedWithTheWords = words.value().clueChecksum == 0 ||
+                                        (bytes.ok() && storage::clueChecksum(bytes.value()) == words.value().clueChecksum);
+        if (!pairedWithTheWords && attempt < kAttempts)
+            continue;
+
+        StoredPuzzle puzzle;
+        std::vector<QString> lines;
+        if (!bytes.ok())
+            puzzle.warnings << bytes.error().text + QStringLiteral(" Вопросы оставлены пустыми.");
+        else if (std::optional<std::vector<QString>> decoded = storage::decodeClueFile(bytes.value()))
+            lines = std::move(*decoded);
+        else
+            puzzle.warnings << QStringLiteral("Файл %1 повреждён: это не текст в кодировке Windows-1251. "
+                                              "Вопросы оставлены пустыми.")
+                                   .arg(shown(folder.clueFilePath()));
+        puzzle.document = documentOf(std::move(words).value().records, lines);
+        return puzzle;
+    }
 }
 
 }  // namespace krossvord::sheet

@@ -1,0 +1,246 @@
+#include "FakeDialogs.h"
+#include "IpuzWriter.h"
+#include "OpenCommand.h"
+#include "SheetFixtures.h"
+#include "StorePuzzle.h"
+#include "TempDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krossvord;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+ToolRun exportTool(const test::TempDataFolder &data, const QStringList &arguments)
+{
+    return run(QStringLiteral(KROSSVORD_EXPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
+}
+
+ToolRun importTool(const test::TempDataFolder &data, const QStringList &arguments)
+{
+    return run(QStringLiteral(KROSSVORD_IMPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
+}
+
+// The records and clues stored through Save's own storing step.
+void store(const test::TempDataFolder &data, const std::vector<storage::StoredRecord> &records,
+           const std::vector<QString> &clueLines)
+{
+    compose::WordList words;
+    for (const storage::StoredRecord &record : records)
+        words.push_back(*record);
+    storage::ClueTexts clues;
+    std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
+    if (compose::storePuzzle(data.folder(), words, clues).notStored)
+        qFatal("fixture puzzle not stored");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class SheetToolsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exportWritesEachFormatAndLeavesTheFolderAsItWas_data();
+    void exportWritesEachFormatAndLeavesTheFolderAsItWas();
+    void exportOfAFolderWithoutAPuzzleIsRefused();
+    void importOfAHandWritten13By13IsWhatOpenShows();
+    void ownExportImportedAndExportedAgainIsTheSameFile_data();
+    void ownExportImportedAndExportedAgainIsTheSameFile();
+    void refusedImportsLeaveTheFolderByteForByte_data();
+    void refusedImportsLeaveTheFolderByteForByte();
+    void replaceStoresOverTheStoredPuzzle();
+};
+
+void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("blank PDF") << QStringLiteral("лист.pdf") << QStringList{};
+    QTest::newRow("answers PNG") << QStringLiteral("ответы.PNG") << QStringList{QStringLiteral("--answers")};
+    QTest::newRow("ipuz") << QStringLiteral("кроссворд.ipuz") << QStringList{};
+}
+
+void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    const test::TempDataFolder data;
+    store(data, test::smallPuzzleRecords(), test::smallPuzzleClues());
+    const test::FolderFiles before = data.files();
+    QTemporaryDir out;
+    const QString path = out.filePath(file);
+
+    const ToolRun result = exportTool(data, options << path);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QVERIFY(data.files() == before);
+
+    const QByteArray bytes = readAll(path);
+    if (file.endsWith(QStringLiteral(".pdf")))
+        QVERIFY(bytes.startsWith("%PDF-"));
+    else if (file.endsWith(QStringLiteral(".PNG")))
+        QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(2480, 3508));
+    else
+        QCOMPARE(bytes, sheet::ipuzOf(test::smallPuzzle()));
+}
+
+void SheetToolsTest::exportOfAFolderWithoutAPuzzleIsRefused()
+{
+    const test::TempDataFolder data;
+    QTemporaryDir out;
+    const ToolRun empty = exportTool(data, {out.filePath(QStringLiteral("лист.pdf"))});
+    QCOMPARE(empty.exitCode, 1);
+    QVERIFY2(empty.err.contains(QStringLiteral("нет записанного кроссворда. Файл не создан.")), qPrintable(empty.err));
+    QVERIFY(QDir(out.path()).isEmpty());
+
+    const ToolRun wrongKind = exportTool(data, {out.filePath(QStringLiteral("лист.docx"))});
+    QCOMPARE(wrongKind.exitCode, 2);
+    QVERIFY(wrongKind.err.startsWith(QStringLiteral("Укажите один файл с расширением .pdf, .png или .ipuz")));
+}
+
+void SheetToolsTest::importOfAHandWritten13By13IsWhatOpenShows()
+{
+    const test::TempDataFolder data;
+    QTemporaryDir in;
+    const QString path = in.filePath(QStringLiteral("thirteen.ipuz"));
+    QVERIFY(writeAll(path, test::fixture(QStringLiteral("thirteen.ipuz"))));
+
+    const ToolRun result = importTool(data, {path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QStringLiteral("Не записаны вопросы: 6 по вертикали (в сетке нет такого слова).\n"));
+    QCOMPARE(result.out, QStringLiteral("Кроссворд записан: слов 6, вопросов 6.\n"));
+    QCOMPARE(data.storedWords(), (QStringList{QStringLiteral("ЙОГУРТ 0 0 1"), QStringLiteral("ЛАПА 3 2 1"),
+                                              QStringLiteral("ЁЖ 12 0 1"), QStringLiteral("ЙОД 0 0 2"),
+                                              QStringLiteral("ТЁЩА 0 5 2"), QStringLiteral("ЮГ 11 12 2")}));
+
+    FormState state;
+    test::FakeDialogs dialogs;
+    solve::cmdOpenDBClick(state, dialogs, data.folder());
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(state.txt[1], QStringLiteral("Нога зверя"));
+    QCOMPARE(state.txt[4], QStringLiteral("Мать жены"));
+    QCOMPARE(state.Label1[12 * kGridSide + 1].caption, QStringLiteral("Ж"));
+    QVERIFY(state.lblNum[5].visible);
+}
+
+void SheetToolsTest::ownExportImportedAndExportedAgainIsTheSameFile_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("small") << false;
+    QTest::newRow("100 words, 35 clues") << true;
+}
+
+void SheetToolsTest::ownExportImportedAndExportedAgainIsTheSameFile()
+{
+    QFETCH(bool, full);
+    const test::TempDataFolder first;
+    store(first, full ? test::fullGridRecords() : test::smallPuzzleRecords(),
+          full ? test::fullGridClues() : test::smallPuzzleClues());
+    QTemporaryDir out;
+    const QString exported = out.filePath(QStringLiteral("first.ipuz"));
+    QCOMPARE(exportTool(first, {exported}).exitCode, 0);
+
+    const test::TempDataFolder second;
+    const ToolRun imported = importTool(second, {exported});
+    QCOMPARE(imported.exitCode, 0);
+    QCOMPARE(imported.err, full ? QStringLiteral("Записано слов: 100. Номеров всего 64, поэтому слова, начиная с "
+                                                 "65-го, записаны без номера.\n")
+                                : QString());
+    QCOMPARE(second.storedWords(), first.storedWords());
+    const QString again = out.filePath(QStringLiteral("second.ipuz"));
+    QCOMPARE(exportTool(second, {again}).exitCode, 0);
+    QCOMPARE(readAll(again), readAll(exported));
+}
+
+void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("folderHoldsAPuzzle");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = test::fixture(QStringLiteral("small_puzzle.ipuz"));
+    QTest::newRow("not ipuz") << QByteArray("%PDF-1.4") << false << QStringLiteral("не является кроссвордом ipuz");
+    QTest::newRow("not a crossword") << QByteArray(good).replace("crossword#1", "sudoku#1") << false
+                                     << QStringLiteral("Файл ipuz не является кроссвордом");
+    QTest::newRow("16 × 16") << QByteArray(good).replace("\"width\": 15, \"height\": 15", "\"width\": 16, \"height\": 16")
+                             << false << QStringLiteral("Сетка кроссворда 16 × 16 больше");
+    QTest::newRow("a Latin letter") << QByteArray(good).replace("\"Р\"", "\"P\"") << false
+                                    << QStringLiteral("строка 3, столбец 3) стоит «P»");
+    QTest::newRow("a clue not in Windows-1251")
+        << QByteArray(good).replace("Бог грома", "Бог грома ☂") << false
+        << QStringLiteral("Вопрос 4 по вертикали нельзя записать в файл вопросов");
+    QTest::newRow("no word") << QByteArray(good).replace("\"И\", null", "null, null").replace("\"О\", \"Т\"", "null, null")
+                                                .replace("\"Т\", \"И\", \"Р\"", "null, null, null")
+                                                .replace("\"К\"", "null").replace("\"О\"", "null")
+                             << false << QStringLiteral("нет ни одного слова");
+    QTest::newRow("a stored puzzle, no --replace") << good << true << QStringLiteral("уже записан кроссворд");
+}
+
+void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, folderHoldsAPuzzle);
+    QFETCH(QString, message);
+    const test::TempDataFolder data;
+    if (folderHoldsAPuzzle)
+        store(data, test::fullGridRecords(), test::fullGridClues());
+    const test::FolderFiles before = data.files();
+    QTemporaryDir in;
+    const QString path = in.filePath(QStringLiteral("кроссворд.ipuz"));
+    QVERIFY(writeAll(path, file));
+
+    const ToolRun result = importTool(data, {path});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.endsWith(QStringLiteral("Кроссворд не записан, записанный ранее остался прежним.\n")));
+    QCOMPARE(result.out, QString());
+    QVERIFY(data.files() == before);
+}
+
+void SheetToolsTest::replaceStoresOverTheStoredPuzzle()
+{
+    const test::TempDataFolder data;
+    store(data, test::fullGridRecords(), test::fullGridClues());
+    QTemporaryDir in;
+    const QString path = in.filePath(QStringLiteral("small.ipuz"));
+    QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
+
+    QCOMPARE(importTool(data, {QStringLiteral("--replace"), path}).exitCode, 0);
+    QCOMPARE(data.storedWords(), (QStringList{QStringLiteral("КОТ 0 0 1"), QStringLiteral("ТИР 2 0 1"),
+                                              QStringLiteral("КИТ 0 0 2"), QStringLiteral("ТОР 0 2 2")}));
+}
+
+QTEST_MAIN(SheetToolsTest)
+#include "tst_sheettools.moc"

@@ -1,0 +1,117 @@
+// krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
+// through Save's own storing step, so that the next Open shows it.
+
+#include "CluePairing.h"
+#include "ComposeMessages.h"
+#include "FolderLock.h"
+#include "IpuzReader.h"
+#include "PuzzleImport.h"
+#include "StorePuzzle.h"
+#include "ToolSupport.h"
+#include "WordTable.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <optional>
+
+using namespace krossvord;
+
+namespace {
+
+// The file's bytes, read no further than a crossword can be long.
+std::optional<QByteArray> readInput(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(sheet::kMaxIpuzBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Why the folder may not take the puzzle: it cannot be read, or it holds a puzzle that is to
+// stay. Asked before anything in the folder is touched, and again under the folder lock.
+std::optional<QString> folderRefusal(const storage::DataFolder &folder, bool replace)
+{
+    const storage::Result<std::vector<storage::StoredRecord>> stored = storage::readWords(folder.databasePath());
+    if (!stored.ok())
+        return stored.error().text;
+    if (!stored.value().empty() && !replace)
+        return QStringLiteral("В папке %1 уже записан кроссворд. Чтобы заменить его, запустите программу с "
+                              "ключом --replace.")
+            .arg(QDir::toNativeSeparators(folder.path));
+    return std::nullopt;
+}
+
+int refuse(const QString &why)
+{
+    tools::tell(why + compose::message::kNotSaved);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("krossvord-import"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Записывает кроссворд из файла ipuz (до 15 × 15 клеток) как кроссворд программы: "
+        "слова нумеруются, как при записи, вопросы попадают в поля с номерами слов."));
+    parser.addHelpOption();
+    const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Заменить записанный кроссворд."));
+    const QCommandLineOption folderOption = tools::dataFolderOption();
+    parser.addOption(replace);
+    parser.addOption(folderOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("FILE.ipuz"));
+    parser.process(app);
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        tools::tell(QStringLiteral("Укажите один файл ipuz, например: krossvord-import кроссворд.ipuz"));
+        return 2;
+    }
+    const std::optional<QByteArray> bytes = readInput(files.front());
+    if (!bytes)
+        return refuse(QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(files.front())));
+
+    const auto read = sheet::readIpuz(*bytes);
+    if (const auto *error = std::get_if<sheet::IpuzError>(&read))
+        return refuse(error->text);
+    const sheet::ImportPlan plan = sheet::planImport(std::get<sheet::IpuzCrossword>(read));
+    if (plan.words.empty())
+        return refuse(QStringLiteral("В решении кроссворда нет ни одного слова."));
+    if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))
+        return refuse(*message);
+
+    const storage::DataFolder folder = tools::dataFolder(parser, folderOption);
+    if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
+        return refuse(*why);
+
+    storage::FolderLock lock(folder);
+    if (const storage::MaybeError error = lock.acquire())
+        return refuse(error->text);
+    if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
+        return refuse(*why);
+    if (const storage::MaybeError error = storage::settleClueFile(folder))
+        return refuse(error->text);
+    const compose::StoreOutcome outcome = compose::storePuzzle(folder, plan.words, plan.clues);
+    if (outcome.notStored)
+        return refuse(outcome.notStored->text);
+
+    if (outcome.cluesLater)
+        tools::tell(outcome.cluesLater->text + compose::message::kCluesSavedLater);
+    if (!plan.notStored.isEmpty())
+        tools::tell(sheet::notStoredWarning(plan.notStored));
+    if (plan.words.size() > std::size_t{kMarkerCount})
+        tools::tell(compose::message::kWordsPastTheMarkers.arg(plan.words.size()).arg(kMarkerCount).arg(kMarkerCount + 1));
+    const auto clues = std::count_if(plan.clues.begin(), plan.clues.end(), [](const QString &clue) { return !clue.isEmpty(); });
+    tools::report(QStringLiteral("Кроссворд записан: слов %1, вопросов %2.").arg(plan.words.size()).arg(clues));
+    return 0;
+}
