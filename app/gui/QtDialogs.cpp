@@ -5,10 +5,24 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace krossvord::app {
+
+void QtDialogs::setBeforeOpening(std::function<void()> bringWindowUpToDate)
+{
+    bringWindowUpToDate_ = std::move(bringWindowUpToDate);
+}
+
+void QtDialogs::beforeOpening() const
+{
+    if (bringWindowUpToDate_)
+        bringWindowUpToDate_();
+}
 
 void QtDialogs::showMessage(const QString &text, const QString &title)
 {
+    beforeOpening();
     // Texts join their lines with LF CR; Qt would draw the CR as a second, empty line.
     QString shown = text;
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
@@ -20,6 +34,7 @@ void QtDialogs::showMessage(const QString &text, const QString &title)
 
 QString QtDialogs::askPassword(const QString &title, const QString &prompt, const QString &prefilled)
 {
+    beforeOpening();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

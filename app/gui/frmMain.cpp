@@ -58,7 +58,7 @@ QString frmMain::controlName(const char *array, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-frmMain::frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent)
+frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -72,10 +72,16 @@ frmMain::frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     buildClueBoxesAndLastRow();
     connectEvents();
     watchGridKeys();
+    dialogs_.setBeforeOpening([this] { showState(); });
 
     formLoad(state_, dialogs_);
     showState();
     controls_.cmd[0]->setFocus();
+}
+
+frmMain::~frmMain()
+{
+    dialogs_.setBeforeOpening({});
 }
 
 void frmMain::buildLabels()

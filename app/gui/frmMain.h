@@ -2,9 +2,9 @@
 #define KROSSVORD_FRMMAIN_H
 
 #include "DataFolder.h"
-#include "Dialogs.h"
 #include "EditHistory.h"
 #include "FormState.h"
+#include "QtDialogs.h"
 
 #include <QWidget>
 
@@ -36,8 +36,10 @@ class frmMain : public QWidget {
 
 public:
     // Builds the controls and runs the window's Load, whose authorship notice is modal: the
-    // constructor returns once it is dismissed. The caller shows the window afterwards.
-    frmMain(Dialogs &dialogs, storage::DataFolder folder, QWidget *parent = nullptr);
+    // constructor returns once it is dismissed. The caller shows the window afterwards. Every
+    // dialog opens over the window's state as it stands at that moment.
+    frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent = nullptr);
+    ~frmMain() override;
 
     // The object name of element `index` of a control array, e.g. controlName("Label1", 0).
     static QString controlName(const char *array, int index);
@@ -85,7 +87,7 @@ private:
 
     FormState state_;
     EditHistory history_;
-    Dialogs &dialogs_;
+    QtDialogs &dialogs_;
     storage::DataFolder folder_;
     Controls controls_;
 };

@@ -72,22 +72,27 @@ ModalDialogAnswerer::ModalDialogAnswerer()
 
 void ModalDialogAnswerer::pressOk()
 {
-    answers_.append({Action::PressOk, {}});
+    answers_.append({Action::PressOk, {}, {}});
+}
+
+void ModalDialogAnswerer::lookThenPressOk(std::function<void()> look)
+{
+    answers_.append({Action::PressOk, {}, std::move(look)});
 }
 
 void ModalDialogAnswerer::pressCancel()
 {
-    answers_.append({Action::PressCancel, {}});
+    answers_.append({Action::PressCancel, {}, {}});
 }
 
 void ModalDialogAnswerer::closeFromTitleBar()
 {
-    answers_.append({Action::Close, {}});
+    answers_.append({Action::Close, {}, {}});
 }
 
 void ModalDialogAnswerer::typeAndPressOk(const QString &text)
 {
-    answers_.append({Action::TypeAndPressOk, text});
+    answers_.append({Action::TypeAndPressOk, text, {}});
 }
 
 QList<SeenDialog> ModalDialogAnswerer::takeSeen()
@@ -108,7 +113,9 @@ void ModalDialogAnswerer::answerActiveDialog()
     seen_.append(describe(dialog));
     if (answers_.isEmpty())
         unexpectedDialogs().append(seen_.last().title + QStringLiteral(": ") + seen_.last().text);
-    const Answer answer = answers_.isEmpty() ? Answer{Action::Close, {}} : answers_.takeFirst();
+    const Answer answer = answers_.isEmpty() ? Answer{Action::Close, {}, {}} : answers_.takeFirst();
+    if (answer.look)
+        answer.look();
     switch (answer.action) {
     case Action::PressOk:
         pressButton(dialog, QDialogButtonBox::Ok);

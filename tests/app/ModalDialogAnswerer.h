@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace krossvord::test {
 
 // What a modal dialog showed when it came up.
@@ -34,6 +36,8 @@ public:
 
     // Scripts the answer to the next dialog that is not answered yet.
     void pressOk();
+    // Runs `look` while the next dialog is open, then presses its OK.
+    void lookThenPressOk(std::function<void()> look);
     void pressCancel();
     void closeFromTitleBar();
     // Selects the entry's text and types `text` over it, then presses OK.
@@ -53,6 +57,7 @@ private:
     struct Answer {
         Action action;
         QString text;
+        std::function<void()> look;
     };
 
     void answerActiveDialog();
