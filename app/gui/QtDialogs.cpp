@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "AppMessages.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -40,8 +42,8 @@ QString QtDialogs::askPassword(const QString &title, const QString &prompt, cons
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(prefilled);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setOkButtonText(message::kOkButton);
+    dialog.setCancelButtonText(message::kCancelButton);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AccessibleNames.h"
+#include "AppMessages.h"
 #include "ClueBox.h"
 #include "Fonts.h"
 #include "GridCellLabel.h"
@@ -62,7 +63,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Кроссворд"));
+    setWindowTitle(message::kWindowTitle);
     setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
     setFont(standardFont());
     setBackgroundRole(QPalette::Button);

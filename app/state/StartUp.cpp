@@ -1,13 +1,14 @@
 #include "StartUp.h"
 
+#include "AppMessages.h"
+
 namespace krossvord {
 
 void formLoad(FormState &state, Dialogs &dialogs)
 {
     // The notice's lines are joined by a line feed followed by a carriage return.
-    dialogs.showMessage(QStringLiteral("Кроссворд") + QChar(10) + QChar(13)
-                            + QStringLiteral("Составление и разгадывание кроссвордов"),
-                        QStringLiteral("О программе"));
+    dialogs.showMessage(message::kNoticeFirstLine + QChar(10) + QChar(13) + message::kNoticeSecondLine,
+                        message::kNoticeTitle);
     state.blnComposer = true;
     for (int i = 0; i < kClueCount; ++i)
         state.lblTask[i] = QString::number(i + 1);

@@ -1,0 +1,22 @@
+#ifndef KROSSVORD_APPMESSAGES_H
+#define KROSSVORD_APPMESSAGES_H
+
+#include <QString>
+
+// The texts and titles of the main window and of its dialogs.
+namespace krossvord::message {
+
+inline const QString kWindowTitle = QStringLiteral("Кроссворд");
+
+// The authorship notice at start-up: two lines under a title.
+inline const QString kNoticeTitle = QStringLiteral("О программе");
+inline const QString kNoticeFirstLine = QStringLiteral("Кроссворд");
+inline const QString kNoticeSecondLine = QStringLiteral("Составление и разгадывание кроссвордов");
+
+// The buttons of the password prompt; a message box has OK alone.
+inline const QString kOkButton = QStringLiteral("OK");
+inline const QString kCancelButton = QStringLiteral("Отмена");
+
+}  // namespace krossvord::message
+
+#endif
