@@ -1,16 +1,11 @@
 // The Qt SQL drivers are plugins, and loading them needs an application object.
 
-#include <QCoreApplication>
+#include "BenchSupport.h"
 
-#include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return krossvord::bench::runBenchmarks(argc, argv);
 }

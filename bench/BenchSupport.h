@@ -8,6 +8,10 @@
 
 namespace krossvord::bench {
 
+// Runs the benchmarks the command line selects, once the caller has made its application
+// object; returns the exit code.
+int runBenchmarks(int &argc, char **argv);
+
 // Shows nothing; keeps the last error so that a benchmark can tell a failed command.
 class SilentDialogs : public Dialogs {
 public:
