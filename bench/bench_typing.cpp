@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "FormState.h"
+#include "QtDialogs.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -11,12 +12,14 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,7 +46,7 @@ protected:
 // The window with a letter in every cell and the cursor on the middle cell, typing across.
 class FullGridWindow : public app::frmMain {
 public:
-    explicit FullGridWindow(bench::SilentDialogs &dialogs, const QString &folder)
+    FullGridWindow(app::QtDialogs &dialogs, const QString &folder)
         : frmMain(dialogs, storage::DataFolder{folder})
     {
         const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
@@ -63,14 +66,22 @@ public:
 };
 
 struct Session {
-    bench::SilentDialogs dialogs;
+    app::QtDialogs dialogs;
     QTemporaryDir folder;
-    FullGridWindow window{dialogs, folder.path()};
+    std::unique_ptr<FullGridWindow> window;
 
     Session()
     {
-        window.show();
-        if (!QTest::qWaitForWindowActive(&window))
+        // The window's Load shows the authorship notice and waits for it to be dismissed.
+        QTimer noticeCloser;
+        QObject::connect(&noticeCloser, &QTimer::timeout, [] {
+            if (QWidget *notice = QApplication::activeModalWidget())
+                notice->close();
+        });
+        noticeCloser.start(10);
+        window = std::make_unique<FullGridWindow>(dialogs, folder.path());
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("the window did not become active");
         QCoreApplication::processEvents();
     }
@@ -88,10 +99,10 @@ double keyToRepaint(Qt::Key key, const QString &text, int cell)
 {
     Session &s = session();
     PaintWatch watch;
-    QLabel *label = s.window.cell(cell);
+    QLabel *label = s.window->cell(cell);
     label->installEventFilter(&watch);
     const auto start = std::chrono::steady_clock::now();
-    QTest::sendKeyEvent(QTest::Click, s.window.windowHandle(), key, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, s.window->windowHandle(), key, text, Qt::NoModifier);
     while (!watch.painted) {
         QCoreApplication::processEvents();
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
@@ -131,7 +142,7 @@ void BM_ArrowKeyToCursorRepaint(benchmark::State &state)
 {
     std::vector<double> latencies;
     for (auto _ : state) {
-        const bool right = session().window.cursorOnTypedCell();
+        const bool right = session().window->cursorOnTypedCell();
         const double seconds =
             keyToRepaint(right ? Qt::Key_Right : Qt::Key_Left, QString(), right ? kTypedCell + 1 : kTypedCell);
         state.SetIterationTime(seconds);
