@@ -144,8 +144,8 @@ void ClueBoxesTest::initTestCase()
 void ClueBoxesTest::cleanup()
 {
     closePopups();
-    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+    // Every dialog that came was scripted.
+    QCOMPARE(test::ModalDialogAnswerer::takeUnexpected(), QStringList());
 }
 
 void ClueBoxesTest::everyEditingRouteChangesAClueOnlyInComposerMode_data()

@@ -1,3 +1,4 @@
+#include "ApplicationSetUp.h"
 #include "FileState.h"
 #include "GridCellLabel.h"
 #include "GridInput.h"
@@ -106,6 +107,9 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
     void aPuzzleTypedWithTheKeyboardIsStoredAsTheSameOneMadeWithTheMouse();
     void aPuzzleWithShortIAndYoIsStoredOpenedAndSolvedByKeyboardAndCheckedExactly();
     void saveOpenGuessModeAndCleanUpStartTheHistoryAgain_data();
@@ -113,6 +117,17 @@ private Q_SLOTS:
     void tabSpaceAndTheClueBoxesKeepTheirKeys();
     void theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown();
 };
+
+void KeyboardTest::initTestCase()
+{
+    setUpApplicationAsMainDoes();
+}
+
+void KeyboardTest::cleanup()
+{
+    // Every dialog that came was scripted.
+    QCOMPARE(ModalDialogAnswerer::takeUnexpected(), QStringList());
+}
 
 void KeyboardTest::aPuzzleTypedWithTheKeyboardIsStoredAsTheSameOneMadeWithTheMouse()
 {

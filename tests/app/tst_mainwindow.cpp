@@ -117,8 +117,8 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::cleanup()
 {
-    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+    // Every dialog that came was scripted.
+    QCOMPARE(test::ModalDialogAnswerer::takeUnexpected(), QStringList());
     for (const QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QStringLiteral(" is left open")));
 }

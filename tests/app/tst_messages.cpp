@@ -86,8 +86,8 @@ void MessagesTest::initTestCase()
 
 void MessagesTest::cleanup()
 {
-    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+    // Every dialog that came was scripted.
+    QCOMPARE(test::ModalDialogAnswerer::takeUnexpected(), QStringList());
 }
 
 void MessagesTest::messageCoversTheStepsAlreadyDone_data()

@@ -89,8 +89,8 @@ void StoryTest::initTestCase()
 
 void StoryTest::cleanup()
 {
-    const QStringList unexpected = ModalDialogAnswerer::takeUnexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+    // Every dialog that came was scripted.
+    QCOMPARE(ModalDialogAnswerer::takeUnexpected(), QStringList());
 }
 
 void StoryTest::composerSavesAndSolverSolvesThePuzzle()
