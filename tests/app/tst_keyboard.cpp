@@ -1,4 +1,5 @@
 #include "ApplicationSetUp.h"
+#include "ComposerPassword.h"
 #include "FileState.h"
 #include "GridCellLabel.h"
 #include "GridInput.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void aPuzzleWithShortIAndYoIsStoredOpenedAndSolvedByKeyboardAndCheckedExactly();
     void saveOpenGuessModeAndCleanUpStartTheHistoryAgain_data();
     void saveOpenGuessModeAndCleanUpStartTheHistoryAgain();
+    void leavingGuessModeStartsTheHistoryAgain();
     void tabSpaceAndTheClueBoxesKeepTheirKeys();
     void theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown();
 };
@@ -206,6 +208,27 @@ void KeyboardTest::saveOpenGuessModeAndCleanUpStartTheHistoryAgain()
     QVERIFY(started.answerer().takeSeen().isEmpty());
     pressKeys(started, QStringLiteral("^Z ^Z ^Y"));
     QCOMPARE(caption(started, 0), afterUndo);
+}
+
+void KeyboardTest::leavingGuessModeStartsTheHistoryAgain()
+{
+    const QString password = QStringLiteral("Составитель 7");
+    TempDataFolder folder;
+    QVERIFY(!solve::ComposerPassword(folder.folder().settingsPath()).change(password));
+    StartedWindow started(folder.path());
+    started.answerer().takeSeen();  // the authorship notice
+    pressCell(started, 0, Qt::RightButton);
+    pressKeys(started, QStringLiteral("к"));
+    click(started, QStringLiteral("chb"));
+    pressCell(started, 0, Qt::RightButton);
+    pressKeys(started, QStringLiteral("м"));  // the solver's entry
+
+    // An empty word table leaves the solver's entry on the grid; undo must not reach behind it.
+    started.answerer().typeAndPressOk(password);
+    click(started, QStringLiteral("chb"));
+    QCOMPARE(started.answerer().takeSeen().size(), 1);
+    pressKeys(started, QStringLiteral("^Z"));
+    QCOMPARE(caption(started, 0), QStringLiteral("М"));
 }
 
 void KeyboardTest::tabSpaceAndTheClueBoxesKeepTheirKeys()
