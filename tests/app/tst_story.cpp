@@ -1,6 +1,7 @@
 #include "ApplicationSetUp.h"
 #include "ComposerPassword.h"
 #include "DataFolder.h"
+#include "GridInput.h"
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
 #include "WordTableSchema.h"
@@ -26,26 +27,6 @@ constexpr int kPaletteI = 8;   // И
 constexpr int kPaletteK = 9;   // К
 constexpr int kPaletteO = 13;  // О
 constexpr int kPaletteT = 17;  // Т
-
-void pickLetter(StartedWindow &started, int paletteIndex)
-{
-    QTest::mouseClick(started.control<QPushButton>("cmd", paletteIndex), Qt::LeftButton);
-}
-
-void pressCell(StartedWindow &started, int cell)
-{
-    const QPoint centre = started.control<QLabel>("Label1", cell)->geometry().center();
-    started.pressAt(centre, Qt::LeftButton);
-    started.releaseAt(centre, Qt::LeftButton);
-}
-
-// Picks a letter on the palette and writes it into the cells.
-void write(StartedWindow &started, int paletteIndex, std::initializer_list<int> cells)
-{
-    pickLetter(started, paletteIndex);
-    for (const int cell : cells)
-        pressCell(started, cell);
-}
 
 QStringList captions(StartedWindow &started, std::initializer_list<int> cells)
 {
@@ -103,10 +84,10 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     started.answerer().takeSeen();  // the authorship notice
 
     // Compose КОТ across and КИТ down from the top-left cell, with a clue for each.
-    write(started, kPaletteK, {0});
-    write(started, kPaletteO, {1});
-    write(started, kPaletteT, {2, 30});
-    write(started, kPaletteI, {15});
+    writeWithMouse(started, kPaletteK, {0});
+    writeWithMouse(started, kPaletteO, {1});
+    writeWithMouse(started, kPaletteT, {2, 30});
+    writeWithMouse(started, kPaletteI, {15});
     auto *clue = started.control<QLineEdit>("txt", 0);
     QTest::mouseClick(clue, Qt::LeftButton);
     typeText(clue, QStringLiteral("Мурлыка"));
@@ -127,17 +108,17 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     QVERIFY(!started.control<QPushButton>(QStringLiteral("cmdStart"))->isVisible());
 
     // A wrong solution, then the right one.
-    write(started, kPaletteK, {0, 30});
-    write(started, kPaletteO, {1});
-    write(started, kPaletteT, {2});
-    write(started, kPaletteI, {15});
+    writeWithMouse(started, kPaletteK, {0, 30});
+    writeWithMouse(started, kPaletteO, {1});
+    writeWithMouse(started, kPaletteT, {2});
+    writeWithMouse(started, kPaletteI, {15});
     started.answerer().pressOk();
     click(started, QStringLiteral("cmdTest"));
     SeenDialog result = onlyDialog(started);
     QCOMPARE(result.text, QStringLiteral("Кроссворд отгадан неправильно"));
     QCOMPARE(result.title, QStringLiteral("Ошибка"));
 
-    write(started, kPaletteT, {30});
+    writeWithMouse(started, kPaletteT, {30});
     started.answerer().pressOk();
     click(started, QStringLiteral("cmdTest"));
     result = onlyDialog(started);
