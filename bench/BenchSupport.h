@@ -21,6 +21,7 @@ public:
             lastError = text;
     }
     QString askPassword(const QString &, const QString &, const QString &) override { return {}; }
+    bool askYesNo(const QString &, const QString &) override { return false; }
 
     QString lastError;
 };

@@ -29,6 +29,11 @@ public:
         fuzzCheck(false, "the clue reader asks for no password");
         return {};
     }
+    bool askYesNo(const QString &, const QString &) override
+    {
+        fuzzCheck(false, "the clue reader asks no question");
+        return false;
+    }
     int messages = 0;
 };
 

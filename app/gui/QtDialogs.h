@@ -17,6 +17,7 @@ public:
 
     void showMessage(const QString &text, const QString &title) override;
     QString askPassword(const QString &title, const QString &prompt, const QString &prefilled) override;
+    bool askYesNo(const QString &text, const QString &title) override;
 
 private:
     void beforeOpening() const;

@@ -13,4 +13,10 @@ QString FakeDialogs::askPassword(const QString &title, const QString &prompt, co
     return passwordAnswers.isEmpty() ? QString() : passwordAnswers.takeFirst();
 }
 
+bool FakeDialogs::askYesNo(const QString &text, const QString &title)
+{
+    questions.append({text, title});
+    return !yesNoAnswers.isEmpty() && yesNoAnswers.takeFirst();
+}
+
 }  // namespace krossvord::test

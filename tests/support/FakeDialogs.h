@@ -25,10 +25,14 @@ public:
     void showMessage(const QString &text, const QString &title) override;
     // Takes the next scripted answer; an unscripted prompt answers like Cancel.
     QString askPassword(const QString &title, const QString &prompt, const QString &prefilled) override;
+    // Records the question as a message and takes the next scripted answer; unscripted: "Нет".
+    bool askYesNo(const QString &text, const QString &title) override;
 
     QList<Message> messages;
     QList<Prompt> prompts;
     QStringList passwordAnswers;
+    QList<bool> yesNoAnswers;
+    QList<Message> questions;
 };
 
 }  // namespace krossvord::test

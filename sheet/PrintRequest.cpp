@@ -1,0 +1,64 @@
+#include "PrintRequest.h"
+
+#include "StoredPuzzle.h"
+#include "WordScanner.h"
+
+namespace krossvord::sheet {
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("Печать");
+const QString kErrorTitle = QStringLiteral("Ошибка");
+
+// The stored puzzle, or an empty one when the folder holds none or cannot be read (`error` says
+// why).
+PuzzleDocument storedOrEmpty(const storage::DataFolder &folder, std::optional<storage::StorageError> &error)
+{
+    auto stored = readStoredPuzzle(folder);
+    if (auto *failure = std::get_if<storage::StorageError>(&stored)) {
+        error = std::move(*failure);
+        return {};
+    }
+    error.reset();
+    return std::get<StoredPuzzle>(std::move(stored)).document;
+}
+
+}  // namespace
+
+std::vector<SheetKind> sheetsFor(const FormState &state)
+{
+    if (state.chb == 1)
+        return {SheetKind::Blank};
+    return {SheetKind::Blank, SheetKind::Answers};
+}
+
+bool screenDiffersFrom(const FormState &state, const PuzzleDocument &stored)
+{
+    FormState scanned = state;
+    compose::captureGrid(scanned);
+    compose::WordList words;
+    compose::ScanAcross(scanned, words);
+    const PuzzleDocument screen = documentOf({words.begin(), words.end()}, {state.txt.begin(), state.txt.end()});
+    return screen.letters != stored.letters || screen.clues != stored.clues;
+}
+
+std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
+                                     const std::function<void()> &save)
+{
+    std::optional<storage::StorageError> error;
+    PuzzleDocument stored = storedOrEmpty(folder, error);
+    if (state.chb == 0 && screenDiffersFrom(state, stored) &&
+        dialogs.askYesNo(QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
+                                        "печатается записанный. Записать кроссворд с экрана перед печатью?"),
+                         kPrintTitle)) {
+        save();
+        stored = storedOrEmpty(folder, error);
+    }
+    if (error) {
+        dialogs.showMessage(error->text + QStringLiteral("\nПечатать нечего."), kErrorTitle);
+        return std::nullopt;
+    }
+    return PrintJob{std::move(stored), sheetsFor(state)};
+}
+
+}  // namespace krossvord::sheet
