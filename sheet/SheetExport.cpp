@@ -32,8 +32,8 @@ void paintSheet(const PuzzleDocument &document, SheetKind kind, QPagedPaintDevic
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
-    const SheetPainter sheet(document, kind);
-    const int pages = sheet.pageCount(painter, page);
+    const SheetPainter sheet(document, kind, painter, page.size());
+    const int pages = sheet.pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0)
             device.newPage();
@@ -58,17 +58,15 @@ QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind)
 QImage sheetPicture(const PuzzleDocument &document, SheetKind kind, int dpi)
 {
     const QSize pageSize = pagePixels(dpi);
-    const SheetPainter sheet(document, kind);
 
-    // Text is measured on a device of the same resolution as the picture.
+    // The lists are laid out on a device of the same resolution as the picture, whose height
+    // comes from their page count.
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(dotsPerMetre(dpi));
     probe.setDotsPerMeterY(dotsPerMetre(dpi));
-    int pages = 1;
-    {
-        QPainter painter(&probe);
-        pages = sheet.pageCount(painter, QRectF(QPointF(), pageSize));
-    }
+    QPainter probePainter(&probe);
+    const SheetPainter sheet(document, kind, probePainter, pageSize);
+    const int pages = sheet.pageCount();
 
     QImage picture(pageSize.width(), pageSize.height() * pages, QImage::Format_RGB32);
     picture.setDotsPerMeterX(dotsPerMetre(dpi));

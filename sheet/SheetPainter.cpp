@@ -285,12 +285,20 @@ void drawGrid(QPainter &painter, const PageScale &scale, const PuzzleDocument &d
 
 }  // namespace
 
-SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind) : document_(document), kind_(kind) {}
+struct SheetPainter::Lists {
+    std::vector<PlacedItem> placed;
+};
 
-int SheetPainter::pageCount(QPainter &painter, const QRectF &page) const
+SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind, QPainter &painter, const QSizeF &page)
+    : document_(document),
+      kind_(kind),
+      lists_(std::make_shared<Lists>(Lists{placeFlow(PageScale(painter, QRectF(QPointF(), page)), document, kind)}))
 {
-    const std::vector<PlacedItem> placed = placeFlow(PageScale(painter, page), document_, kind_);
-    return placed.empty() ? 1 : placed.back().page + 1;
+}
+
+int SheetPainter::pageCount() const
+{
+    return lists_->placed.empty() ? 1 : lists_->placed.back().page + 1;
 }
 
 void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageIndex) const
@@ -307,7 +315,7 @@ void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageInde
         drawGrid(painter, scale, document_, kind_);
     }
     painter.setPen(Qt::black);
-    for (const PlacedItem &placed : placeFlow(scale, document_, kind_)) {
+    for (const PlacedItem &placed : lists_->placed) {
         if (placed.page != pageIndex)
             continue;
         const QRectF &r = placed.rectMm;

@@ -5,6 +5,8 @@
 
 #include <QRectF>
 
+#include <memory>
+
 QT_FORWARD_DECLARE_CLASS(QPainter)
 
 namespace krossvord::sheet {
@@ -23,19 +25,23 @@ inline constexpr double kGridTopMm = 32.0;
 // numbers, the clues in two lists and, on the answers sheet, the letters and the answers.
 // One drawing for the printer, the PDF and the picture: every page is painted into a target
 // rectangle that stands for the whole A4 page, in the painter's device pixels; the device's
-// resolution sets the size of the text.
+// resolution sets the size of the text. The lists are laid out once, for pages of the size
+// given on the painter's device, and painted on that device or another of its resolution.
 class SheetPainter {
 public:
-    SheetPainter(const PuzzleDocument &document, SheetKind kind);
+    SheetPainter(const PuzzleDocument &document, SheetKind kind, QPainter &painter, const QSizeF &page);
 
-    // How many pages the sheet takes on this painter's device: one, unless the clues do not fit.
-    int pageCount(QPainter &painter, const QRectF &page) const;
+    // One, unless the clues do not fit.
+    int pageCount() const;
 
     void paintPage(QPainter &painter, const QRectF &page, int pageIndex) const;
 
 private:
+    struct Lists;
+
     const PuzzleDocument &document_;
     SheetKind kind_;
+    std::shared_ptr<const Lists> lists_;
 };
 
 }  // namespace krossvord::sheet
