@@ -13,6 +13,7 @@
 #include "OpenCommand.h"
 #include "PaletteButton.h"
 #include "Pixels.h"
+#include "PrintPreview.h"
 #include "SaveCommand.h"
 #include "StartUp.h"
 
@@ -20,6 +21,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <limits>
@@ -73,6 +75,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     buildClueBoxesAndLastRow();
     connectEvents();
     watchGridKeys();
+    watchPrintKey();
     dialogs_.setBeforeOpening([this] { showState(); });
 
     formLoad(state_, dialogs_);
@@ -218,6 +221,26 @@ void frmMain::watchGridKeys()
         keys->watch(control);
 }
 
+void frmMain::watchPrintKey()
+{
+    // A window shortcut: no control of the window takes Ctrl+P for itself.
+    auto *print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &frmMain::printStoredPuzzle);
+}
+
+void frmMain::printStoredPuzzle()
+{
+    std::optional<sheet::PrintJob> job;
+    handle([this, &job] { job = sheet::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
+    if (job)
+        showPrintPreview(this, *job);
+}
+
+void frmMain::save()
+{
+    handleGridCommand([this] { compose::Command1Click(state_, dialogs_, folder_); });
+}
+
 void frmMain::connectEvents()
 {
     const Controls &c = controls_;
@@ -241,8 +264,7 @@ void frmMain::connectEvents()
         connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { state_.txt[i] = text; });
     }
 
-    connect(c.Command1, &QPushButton::clicked, this,
-            [this] { handleGridCommand([this] { compose::Command1Click(state_, dialogs_, folder_); }); });
+    connect(c.Command1, &QPushButton::clicked, this, &frmMain::save);
     connect(c.cmdOpenDB, &QPushButton::clicked, this,
             [this] { handleGridCommand([this] { solve::cmdOpenDBClick(state_, dialogs_, folder_); }); });
     // Only the user's click: when the program sets the value, the logic runs the handler itself.

@@ -84,6 +84,10 @@ private:
     void handleGridCommand(Handler &&handler);
     // The grid's keys, taken from whichever button or check box has the focus.
     void watchGridKeys();
+    // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
+    void watchPrintKey();
+    void printStoredPuzzle();
+    void save();
 
     FormState state_;
     EditHistory history_;

@@ -16,6 +16,14 @@ inline const QString kNoticeSecondLine = QStringLiteral("Составление 
 // The buttons of the password prompt; a message box has OK alone.
 inline const QString kOkButton = QStringLiteral("OK");
 inline const QString kCancelButton = QStringLiteral("Отмена");
+// The buttons of a question.
+inline const QString kYesButton = QStringLiteral("Да");
+inline const QString kNoButton = QStringLiteral("Нет");
+
+// The print preview (Ctrl+P): its title and the choice of sheet in composer mode.
+inline const QString kPrintPreviewTitle = QStringLiteral("Печать кроссворда");
+inline const QString kBlankSheet = QStringLiteral("Лист без ответов");
+inline const QString kAnswersSheet = QStringLiteral("Лист с ответами");
 
 }  // namespace krossvord::message
 

@@ -61,6 +61,17 @@ void pressButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
         dialog->close();
 }
 
+void pressCaptioned(QWidget *dialog, const QString &caption)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    dialog->close();
+}
+
 }  // namespace
 
 ModalDialogAnswerer::ModalDialogAnswerer()
@@ -83,6 +94,11 @@ void ModalDialogAnswerer::lookThenPressOk(std::function<void()> look)
 void ModalDialogAnswerer::pressCancel()
 {
     answers_.append({Action::PressCancel, {}, {}});
+}
+
+void ModalDialogAnswerer::pressButtonCaptioned(const QString &caption)
+{
+    answers_.append({Action::PressCaptioned, caption, {}});
 }
 
 void ModalDialogAnswerer::closeFromTitleBar()
@@ -122,6 +138,9 @@ void ModalDialogAnswerer::answerActiveDialog()
         break;
     case Action::PressCancel:
         pressButton(dialog, QDialogButtonBox::Cancel);
+        break;
+    case Action::PressCaptioned:
+        pressCaptioned(dialog, answer.text);
         break;
     case Action::Close:
         dialog->close();

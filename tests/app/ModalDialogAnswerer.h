@@ -39,6 +39,8 @@ public:
     // Runs `look` while the next dialog is open, then presses its OK.
     void lookThenPressOk(std::function<void()> look);
     void pressCancel();
+    // Presses the button with this caption, as in a question's "Да" or "Нет".
+    void pressButtonCaptioned(const QString &caption);
     void closeFromTitleBar();
     // Selects the entry's text and types `text` over it, then presses OK.
     void typeAndPressOk(const QString &text);
@@ -53,7 +55,7 @@ public:
     static QStringList takeUnexpected();
 
 private:
-    enum class Action { PressOk, PressCancel, Close, TypeAndPressOk };
+    enum class Action { PressOk, PressCancel, PressCaptioned, Close, TypeAndPressOk };
     struct Answer {
         Action action;
         QString text;

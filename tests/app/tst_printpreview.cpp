@@ -1,0 +1,175 @@
+#include "ApplicationSetUp.h"
+#include "ClueFile.h"
+#include "KeyboardInput.h"
+#include "SheetFixtures.h"
+#include "StartedWindow.h"
+#include "StorePuzzle.h"
+#include "TempDataFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+
+using namespace krossvord;
+using test::StartedWindow;
+
+namespace {
+
+const QString kDiffers = QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
+                                        "печатается записанный. Записать кроссворд с экрана перед печатью?");
+
+void storeSmallPuzzle(const test::TempDataFolder &data)
+{
+    compose::WordList words;
+    for (const storage::StoredRecord &record : test::smallPuzzleRecords())
+        words.push_back(*record);
+    storage::ClueTexts clues;
+    const std::vector<QString> lines = test::smallPuzzleClues();
+    std::copy(lines.begin(), lines.end(), clues.begin());
+    if (compose::storePuzzle(data.folder(), words, clues).notStored)
+        qFatal("fixture puzzle not stored");
+}
+
+void click(StartedWindow &started, const QString &name)
+{
+    QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
+}
+
+// What the open preview offers: the sheets to choose from (none when there is no choice) and
+// the pages of the sheet shown.
+struct PreviewSeen {
+    bool open = false;
+    QStringList sheets;
+    int pages = 0;
+    int answersPages = 0;
+};
+
+void lookAtPreview(PreviewSeen &seen)
+{
+    auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+    if (!preview)
+        return;
+    seen.open = preview->objectName() == QStringLiteral("printPreview");
+    auto *pages = preview->findChild<QPrintPreviewWidget *>();
+    pages->updatePreview();
+    seen.pages = pages->pageCount();
+    if (!qEnvironmentVariableIsEmpty("KROSSVORD_PREVIEW_PICTURE"))
+        preview->grab().save(qEnvironmentVariable("KROSSVORD_PREVIEW_PICTURE"));
+    if (auto *choice = preview->findChild<QComboBox *>(QStringLiteral("sheetChoice"))) {
+        for (int i = 0; i < choice->count(); ++i)
+            seen.sheets << choice->itemText(i);
+        choice->setCurrentIndex(1);
+        seen.answersPages = pages->pageCount();
+    }
+}
+
+void pressPrintKey(StartedWindow &started)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &started.window(), Qt::Key_P, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class PrintPreviewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void composerModeOffersTheBlankAndTheAnswersSheet();
+    void guessModeOffersTheBlankSheetAloneWithoutAsking();
+    void aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText();
+};
+
+void PrintPreviewTest::initTestCase()
+{
+    test::setUpApplicationAsMainDoes();
+}
+
+void PrintPreviewTest::cleanup()
+{
+    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+}
+
+void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
+{
+    const test::TempDataFolder data;
+    storeSmallPuzzle(data);
+    StartedWindow started(data.path());
+    click(started, QStringLiteral("cmdOpenDB"));
+    started.answerer().takeSeen();
+
+    PreviewSeen seen;
+    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
+    pressPrintKey(started);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QVERIFY(seen.open);
+    QCOMPARE(seen.sheets, (QStringList{QStringLiteral("Лист без ответов"), QStringLiteral("Лист с ответами")}));
+    QCOMPARE(seen.pages, 1);
+    QCOMPARE(seen.answersPages, 1);
+    QCOMPARE(started.answerer().seen().size(), 1);  // no question: the screen is the stored puzzle
+}
+
+void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
+{
+    const test::TempDataFolder data;
+    storeSmallPuzzle(data);
+    StartedWindow started(data.path());
+    click(started, QStringLiteral("cmdOpenDB"));
+    QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
+    QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
+    started.answerer().takeSeen();
+
+    PreviewSeen seen;
+    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
+    pressPrintKey(started);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QVERIFY(seen.open);
+    QVERIFY(seen.sheets.isEmpty());
+    QCOMPARE(seen.pages, 1);
+    QCOMPARE(started.answerer().seen().size(), 1);
+}
+
+void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
+{
+    const test::TempDataFolder data;
+    storeSmallPuzzle(data);
+    StartedWindow started(data.path());
+    click(started, QStringLiteral("cmdOpenDB"));
+    started.answerer().takeSeen();
+    auto *box = started.control<QLineEdit>("txt", 1);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus();
+    test::typeText(box, QStringLiteral("Тир"));
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    PreviewSeen seen;
+    started.answerer().pressButtonCaptioned(QStringLiteral("Да"));
+    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
+    pressPrintKey(started);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+
+    const QList<test::SeenDialog> dialogs = started.answerer().seen();
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(dialogs[0].text, kDiffers);
+    QCOMPARE(dialogs[0].title, QStringLiteral("Печать"));
+    QCOMPARE(dialogs[0].buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+    QVERIFY(!dialogs[0].hasIcon);
+    QVERIFY(seen.open);
+    QCOMPARE(box->text(), QStringLiteral("Тир"));  // Ctrl+P typed nothing into the box
+    const std::optional<std::vector<QString>> stored =
+        storage::decodeClueFile(storage::readClueFile(data.folder().clueFilePath()).value());
+    QVERIFY(stored && stored->size() > 1);
+    QCOMPARE((*stored)[1], QStringLiteral("Тир"));
+}
+
+QTEST_MAIN(PrintPreviewTest)
+#include "tst_printpreview.moc"
