@@ -1,6 +1,6 @@
 #include "PrintRequest.h"
 
-#include "StoredPuzzle.h"
+#include "StoredDocument.h"
 #include "WordScanner.h"
 
 namespace krossvord::sheet {
@@ -14,13 +14,13 @@ const QString kErrorTitle = QStringLiteral("Ошибка");
 // why).
 PuzzleDocument storedOrEmpty(const storage::DataFolder &folder, std::optional<storage::StorageError> &error)
 {
-    auto stored = readStoredPuzzle(folder);
+    auto stored = readStoredDocument(folder);
     if (auto *failure = std::get_if<storage::StorageError>(&stored)) {
         error = std::move(*failure);
         return {};
     }
     error.reset();
-    return std::get<StoredPuzzle>(std::move(stored)).document;
+    return std::get<StoredDocument>(std::move(stored)).document;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "IpuzWriter.h"
 #include "SheetExport.h"
-#include "StoredPuzzle.h"
+#include "StoredDocument.h"
 #include "ToolSupport.h"
 
 #include <QBuffer>
@@ -87,12 +87,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const auto stored = sheet::readStoredPuzzle(tools::dataFolder(parser, folder));
+    const auto stored = sheet::readStoredDocument(tools::dataFolder(parser, folder));
     if (const auto *error = std::get_if<storage::StorageError>(&stored)) {
         tools::tell(error->text + QStringLiteral(" Файл не создан."));
         return 1;
     }
-    const sheet::StoredPuzzle &puzzle = std::get<sheet::StoredPuzzle>(stored);
+    const sheet::StoredDocument &puzzle = std::get<sheet::StoredDocument>(stored);
     for (const QString &warning : puzzle.warnings)
         tools::tell(warning);
 

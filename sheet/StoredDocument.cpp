@@ -1,4 +1,4 @@
-#include "StoredPuzzle.h"
+#include "StoredDocument.h"
 
 #include "ClueFile.h"
 #include "CluePairing.h"
@@ -51,7 +51,7 @@ storage::Result<QByteArray> readClueBytes(const storage::DataFolder &folder, qin
 
 }  // namespace
 
-std::variant<StoredPuzzle, storage::StorageError> readStoredPuzzle(const storage::DataFolder &folder)
+std::variant<StoredDocument, storage::StorageError> readStoredDocument(const storage::DataFolder &folder)
 {
     // Nothing here takes the folder lock, which would leave its file behind. A Save that
     // finishes between the two reads is seen by the checksum, and the pair is read again.
@@ -70,7 +70,7 @@ std::variant<StoredPuzzle, storage::StorageError> readStoredPuzzle(const storage
         if (!pairedWithTheWords && attempt < kAttempts)
             continue;
 
-        StoredPuzzle puzzle;
+        StoredDocument puzzle;
         std::vector<QString> lines;
         if (!bytes.ok())
             puzzle.warnings << bytes.error().text + QStringLiteral(" Вопросы оставлены пустыми.");
