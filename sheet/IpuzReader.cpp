@@ -1,6 +1,7 @@
 #include "IpuzReader.h"
 
 #include "IpuzFormat.h"
+#include "SheetMessages.h"
 #include "WordTable.h"
 
 #include <QJsonArray>
@@ -18,7 +19,7 @@ using Result = std::variant<IpuzCrossword, IpuzError>;
 
 IpuzError notIpuz(const QString &why)
 {
-    return {QStringLiteral("Файл не является кроссвордом ipuz: %1.").arg(why)};
+    return {message::kNotIpuz.arg(why)};
 }
 
 // A whole number held by a JSON number or by a string of digits; nothing else.
@@ -82,16 +83,14 @@ bool hasShape(const QJsonValue &grid, int width, int height)
 
 QString cellName(int row, int column)
 {
-    return QStringLiteral("строка %1, столбец %2").arg(row + 1).arg(column + 1);
+    return message::kCellName.arg(row + 1).arg(column + 1);
 }
 
 std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &crossword)
 {
     const QJsonValue solution = root.value(ipuz::kSolution);
     if (!hasShape(solution, crossword.width, crossword.height))
-        return notIpuz(QStringLiteral("нет решения (поля solution) размером %1 × %2")
-                           .arg(crossword.width)
-                           .arg(crossword.height));
+        return notIpuz(message::kNoSolution.arg(crossword.width).arg(crossword.height));
     const QJsonValue blockValue = root.value(ipuz::kBlock);
     const QString block = blockValue.isString() ? blockValue.toString() : ipuz::kDefaultBlock;
 
@@ -106,11 +105,9 @@ std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &cr
                 continue;
             const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
             if (!letter) {
-                const QString shown = cell.isString() ? QStringLiteral("«%1»").arg(cell.toString().left(20))
-                                                      : QStringLiteral("не буква");
-                return IpuzError{QStringLiteral("В решении (%1) стоит %2, а должна быть одна буква русского "
-                                                "алфавита или пустая клетка.")
-                                     .arg(cellName(row, column), shown)};
+                const QString shown =
+                    cell.isString() ? message::kShownValue.arg(cell.toString().left(20)) : message::kNoLetterValue;
+                return IpuzError{message::kNotALetter.arg(cellName(row, column), shown)};
             }
             crossword.letters[row * kGridSide + column] = *letter;
         }
@@ -170,7 +167,7 @@ std::optional<QPoint> firstCellOf(const QJsonValue &cells)
 
 QString directionWords(qint16 direction)
 {
-    return direction == storage::kAcross ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали");
+    return direction == storage::kAcross ? message::kAcrossWords : message::kDownWords;
 }
 
 // A clue is [number, text], {"number": …, "clue": …, "cells": …} or a bare text.
@@ -197,14 +194,14 @@ IpuzClue readClue(const QJsonValue &entry, qint16 direction, int position,
 
     const std::optional<qint64> value = wholeNumber(number);
     if (value) {
-        clue.name = QStringLiteral("%1 %2").arg(*value).arg(directionWords(direction));
+        clue.name = message::kNumberedClue.arg(*value).arg(directionWords(direction));
         for (const auto &[cellNumber, cell] : numbered)
             if (cellNumber == *value) {
                 clue.numberedCell = cell;
                 break;
             }
     } else {
-        clue.name = QStringLiteral("%1-й вопрос %2").arg(position + 1).arg(directionWords(direction));
+        clue.name = message::kClueByPosition.arg(position + 1).arg(directionWords(direction));
     }
     return clue;
 }
@@ -245,28 +242,24 @@ QByteArray jsonOf(const QByteArray &bytes)
 std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxIpuzBytes)
-        return notIpuz(QStringLiteral("он больше %1 КиБ").arg(kMaxIpuzBytes / 1024));
+        return notIpuz(message::kTooLarge.arg(kMaxIpuzBytes / 1024));
     QJsonParseError parseError{};
     const QJsonDocument json = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
     if (parseError.error != QJsonParseError::NoError || !json.isObject())
-        return notIpuz(QStringLiteral("в нём нет объекта JSON"));
+        return notIpuz(message::kNoJsonObject);
     const QJsonObject root = json.object();
     if (!isIpuzVersion(root.value(ipuz::kVersion)))
-        return notIpuz(QStringLiteral("нет версии ipuz (поля version)"));
+        return notIpuz(message::kNoVersion);
     if (!isCrosswordKind(root.value(ipuz::kKind)))
-        return IpuzError{QStringLiteral("Файл ipuz не является кроссвордом: в поле kind нет вида "
-                                        "http://ipuz.org/crossword.")};
+        return IpuzError{message::kNotACrossword};
 
     const QJsonObject dimensions = root.value(ipuz::kDimensions).toObject();
     const std::optional<qint64> width = wholeNumber(dimensions.value(ipuz::kWidth));
     const std::optional<qint64> height = wholeNumber(dimensions.value(ipuz::kHeight));
     if (!width || !height || *width < 1 || *height < 1)
-        return notIpuz(QStringLiteral("размеры сетки (поле dimensions) не указаны или неверны"));
+        return notIpuz(message::kNoSize);
     if (*width > kGridSide || *height > kGridSide)
-        return IpuzError{QStringLiteral("Сетка кроссворда %1 × %2 больше, чем помещается в программе (%3 × %3).")
-                             .arg(*width)
-                             .arg(*height)
-                             .arg(kGridSide)};
+        return IpuzError{message::kGridTooLarge.arg(*width).arg(*height).arg(kGridSide)};
 
     IpuzCrossword crossword;
     crossword.width = static_cast<int>(*width);

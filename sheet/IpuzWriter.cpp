@@ -1,6 +1,7 @@
 #include "IpuzWriter.h"
 
 #include "IpuzFormat.h"
+#include "SheetMessages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,7 +55,7 @@ QByteArray ipuzOf(const PuzzleDocument &document)
     const QJsonObject root{
         {ipuz::kVersion, ipuz::kVersion2},
         {ipuz::kKind, QJsonArray{ipuz::kCrosswordKind}},
-        {ipuz::kTitle, QStringLiteral("Кроссворд")},
+        {ipuz::kTitle, message::kTitle},
         {ipuz::kDimensions, QJsonObject{{ipuz::kWidth, kGridSide}, {ipuz::kHeight, kGridSide}}},
         {ipuz::kPuzzle, puzzle},
         {ipuz::kSolution, solution},

@@ -1,14 +1,12 @@
 #include "PrintRequest.h"
 
+#include "SheetMessages.h"
 #include "StoredDocument.h"
 #include "WordScanner.h"
 
 namespace krossvord::sheet {
 
 namespace {
-
-const QString kPrintTitle = QStringLiteral("Печать");
-const QString kErrorTitle = QStringLiteral("Ошибка");
 
 // The stored puzzle, or an empty one when the folder holds none or cannot be read (`error` says
 // why).
@@ -48,14 +46,12 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
     std::optional<storage::StorageError> error;
     PuzzleDocument stored = storedOrEmpty(folder, error);
     if (state.chb == 0 && screenDiffersFrom(state, stored) &&
-        dialogs.askYesNo(QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
-                                        "печатается записанный. Записать кроссворд с экрана перед печатью?"),
-                         kPrintTitle)) {
+        dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle)) {
         save();
         stored = storedOrEmpty(folder, error);
     }
     if (error) {
-        dialogs.showMessage(error->text + QStringLiteral("\nПечатать нечего."), kErrorTitle);
+        dialogs.showMessage(error->text + message::kNothingToPrint, message::kErrorTitle);
         return std::nullopt;
     }
     return PrintJob{std::move(stored), sheetsFor(state)};

@@ -1,5 +1,7 @@
 #include "PuzzleImport.h"
 
+#include "SheetMessages.h"
+
 #include <algorithm>
 
 namespace krossvord::sheet {
@@ -76,22 +78,22 @@ ImportPlan planImport(const IpuzCrossword &crossword)
         const std::optional<std::size_t> word = wordOf(plan.words, clue.direction, startCellOf(crossword, clue, first));
         QString reason;
         if (!word)
-            reason = QStringLiteral("в сетке нет такого слова");
+            reason = message::kNoSuchWord;
         else if (*word >= std::size_t{kMarkerCount})
-            reason = QStringLiteral("слово без номера");
+            reason = message::kWordWithoutNumber;
         else if (*word >= std::size_t{kClueCount})
-            reason = QStringLiteral("номер %1, а полей для вопросов %2").arg(*word + 1).arg(kClueCount);
+            reason = message::kPastTheClueBoxes.arg(*word + 1).arg(kClueCount);
         else if (!plan.clueNames[*word].isEmpty())
-            reason = QStringLiteral("второй вопрос к слову %1").arg(*word + 1);
+            reason = message::kSecondClue.arg(*word + 1);
         if (!reason.isEmpty()) {
-            plan.notStored << QStringLiteral("%1 (%2)").arg(clue.name, reason);
+            plan.notStored << message::kLeftOut.arg(clue.name, reason);
             continue;
         }
         plan.clues[*word] = clue.text;
         plan.clueNames[*word] = clue.name;
     }
     for (const QString &list : crossword.otherLists)
-        plan.notStored << QStringLiteral("список «%1» (направление не по горизонтали и не по вертикали)").arg(list);
+        plan.notStored << message::kOtherList.arg(list);
     return plan;
 }
 
@@ -101,8 +103,8 @@ QString notStoredWarning(const QStringList &notStored)
         return {};
     QStringList named = notStored.mid(0, kNamedAtMost);
     if (notStored.size() > kNamedAtMost)
-        named << QStringLiteral("и ещё %1").arg(notStored.size() - kNamedAtMost);
-    return QStringLiteral("Не записаны вопросы: %1.").arg(named.join(QStringLiteral("; ")));
+        named << message::kAndMore.arg(notStored.size() - kNamedAtMost);
+    return message::kNotStoredClues.arg(named.join(QStringLiteral("; ")));
 }
 
 std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
@@ -110,9 +112,7 @@ std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
     const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
     if (!box)
         return std::nullopt;
-    return QStringLiteral("Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, "
-                          "которого нет в кодировке Windows-1251.")
-        .arg(plan.clueNames[*box]);
+    return message::kUnstorableClue.arg(plan.clueNames[*box]);
 }
 
 }  // namespace krossvord::sheet

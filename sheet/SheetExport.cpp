@@ -1,5 +1,7 @@
 #include "SheetExport.h"
 
+#include "SheetMessages.h"
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,8 +13,6 @@
 namespace krossvord::sheet {
 
 namespace {
-
-const QString kTitle = QStringLiteral("Кроссворд");
 
 int dotsPerMetre(int dpi)
 {
@@ -48,8 +48,8 @@ QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(kTitle);
-        writer.setCreator(kTitle);
+        writer.setTitle(message::kTitle);
+        writer.setCreator(message::kTitle);
         paintSheet(document, kind, writer);
     }
     return bytes;

@@ -1,5 +1,7 @@
 #include "SheetPainter.h"
 
+#include "SheetMessages.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -15,7 +17,6 @@ namespace krossvord::sheet {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Кроссворд");
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
 constexpr double kTitleHeightMm = 12.0;
@@ -124,7 +125,7 @@ const double kColumnWidthMm = (kPageWidthMm - 2 * kMarginMm - kColumnGapMm) / 2;
 
 QString directionHeading(qint16 direction)
 {
-    return direction == storage::kAcross ? QStringLiteral("По горизонтали") : QStringLiteral("По вертикали");
+    return direction == storage::kAcross ? message::kAcrossHeading : message::kDownHeading;
 }
 
 std::vector<const NumberedWord *> wordsOf(const PuzzleDocument &document, qint16 direction)
@@ -140,7 +141,7 @@ FlowItem clueLine(const PuzzleDocument &document, const NumberedWord &word)
 {
     const QString clue = document.clueOf(word.number);
     const QString number = QStringLiteral("%1. ").arg(word.number);
-    return {TextRole::Line, number + (clue.isEmpty() ? QStringLiteral("—") : clue), number.size()};
+    return {TextRole::Line, number + (clue.isEmpty() ? message::kNoClue : clue), number.size()};
 }
 
 // The two clue lists and, on the answers sheet, the answers in the same order.
@@ -156,7 +157,7 @@ std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
             flow.push_back(clueLine(document, *word));
     }
     if (kind == SheetKind::Answers && !document.words.empty()) {
-        flow.push_back({TextRole::Heading, QStringLiteral("Ответы")});
+        flow.push_back({TextRole::Heading, message::kAnswersHeading});
         for (const qint16 direction : {storage::kAcross, storage::kDown}) {
             QStringList answers;
             for (const NumberedWord *word : wordsOf(document, direction))
@@ -311,7 +312,7 @@ void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageInde
     if (pageIndex == 0) {
         painter.setFont(scale.font(TextRole::Title));
         painter.drawText(scale.rect(kMarginMm, kMarginMm, kPageWidthMm - 2 * kMarginMm, kTitleHeightMm),
-                         Qt::AlignHCenter | Qt::AlignTop, kTitle);
+                         Qt::AlignHCenter | Qt::AlignTop, message::kTitle);
         drawGrid(painter, scale, document_, kind_);
     }
     painter.setPen(Qt::black);

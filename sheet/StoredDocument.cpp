@@ -2,6 +2,7 @@
 
 #include "ClueFile.h"
 #include "CluePairing.h"
+#include "SheetMessages.h"
 #include "WordTable.h"
 
 #include <QDir>
@@ -61,8 +62,7 @@ std::variant<StoredDocument, storage::StorageError> readStoredDocument(const sto
         if (!words.ok())
             return words.error();
         if (words.value().records.empty())
-            return storage::StorageError{
-                QStringLiteral("В файле %1 нет записанного кроссворда.").arg(shown(folder.databasePath()))};
+            return storage::StorageError{message::kNoStoredPuzzle.arg(shown(folder.databasePath()))};
 
         const storage::Result<QByteArray> bytes = readClueBytes(folder, words.value().clueChecksum);
         const bool pairedWithTheWords = words.value().clueChecksum == 0 ||
@@ -73,13 +73,11 @@ std::variant<StoredDocument, storage::StorageError> readStoredDocument(const sto
         StoredDocument puzzle;
         std::vector<QString> lines;
         if (!bytes.ok())
-            puzzle.warnings << bytes.error().text + QStringLiteral(" Вопросы оставлены пустыми.");
+            puzzle.warnings << bytes.error().text + message::kCluesLeftEmpty;
         else if (std::optional<std::vector<QString>> decoded = storage::decodeClueFile(bytes.value()))
             lines = std::move(*decoded);
         else
-            puzzle.warnings << QStringLiteral("Файл %1 повреждён: это не текст в кодировке Windows-1251. "
-                                              "Вопросы оставлены пустыми.")
-                                   .arg(shown(folder.clueFilePath()));
+            puzzle.warnings << message::kDamagedClueFile.arg(shown(folder.clueFilePath()));
         puzzle.document = documentOf(std::move(words).value().records, lines);
         return puzzle;
     }
