@@ -22,9 +22,15 @@ struct ToolRun {
     QString err;
 };
 
+// The tools run as from a terminal without a display: no platform chosen, no X or Wayland.
 ToolRun run(const QString &tool, const QStringList &arguments)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                QStringLiteral("WAYLAND_DISPLAY")})
+        environment.remove(name);
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
