@@ -3,7 +3,6 @@
 #include "KeyboardInput.h"
 #include "SheetFixtures.h"
 #include "StartedWindow.h"
-#include "StorePuzzle.h"
 #include "TempDataFolder.h"
 
 #include <QAbstractButton>
@@ -22,18 +21,6 @@ namespace {
 
 const QString kDiffers = QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
                                         "печатается записанный. Записать кроссворд с экрана перед печатью?");
-
-void storeSmallPuzzle(const test::TempDataFolder &data)
-{
-    compose::WordList words;
-    for (const storage::StoredRecord &record : test::smallPuzzleRecords())
-        words.push_back(*record);
-    storage::ClueTexts clues;
-    const std::vector<QString> lines = test::smallPuzzleClues();
-    std::copy(lines.begin(), lines.end(), clues.begin());
-    if (compose::storePuzzle(data.folder(), words, clues).notStored)
-        qFatal("fixture puzzle not stored");
-}
 
 void click(StartedWindow &started, const QString &name)
 {
@@ -102,7 +89,7 @@ void PrintPreviewTest::cleanup()
 void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
 {
     const test::TempDataFolder data;
-    storeSmallPuzzle(data);
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
     StartedWindow started(data.path());
     click(started, QStringLiteral("cmdOpenDB"));
     started.answerer().takeSeen();
@@ -121,7 +108,7 @@ void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
 void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
 {
     const test::TempDataFolder data;
-    storeSmallPuzzle(data);
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
     StartedWindow started(data.path());
     click(started, QStringLiteral("cmdOpenDB"));
     QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
@@ -141,7 +128,7 @@ void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
 void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
 {
     const test::TempDataFolder data;
-    storeSmallPuzzle(data);
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
     StartedWindow started(data.path());
     click(started, QStringLiteral("cmdOpenDB"));
     started.answerer().takeSeen();

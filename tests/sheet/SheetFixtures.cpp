@@ -1,9 +1,11 @@
 #include "SheetFixtures.h"
 
+#include "StorePuzzle.h"
 #include "WordScanner.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace krossvord::test {
@@ -55,6 +57,18 @@ std::vector<QString> fullGridClues()
 sheet::PuzzleDocument fullGridPuzzle()
 {
     return sheet::documentOf(fullGridRecords(), fullGridClues());
+}
+
+void storeThroughSave(const storage::DataFolder &folder, const std::vector<storage::StoredRecord> &records,
+                      const std::vector<QString> &clueLines)
+{
+    compose::WordList words;
+    for (const storage::StoredRecord &record : records)
+        words.push_back(*record);
+    storage::ClueTexts clues;
+    std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
+    if (compose::storePuzzle(folder, words, clues).notStored)
+        qFatal("fixture puzzle not stored");
 }
 
 QByteArray fixture(const QString &name)

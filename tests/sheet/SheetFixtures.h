@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_SHEETFIXTURES_H
 #define KROSSVORD_SHEETFIXTURES_H
 
+#include "DataFolder.h"
 #include "PuzzleDocument.h"
 #include "WordTable.h"
 
@@ -22,6 +23,11 @@ sheet::PuzzleDocument smallPuzzle();
 std::vector<storage::StoredRecord> fullGridRecords();
 std::vector<QString> fullGridClues();
 sheet::PuzzleDocument fullGridPuzzle();
+
+// The records and clues stored in the folder through Save's own storing step; clue lines past
+// the last box are left out.
+void storeThroughSave(const storage::DataFolder &folder, const std::vector<storage::StoredRecord> &records,
+                      const std::vector<QString> &clueLines);
 
 // A fixture file of the tests' own folder.
 QByteArray fixture(const QString &name);

@@ -3,7 +3,6 @@
 #include "PrintRequest.h"
 #include "SaveCommand.h"
 #include "SheetFixtures.h"
-#include "StorePuzzle.h"
 #include "TempDataFolder.h"
 
 #include <QTest>
@@ -16,14 +15,7 @@ namespace {
 struct OpenedPuzzle {
     OpenedPuzzle()
     {
-        compose::WordList words;
-        for (const storage::StoredRecord &record : test::smallPuzzleRecords())
-            words.push_back(*record);
-        storage::ClueTexts clues;
-        const std::vector<QString> lines = test::smallPuzzleClues();
-        std::copy(lines.begin(), lines.end(), clues.begin());
-        if (compose::storePuzzle(data.folder(), words, clues).notStored)
-            qFatal("fixture puzzle not stored");
+        test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
         solve::cmdOpenDBClick(state, dialogs, data.folder());
     }
 

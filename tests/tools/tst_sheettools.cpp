@@ -2,7 +2,6 @@
 #include "IpuzWriter.h"
 #include "OpenCommand.h"
 #include "SheetFixtures.h"
-#include "StorePuzzle.h"
 #include "TempDataFolder.h"
 
 #include <QDir>
@@ -48,19 +47,6 @@ ToolRun importTool(const test::TempDataFolder &data, const QStringList &argument
     return run(QStringLiteral(KROSSVORD_IMPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
 }
 
-// The records and clues stored through Save's own storing step.
-void store(const test::TempDataFolder &data, const std::vector<storage::StoredRecord> &records,
-           const std::vector<QString> &clueLines)
-{
-    compose::WordList words;
-    for (const storage::StoredRecord &record : records)
-        words.push_back(*record);
-    storage::ClueTexts clues;
-    std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
-    if (compose::storePuzzle(data.folder(), words, clues).notStored)
-        qFatal("fixture puzzle not stored");
-}
-
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -104,7 +90,7 @@ void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas()
     QFETCH(QString, file);
     QFETCH(QStringList, options);
     const test::TempDataFolder data;
-    store(data, test::smallPuzzleRecords(), test::smallPuzzleClues());
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
     const test::FolderFiles before = data.files();
     QTemporaryDir out;
     const QString path = out.filePath(file);
@@ -173,8 +159,8 @@ void SheetToolsTest::ownExportImportedAndExportedAgainIsTheSameFile()
 {
     QFETCH(bool, full);
     const test::TempDataFolder first;
-    store(first, full ? test::fullGridRecords() : test::smallPuzzleRecords(),
-          full ? test::fullGridClues() : test::smallPuzzleClues());
+    test::storeThroughSave(first.folder(), full ? test::fullGridRecords() : test::smallPuzzleRecords(),
+                           full ? test::fullGridClues() : test::smallPuzzleClues());
     QTemporaryDir out;
     const QString exported = out.filePath(QStringLiteral("first.ipuz"));
     QCOMPARE(exportTool(first, {exported}).exitCode, 0);
@@ -221,7 +207,7 @@ void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte()
     QFETCH(QString, message);
     const test::TempDataFolder data;
     if (folderHoldsAPuzzle)
-        store(data, test::fullGridRecords(), test::fullGridClues());
+        test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
     const test::FolderFiles before = data.files();
     QTemporaryDir in;
     const QString path = in.filePath(QStringLiteral("кроссворд.ipuz"));
@@ -238,7 +224,7 @@ void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte()
 void SheetToolsTest::replaceStoresOverTheStoredPuzzle()
 {
     const test::TempDataFolder data;
-    store(data, test::fullGridRecords(), test::fullGridClues());
+    test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
     QTemporaryDir in;
     const QString path = in.filePath(QStringLiteral("small.ipuz"));
     QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
