@@ -235,6 +235,22 @@ void drawCellNumbers(QPainter &painter, const PageScale &scale, const QRectF &ce
                      Qt::AlignLeft | Qt::AlignTop, texts.join(u' '));
 }
 
+// Every letter on one baseline, placed so that the tallest and the deepest of them (Й's breve,
+// Ё's dots, Щ's tail) stay inside the cell below the band of the numbers.
+void drawLetter(QPainter &painter, const PageScale &scale, const QRectF &cellMm, const QString &letter)
+{
+    const QFont numberFont = scale.font(TextRole::CellNumber);
+    const double numberBandMm =
+        kNumberInsetMm / 2 + scale.millimetres(QFontMetricsF(numberFont, painter.device()).ascent());
+    const QRectF below = scale.rect(cellMm.left(), cellMm.top() + numberBandMm, cellMm.width(),
+                                    cellMm.height() - numberBandMm);
+    painter.setFont(scale.font(TextRole::Letter));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const QRectF outline = metrics.tightBoundingRect(QStringLiteral("ЙЁЩ"));
+    const double baseline = below.center().y() - outline.center().y();
+    painter.drawText(QPointF(below.center().x() - metrics.horizontalAdvance(letter) / 2, baseline), letter);
+}
+
 QRectF cellRectMm(int cell)
 {
     return {kMarginMm + (cell % kGridSide) * kCellMm, kGridTopMm + (cell / kGridSide) * kCellMm, kCellMm, kCellMm};
@@ -272,12 +288,8 @@ void drawGrid(QPainter &painter, const PageScale &scale, const PuzzleDocument &d
             continue;
         const QRectF cellMm = cellRectMm(cell);
         painter.drawRect(scale.rect(cellMm.left(), cellMm.top(), cellMm.width(), cellMm.height()));
-        if (kind == SheetKind::Answers) {
-            painter.setFont(scale.font(TextRole::Letter));
-            // The letter sits a little low, clear of the numbers in the corner.
-            painter.drawText(scale.rect(cellMm.left(), cellMm.top() + kCellMm * 0.15, kCellMm, kCellMm * 0.85),
-                             Qt::AlignCenter, document.letters[cell]);
-        }
+        if (kind == SheetKind::Answers)
+            drawLetter(painter, scale, cellMm, document.letters[cell]);
         const std::vector<int> numbers = document.numbersAt(cell);
         if (!numbers.empty())
             drawCellNumbers(painter, scale, cellMm, numbers);

@@ -61,6 +61,21 @@ double pixelsToMm(int pixels)
     return pixels * 25.4 / sheet::kPictureDpi;
 }
 
+int mmToPixels(double mm)
+{
+    return static_cast<int>(mm / 25.4 * sheet::kPictureDpi);
+}
+
+// Dark pixels in the rectangle, in millimetres on the page.
+int darkPixelsIn(const QImage &picture, const QRectF &mm)
+{
+    int dark = 0;
+    for (int y = mmToPixels(mm.top()); y < mmToPixels(mm.bottom()); ++y)
+        for (int x = mmToPixels(mm.left()); x < mmToPixels(mm.right()); ++x)
+            dark += qGray(picture.pixel(x, y)) < 128;
+    return dark;
+}
+
 }  // namespace
 
 class SheetPaintingTest : public QObject {
@@ -72,6 +87,8 @@ private Q_SLOTS:
     void pdfIsOneA4PortraitPageWithItsFontsEmbedded();
     void cluesThatDoNotFitGoOnASecondPageAndWordsPast64AreNotListed();
     void pictureIsA4At300DpiAndTheGridFillsTheWidthWithinTheMargins();
+    void letterStaysBelowTheNumbersOfItsCell_data();
+    void letterStaysBelowTheNumbersOfItsCell();
 };
 
 void SheetPaintingTest::blankSheetListsBothDirectionsInOrderAndShowsNoAnswerLetter()
@@ -151,6 +168,30 @@ void SheetPaintingTest::pictureIsA4At300DpiAndTheGridFillsTheWidthWithinTheMargi
 
     // Pages stand one under another.
     QCOMPARE(sheet::sheetPicture(test::fullGridPuzzle(), sheet::SheetKind::Blank).size(), QSize(2480, 2 * 3508));
+}
+
+void SheetPaintingTest::letterStaysBelowTheNumbersOfItsCell_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("breve") << QStringLiteral("ЙОД");
+    QTest::newRow("dots") << QStringLiteral("ЁЖ");
+    QTest::newRow("plain") << QStringLiteral("КОТ");
+}
+
+void SheetPaintingTest::letterStaysBelowTheNumbersOfItsCell()
+{
+    QFETCH(QString, word);
+    const sheet::PuzzleDocument document =
+        sheet::documentOf({storage::WordRecord{word, 0, 0, storage::kAcross}}, {QStringLiteral("Вопрос")});
+    const QImage picture = sheet::sheetPicture(document, sheet::SheetKind::Answers);
+
+    // The first cell's top band beside the number, inside its borders, and its middle.
+    const double left = sheet::kMarginMm;
+    const double top = sheet::kGridTopMm;
+    const QRectF band(left + 3.0, top + 0.5, sheet::kCellMm - 6.0, 2.5);
+    const QRectF middle(left + 3.0, top + sheet::kCellMm / 2 - 1.0, sheet::kCellMm - 6.0, 2.0);
+    QCOMPARE(darkPixelsIn(picture, band), 0);
+    QVERIFY(darkPixelsIn(picture, middle) > 0);
 }
 
 QTEST_MAIN(SheetPaintingTest)
