@@ -1,14 +1,15 @@
 #ifndef KROSSVORD_COMPOSEMESSAGES_H
 #define KROSSVORD_COMPOSEMESSAGES_H
 
+#include "AppMessages.h"
+
 #include <QString>
 
 // The texts and titles of the messages that composing shows.
 namespace krossvord::compose::message {
 
 inline const QString kErrorTitle = QStringLiteral("Ошибка");
-// A notice's title: the program's name.
-inline const QString kProgramTitle = QStringLiteral("Кроссворд");
+using krossvord::message::kProgramTitle;
 
 inline const QString kGuessModeIsOn = QStringLiteral("Включен режим отгадывания");
 

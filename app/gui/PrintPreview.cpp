@@ -49,7 +49,7 @@ void showPrintPreview(QWidget *parent, const sheet::PrintJob &job)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);  // the sheet keeps its own margins
-    printer.setDocName(message::kWindowTitle);
+    printer.setDocName(message::kProgramTitle);
 
     sheet::SheetKind shown = job.sheets.front();
     QPrintPreviewDialog preview(&printer, parent);

@@ -65,7 +65,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(message::kWindowTitle);
+    setWindowTitle(message::kProgramTitle);
     setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
     setFont(standardFont());
     setBackgroundRole(QPalette::Button);

@@ -6,7 +6,8 @@
 // The texts and titles of the main window and of its dialogs.
 namespace krossvord::message {
 
-inline const QString kWindowTitle = QStringLiteral("Кроссворд");
+// The program's name: the window's title and the title of its notices.
+inline const QString kProgramTitle = QStringLiteral("Кроссворд");
 
 // The authorship notice at start-up: two lines under a title.
 inline const QString kNoticeTitle = QStringLiteral("О программе");
