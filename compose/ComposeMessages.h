@@ -15,9 +15,9 @@ inline const QString kGuessModeIsOn = QStringLiteral("Включен режим 
 
 // Follows the storage error of a Save that changed nothing.
 inline const QString kNotSaved = QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
-// Follows the storage error of a clue file left for the next Open or Save to put in place.
-inline const QString kCluesSavedLater =
-    QStringLiteral("\nСлова кроссворда записаны, вопросы будут записаны при следующем открытии или записи.");
+// Follows the storage error of a clue file that stayed staged: the next Open reads it from there.
+inline const QString kCluesWaitStaged =
+    QStringLiteral("\nКроссворд записан; следующее открытие покажет его вопросы из этого файла.");
 // %1 the box's number, %2 the clue file's path.
 inline const QString kUnstorableClue = QStringLiteral(
     "Вопрос %1 нельзя записать в файл %2: в нём есть перевод строки или знак, которого нет в кодировке "

@@ -1,6 +1,5 @@
 #include "SaveCommand.h"
 
-#include "CluePairing.h"
 #include "ComposeMessages.h"
 #include "NumberMarkers.h"
 #include "StorePuzzle.h"
@@ -45,10 +44,6 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         dialogs.showMessage(message::kGuessModeIsOn, kErrorTitle);
         return;
     }
-    if (const MaybeError error = storage::settleClueFile(folder)) {
-        dialogs.showMessage(notSaved(*error), kErrorTitle);
-        return;
-    }
 
     const storage::ClueTexts &clues = state.txt;
     if (const std::optional<int> box = storage::firstUnstorableClue(clues)) {
@@ -60,8 +55,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     captureGrid(state);
     ScanAcross(state, words);
 
-    // Nothing on disk or on the grid changes until the puzzle is stored. Once the words are, a
-    // clue file that could not be put in place is left for the next Open or Save.
+    // Nothing on disk or on the grid changes until the puzzle is stored.
     const StoreOutcome outcome = storePuzzle(folder, words, clues);
     if (outcome.notStored) {
         dialogs.showMessage(notSaved(*outcome.notStored), kErrorTitle);
@@ -69,7 +63,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     }
     placeMarkers(state, words);
     if (outcome.cluesLater)
-        dialogs.showMessage(outcome.cluesLater->text + message::kCluesSavedLater, kErrorTitle);
+        dialogs.showMessage(outcome.cluesLater->text + message::kCluesWaitStaged, kErrorTitle);
     if (words.size() > std::size_t{kMarkerCount})
         dialogs.showMessage(
             message::kWordsPastTheMarkers.arg(words.size()).arg(kMarkerCount).arg(kMarkerCount + 1),

@@ -1,19 +1,21 @@
 #include "StorePuzzle.h"
 
-#include "CluePairing.h"
-#include "WordTable.h"
+#include "StoredPuzzle.h"
 
 namespace krossvord::compose {
 
+StoreOutcome storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues)
+{
+    storage::Storing stored = storage::storePuzzle(lock, words, storage::encodeClueFile(clues));
+    if (!stored.saved)
+        return {std::move(stored.problem), {}};
+    return {{}, std::move(stored.problem)};
+}
+
 StoreOutcome storePuzzle(const storage::DataFolder &folder, const WordList &words, const storage::ClueTexts &clues)
 {
-    const QByteArray clueBytes = storage::encodeClueFile(clues);
-    storage::ClueFileWriter clueFile(folder.clueFilePath());
-    if (storage::MaybeError error = clueFile.write(clueBytes))
-        return {std::move(error), {}};
-    if (storage::MaybeError error = storage::replaceWords(folder.databasePath(), words, storage::clueChecksum(clueBytes)))
-        return {std::move(error), {}};
-    return {{}, clueFile.commit()};
+    storage::FolderLock lock(folder);
+    return storePuzzle(lock, words, clues);
 }
 
 }  // namespace krossvord::compose

@@ -2,7 +2,7 @@
 #define KROSSVORD_STOREPUZZLE_H
 
 #include "ClueFile.h"
-#include "DataFolder.h"
+#include "FolderLock.h"
 #include "StorageError.h"
 #include "WordScanner.h"
 
@@ -10,14 +10,17 @@ namespace krossvord::compose {
 
 struct StoreOutcome {
     storage::MaybeError notStored;   // what kept the puzzle from being stored; nothing changed then
-    storage::MaybeError cluesLater;  // the words are stored, the clue file goes in place at the next Open or Save
+    storage::MaybeError cluesLater;  // the words are stored, the clues wait in the staged file, where Open reads them
 };
 
 // Save's storing step, also the import's: the words and the clues become the folder's puzzle, all
-// or nothing. The clue file is staged whole first; committing the words with its checksum is the
-// moment the puzzle is stored, and putting the staged file in place finishes the step (after a
-// kill, the next settle does). Every clue must be storable (storage::firstUnstorableClue).
+// or nothing, under the folder's lock (see storage::storePuzzle). This one takes the lock and
+// lets it go again before it returns, so that no message is shown while it is held. Every clue
+// must be storable (storage::firstUnstorableClue).
 StoreOutcome storePuzzle(const storage::DataFolder &folder, const WordList &words, const storage::ClueTexts &clues);
+
+// The same in the folder of a lock that the caller may hold already, to look at the folder first.
+StoreOutcome storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues);
 
 }  // namespace krossvord::compose
 

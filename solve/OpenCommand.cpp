@@ -1,9 +1,9 @@
 #include "OpenCommand.h"
 
-#include "CluePairing.h"
 #include "NumberMarkers.h"
 #include "OpenTask.h"
 #include "SolveMessages.h"
+#include "StoredPuzzle.h"
 
 #include <QDir>
 
@@ -78,25 +78,19 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
         return;
     }
 
-    // A Save cut off between the two files is finished or undone first, so that the words and
-    // the clues read here belong to the same puzzle.
-    if (const storage::MaybeError error = storage::settleClueFile(folder)) {
-        dialogs.showMessage(error->text, kErrorTitle);
+    // Both files are read before anything on the window changes, so a database that cannot be
+    // read leaves the grid, the markers and the clues as they were.
+    const storage::Result<storage::OpenedPuzzle> opened = storage::readPuzzle(folder);
+    if (!opened.ok()) {
+        dialogs.showMessage(opened.error().text, kErrorTitle);
         return;
     }
-    // The whole table is read before anything on the window changes, so a database that cannot
-    // be read leaves the grid, the markers and the clues as they were.
-    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder.databasePath());
-    if (!records.ok()) {
-        dialogs.showMessage(records.error().text, kErrorTitle);
-        return;
-    }
-
-    const int unreadable = loadRecords(state, records.value());
-    if (records.value().empty())
+    const std::vector<storage::StoredRecord> &records = opened.value().records;
+    const int unreadable = loadRecords(state, records);
+    if (records.empty())
         return;
 
-    OpenTask(state, dialogs, folder);
+    OpenTask(state, dialogs, opened.value().clues);
     if (unreadable > 0)
         reportUnreadable(dialogs, folder, unreadable);
 }

@@ -1,6 +1,5 @@
 #include "OpenTask.h"
 
-#include "ClueFile.h"
 #include "SolveMessages.h"
 
 namespace krossvord::solve {
@@ -21,14 +20,14 @@ bool onlyTheClosingLineIsLeft(const std::vector<QString> &lines)
 
 }  // namespace
 
-void OpenTask(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
+void OpenTask(FormState &state, Dialogs &dialogs, const storage::CluesRead &clues)
 {
-    const storage::Result<QByteArray> bytes = storage::readClueFile(folder.clueFilePath());
-    if (!bytes.ok()) {
+    if (clues.bytes)
+        fillClueBoxes(state, dialogs, *clues.bytes);
+    else if (!clues.notice)
         reportSystemError(dialogs);
-        return;
-    }
-    fillClueBoxes(state, dialogs, bytes.value());
+    if (clues.notice)
+        dialogs.showMessage(clues.notice->text, message::kErrorTitle);
 }
 
 void fillClueBoxes(FormState &state, Dialogs &dialogs, const QByteArray &bytes)

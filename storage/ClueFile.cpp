@@ -3,14 +3,14 @@
 #include "Cp1251.h"
 #include "StorageMessages.h"
 
+#include "NewFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace krossvord::storage {
 
@@ -40,37 +40,39 @@ int lastFilledBox(const ClueTexts &clues)
     return -1;
 }
 
-StorageError notWritten(const QString &path, bool diskFull)
+bool folderRefuses(int error)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return fileError(message::kClueFileIsFolder, path);
-    if (diskFull)
-        return fileError(message::kClueFileDiskFull, path);
-    if (!QFileInfo(target.absolutePath()).isWritable())
-        return fileError(message::kClueFolderReadOnly, path);
-    if (target.exists() && !target.isWritable())
-        return fileError(message::kClueFileReadOnly, path);
-    return fileError(message::kClueFileNotWritten, path);
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Why the staged file could not be made: what is in the way is named by its own path.
+StorageError notStaged(int error, const QString &target, const QString &staged)
+{
+    switch (error) {
+    case EISDIR:
+        return fileError(message::kClueFileIsFolder, staged);
+    case EEXIST:
+    case ELOOP:
+        return fileError(message::kStagedNameTaken, staged);
+    case ENOSPC:
+    case EDQUOT:
+        return fileError(message::kClueFileDiskFull, target);
+    default:
+        break;
+    }
+    return fileError(folderRefuses(error) ? message::kClueFolderReadOnly : message::kClueFileNotWritten, target);
 }
 
 // The staged file is renamed over the clue file, which a rename would replace even where the
 // clue file itself may not be written: such a file is refused before anything is staged.
-bool refusesWriting(const QString &path)
+MaybeError refusesWriting(const QString &path)
 {
     const QFileInfo target(path);
-    return target.isDir() || (target.exists() && !target.isWritable());
-}
-
-// So that the rename itself survives a power cut; the rename is done already, so a folder that
-// cannot be synced is no failure of the Save.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    if (target.isDir())
+        return fileError(message::kClueFileIsFolder, path);
+    if (target.exists() && !target.isWritable())
+        return fileError(message::kClueFileReadOnly, path);
+    return {};
 }
 
 }  // namespace
@@ -119,6 +121,14 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes)
     return lines;
 }
 
+MaybeError clueFileTooLarge(const QString &path)
+{
+    const qint64 size = QFileInfo(path).size();
+    if (size <= kClueFileLimit)
+        return {};
+    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
+}
+
 Result<QByteArray> readClueFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -126,29 +136,59 @@ Result<QByteArray> readClueFile(const QString &path)
         return fileError(message::kClueFileNotFound, path);
     if (!info.isFile())
         return fileError(message::kClueFileIsNoFile, path);
+    if (MaybeError tooLarge = clueFileTooLarge(path))
+        return *tooLarge;
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fileError(message::kClueFileNotOpened, path);
-    QByteArray bytes = file.readAll();
+    // No more than the limit, even when the file grows while it is read; the buffer is only as
+    // large as the file.
+    QByteArray bytes = file.read(std::min(file.size(), kClueFileLimit) + 1);
     if (file.error() != QFileDevice::NoError)
         return fileError(message::kClueFileNotRead, path);
+    if (bytes.size() > kClueFileLimit)
+        return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(file.size())};
     return bytes;
 }
 
-QString stagedClueFilePath(const QString &clueFilePath)
+CluesRead readClues(const QString &path)
 {
-    return clueFilePath + QStringLiteral(".new");
+    if (MaybeError tooLarge = clueFileTooLarge(path))
+        return {{}, std::move(tooLarge)};
+    const Result<QByteArray> bytes = readClueFile(path);
+    if (!bytes.ok())
+        return {};
+    return {bytes.value(), {}};
+}
+
+Result<QString> clueFileTarget(const QString &clueFilePath)
+{
+    const QFileInfo clueFile(clueFilePath);
+    if (!clueFile.isSymLink())
+        return clueFilePath;
+    const QString target = clueFile.canonicalFilePath();
+    if (target.isEmpty())
+        return fileError(message::kClueLinkLeadsNowhere, clueFilePath);
+    return target;
+}
+
+QString stagedClueFilePath(const QString &targetPath)
+{
+    return targetPath + QStringLiteral(".new");
 }
 
 MaybeError putStagedClueFileInPlace(const QString &clueFilePath)
 {
-    // QFile::rename refuses an existing target; the system's rename replaces it atomically.
-    if (std::rename(QFile::encodeName(stagedClueFilePath(clueFilePath)).constData(),
-                    QFile::encodeName(clueFilePath).constData())
-        != 0)
-        return notWritten(clueFilePath, false);
-    syncFolder(QFileInfo(clueFilePath).absolutePath());
+    const Result<QString> target = clueFileTarget(clueFilePath);
+    if (!target.ok())
+        return target.error();
+    const QString staged = stagedClueFilePath(target.value());
+    if (const int error = renameOver(staged, target.value())) {
+        const QString &pattern = folderRefuses(error) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
+        return StorageError{
+            pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(target.value()))};
+    }
     return {};
 }
 
@@ -157,21 +197,27 @@ ClueFileWriter::ClueFileWriter(QString path) : path_(std::move(path)) {}
 ClueFileWriter::~ClueFileWriter()
 {
     if (staged_)
-        QFile::remove(stagedClueFilePath(path_));
+        QFile::remove(stagedClueFilePath(target_));
 }
 
 MaybeError ClueFileWriter::write(const QByteArray &bytes)
 {
-    if (refusesWriting(path_))
-        return notWritten(path_, false);
-    QSaveFile file(stagedClueFilePath(path_));
-    // A failed write must leave no half-written staged file.
-    file.setDirectWriteFallback(false);
-    // Written out and checked step by step: QSaveFile::commit() does not report a failed write
-    // of its buffer, and a full disk must show itself before the word table is committed. The
-    // commit syncs the file to disk before it gives it its name.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return notWritten(path_, file.error() == QFileDevice::ResourceError);
+    const Result<QString> target = clueFileTarget(path_);
+    if (!target.ok())
+        return target.error();
+    target_ = target.value();
+    if (MaybeError refused = refusesWriting(target_))
+        return refused;
+    if (bytes.size() > kClueFileLimit)
+        return StorageError{message::kCluesTooLarge.arg(QDir::toNativeSeparators(target_)).arg(bytes.size())};
+
+    // The staged file is written out to disk before the word table is committed, so that a full
+    // disk shows itself here and not as a cut clue file.
+    const QString staged = stagedClueFilePath(target_);
+    if (const int error = clearStagingName(staged))
+        return notStaged(error, target_, staged);
+    if (const int error = writeNewFile(staged, bytes, permissionBits(target_)))
+        return notStaged(error, target_, staged);
     staged_ = true;
     return {};
 }

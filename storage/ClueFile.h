@@ -31,19 +31,41 @@ std::optional<int> firstUnstorableClue(const ClueTexts &clues);
 // Windows-1251 text.
 std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 
-// The whole file.
+// A clue file larger than this is no puzzle's: 35 clues of any real length take a few kilobytes.
+inline constexpr qint64 kClueFileLimit = qint64{1} << 20;
+
+// An error when the file at `path` is larger than kClueFileLimit, giving its size.
+MaybeError clueFileTooLarge(const QString &path);
+
+// The whole file; one larger than kClueFileLimit is refused unread.
 Result<QByteArray> readClueFile(const QString &path);
 
-// Where Save stages the new clue file until the words that belong to it are committed.
-QString stagedClueFilePath(const QString &clueFilePath);
+// The clue file as Open shows it.
+struct CluesRead {
+    std::optional<QByteArray> bytes;  // nothing when the file cannot be read
+    MaybeError notice;                // what the user is told about it besides, such as its size
+};
 
-// Renames the staged file over the clue file, in one step.
+CluesRead readClues(const QString &path);
+
+// The file that Save replaces: the clue file itself, or, where the user made the clue file a
+// link, the file it points to, so that the link stays and its target gets the new clues, as the
+// database engine writes the database through a link too. A link that leads nowhere is refused.
+Result<QString> clueFileTarget(const QString &clueFilePath);
+
+// Where Save stages the new clue file until the words that belong to it are committed: beside
+// the file it replaces (see clueFileTarget).
+QString stagedClueFilePath(const QString &targetPath);
+
+// Renames the staged file over the clue file (its target), in one step.
 MaybeError putStagedClueFileInPlace(const QString &clueFilePath);
 
 // Replaces the clue file only whole: write() puts the new bytes, whole and on disk, into the
-// staged file; commit() renames that over the clue file. A writer destroyed before commit()
-// removes the staged file. After a failed commit() the staged file stays: the word table's
-// clue checksum decides what becomes of it (settleClueFile).
+// staged file, which it creates new (whatever was under the staged name before is removed, or
+// reported when it is a folder; nothing is ever written through a link there) with the clue
+// file's permission bits; commit() renames that over the clue file. A writer destroyed before
+// commit() removes the staged file. After a failed commit() the staged file stays: the word
+// table's clue checksum decides what becomes of it (settleClueFile).
 class ClueFileWriter {
 public:
     explicit ClueFileWriter(QString path);
@@ -56,6 +78,7 @@ public:
 
 private:
     QString path_;
+    QString target_;       // what the clue file stands for, once write() has found it
     bool staged_ = false;  // a staged file of this writer's waits for commit()
 };
 

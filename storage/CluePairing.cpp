@@ -29,12 +29,15 @@ qint32 clueChecksum(const QByteArray &clueFileBytes)
     return checksum != 0 ? checksum : 1;
 }
 
-MaybeError settleClueFile(const DataFolder &folder)
+Result<SettledClues> settleClueFile(const DataFolder &folder)
 {
-    const QString staged = stagedClueFilePath(folder.clueFilePath());
-    // Save stages only files; anything else under the name is none of its doing.
-    if (!QFileInfo(staged).isFile())
-        return {};
+    const Result<QString> target = clueFileTarget(folder.clueFilePath());
+    if (!target.ok())
+        return SettledClues{folder.clueFilePath(), {}};
+    const QString staged = stagedClueFilePath(target.value());
+    const QFileInfo stagedFile(staged);
+    if (!stagedFile.isFile() || stagedFile.isSymLink())
+        return SettledClues{folder.clueFilePath(), {}};
 
     const Result<QByteArray> bytes = readClueFile(staged);
     if (!bytes.ok())
@@ -43,12 +46,15 @@ MaybeError settleClueFile(const DataFolder &folder)
     if (!recorded.ok())
         return recorded.error();
 
-    if (recorded.value() == clueChecksum(bytes.value()))
-        return putStagedClueFileInPlace(folder.clueFilePath());
+    if (recorded.value() == clueChecksum(bytes.value())) {
+        if (MaybeError notPlaced = putStagedClueFileInPlace(folder.clueFilePath()))
+            return SettledClues{staged, std::move(notPlaced)};
+        return SettledClues{folder.clueFilePath(), {}};
+    }
     // The words that go with it were never committed. A file that cannot be removed is only in
-    // the way of the next Save, which then says so.
+    // the way of the next Save, which clears it away or says so.
     QFile::remove(staged);
-    return {};
+    return SettledClues{folder.clueFilePath(), {}};
 }
 
 }  // namespace krossvord::storage

@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "StorageError.h"
+#include "StorageResult.h"
 
 #include <QByteArray>
 
@@ -16,11 +17,19 @@ namespace krossvord::storage {
 // The checksum recorded with the words; never 0, which stands for none recorded.
 qint32 clueChecksum(const QByteArray &clueFileBytes);
 
-// Finishes or undoes a cut-off Save; to be called before either file is read. A staged clue
-// file whose checksum the word table holds takes the clue file's place; any other is removed.
-// When the staged file cannot be judged (the database or the staged file cannot be read) or
-// cannot be put in place, it is left as it is and the error is returned.
-MaybeError settleClueFile(const DataFolder &folder);
+// Where the saved clues are once a cut-off Save is settled.
+struct SettledClues {
+    QString path;          // the file that holds them
+    MaybeError notPlaced;  // set when that is the staged file: why it could not take the clue file's place
+};
+
+// Finishes or undoes a cut-off Save; to be called, under the folder's lock, before either file
+// is read. A staged clue file whose checksum the word table holds takes the clue file's place;
+// where it cannot, it stays, and is where the saved clues are. Any other staged file is removed.
+// When the staged file cannot be judged (the database or the staged file cannot be read), it is
+// left as it is and the error is returned. Only a file is a staged file: a link or anything else
+// under its name is none of Save's doing, and is left to the next Save to clear away.
+Result<SettledClues> settleClueFile(const DataFolder &folder);
 
 }  // namespace krossvord::storage
 

@@ -41,6 +41,23 @@ inline const QString kClueFolderReadOnly =
     QStringLiteral("Не удалось записать файл вопросов %1: папка недоступна для записи.");
 inline const QString kClueFileReadOnly =
     QStringLiteral("Не удалось записать файл вопросов %1: файл доступен только для чтения.");
+inline const QString kStagedNameTaken =
+    QStringLiteral("Не удалось записать файл вопросов %1: это имя занято, и освободить его не удалось.");
+inline const QString kClueLinkLeadsNowhere =
+    QStringLiteral("Файл вопросов %1 — символическая ссылка на файл, которого нет.");
+// %2 is the size in bytes.
+inline const QString kClueFileTooLarge = QStringLiteral(
+    "Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому не прочитан.");
+inline const QString kCluesTooLarge = QStringLiteral(
+    "Вопросы заняли бы в файле %1 %2 байт, больше предела в 1 МиБ, который может прочитать команда «Открыть».");
+// %1 is the staged clue file's path, %2 the clue file's.
+inline const QString kStagedNotPlaced =
+    QStringLiteral("Не удалось поставить записанный файл вопросов %1 на место файла %2.");
+// Follows kStagedNotPlaced or kStagedNotPlacedReadOnly when Open reads the staged file.
+inline const QString kCluesReadFromStaged =
+    QStringLiteral("\nВопросы показаны из него: это вопросы последнего записанного кроссворда.");
+inline const QString kStagedNotPlacedReadOnly = QStringLiteral(
+    "Не удалось поставить записанный файл вопросов %1 на место файла %2: папка недоступна для записи.");
 
 // The folder lock; %1 is the lock file's path.
 inline const QString kLockFileNotOpened = QStringLiteral(

@@ -76,7 +76,7 @@ struct KillStatistics {
     int mixedPuzzles = 0;  // between the table's commit and the clue file's rename
     int rolledForward = 0;
     int stagedFilesRemoved = 0;
-    int saveFileLeftovers = 0;
+    int cutStagedFiles = 0;
     qsizetype savesFinished = 0;
 };
 
@@ -105,8 +105,10 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     putOnWindow(firstWindow, firstPuzzle());
     const QString stagedName = QStringLiteral("Tasks.db.new");
     // A transaction killed before the engine finished its journal leaves it behind, harmless.
+    // The lock file stays: the lock itself goes with the process.
     const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
-                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName};
+                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName,
+                                    QStringLiteral("krossvord.lock")};
     const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
     const QString staged = storage::stagedClueFilePath(folder.folder().clueFilePath());
 
@@ -117,7 +119,6 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     std::uniform_int_distribution<long> delayMicroseconds(0, 3 * references.oneSave.count());
 
     KillStatistics statistics;
-    QSet<QString> leftovers;
     for (int kill = 0; kill < kKills; ++kill) {
         // Every run starts from the first puzzle saved whole, and saves the second one first.
         FakeDialogs dialogs;
@@ -148,21 +149,17 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
         const bool stagedLeft = killed.entries.contains(stagedName);
         statistics.withStagedClueFile += stagedLeft;
         if (stagedLeft) {
-            const QByteArray stagedBytes = fileState(staged);
-            QVERIFY2(whichOf(references.stored[0].clueFile, references.stored[1].clueFile, stagedBytes) >= 0,
-                     qPrintable(QStringLiteral("kill %1: the staged clue file holds neither clue file").arg(kill)));
+            // A kill while the staged file is written cuts it; the words are committed only after.
+            const bool whole = whichOf(references.stored[0].clueFile, references.stored[1].clueFile,
+                                       fileState(staged)) >= 0;
+            QVERIFY2(whole || killedTable == killedClues,
+                     qPrintable(QStringLiteral("kill %1: a cut staged clue file, with its words committed").arg(kill)));
+            statistics.cutStagedFiles += !whole;
             statistics.rolledForward += killedTable != killedClues;
             statistics.stagedFilesRemoved += killedTable == killedClues;
         }
-        // QSaveFile's own temporary file, where the file system cannot make it nameless.
-        for (const QString &entry : killed.entries) {
-            if (ownFiles.contains(entry) || leftovers.contains(entry))
-                continue;
-            QVERIFY2(entry.startsWith(stagedName + u'.'),
-                     qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
-            leftovers.insert(entry);
-            ++statistics.saveFileLeftovers;
-        }
+        for (const QString &entry : killed.entries)
+            QVERIFY2(ownFiles.contains(entry), qPrintable(QStringLiteral("kill %1 left %2").arg(kill).arg(entry)));
 
         // Open settles first: afterwards the table and Tasks.db are one puzzle, and it shows that one.
         const OpenedWindow opened = openFresh(folder.folder());
@@ -185,10 +182,10 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     }
 
     qInfo("%d kills after %lld finished Saves; %d inside a Save, %d with the word table's transaction open, "
-          "%d leaving a staged clue file, %d leaving a temporary file of QSaveFile; word table and Tasks.db from "
+          "%d leaving a staged clue file, %d of them cut short; word table and Tasks.db from "
           "different puzzles after %d kills, all put right by Open: %d staged clue files put in place, %d removed",
           kKills, static_cast<long long>(statistics.savesFinished), statistics.insideSave,
-          statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.saveFileLeftovers,
+          statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.cutStagedFiles,
           statistics.mixedPuzzles, statistics.rolledForward, statistics.stagedFilesRemoved);
 }
 

@@ -7,6 +7,7 @@
 #include "WordTableSchema.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -42,7 +43,7 @@ enum class Damage {
 };
 
 // What Open must tell the user about the damage.
-enum class OpenReport { Nothing, NamesDatabase, SystemError };
+enum class OpenReport { Nothing, NamesDatabase, NamesClueFile, SystemError };
 
 void replaceFile(const QString &path, const QByteArray &bytes)
 {
@@ -211,8 +212,8 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks_data()
     QTest::newRow("lone CR") << LoneCarriageReturns << Nothing << boxes(kotKit({""})) << QString();
     QTest::newRow("lone LF") << LoneLineFeeds << Nothing << boxes(kotKit({""})) << QString();
     QTest::newRow("no final line end") << NoFinalLineEnd << Nothing << boxes(kotKit()) << QString();
-    QTest::newRow("a 10 MB line") << TenMegabyteLine << Nothing << boxes({QString(10 * 1024 * 1024, u'Ж'), ""})
-                                  << QString();
+    // Far past any puzzle's clues: refused unread, with its size, and the words still load.
+    QTest::newRow("a 10 MB line") << TenMegabyteLine << NamesClueFile << untouched << QString();
     QTest::newRow("10 000 lines") << TenThousandLines << SystemError << boxes(numberedLines(kClueCount)) << QString();
     QTest::newRow("a folder under the clue file's name") << FolderUnderClueFileName << SystemError << untouched
                                                          << clueFile;
@@ -246,6 +247,16 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
         QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
         const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        break;
+    }
+    case OpenReport::NamesClueFile: {
+        QCOMPARE(opened.messages.size(), 1);
+        QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
+        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().clueFilePath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString size = QString::number(QFileInfo(folder.folder().clueFilePath()).size());
+        QVERIFY2(opened.messages[0].text.contains(size), qPrintable(opened.messages[0].text));
+        QCOMPARE(opened.grid, pictureOf(firstPuzzle()));
         break;
     }
     case OpenReport::SystemError:

@@ -107,7 +107,7 @@ void OpenTaskTest::linesFillTheBoxesInOrder()
         state.txt[i] = oldClues()[i];
     FakeDialogs dialogs;
 
-    solve::OpenTask(state, dialogs, puzzle.folder());
+    solve::OpenTask(state, dialogs, storage::readClues(puzzle.folder().clueFilePath()));
 
     QCOMPARE(boxes(state), expected);
     QCOMPARE(dialogs.messages.size(), reported ? 1 : 0);
@@ -138,7 +138,7 @@ void OpenTaskTest::fileThatCannotBeReadChangesNoBox()
         state.txt[i] = oldClues()[i];
     FakeDialogs dialogs;
 
-    solve::OpenTask(state, dialogs, puzzle.folder());
+    solve::OpenTask(state, dialogs, storage::readClues(puzzle.folder().clueFilePath()));
 
     QCOMPARE(boxes(state), oldClues());
     QCOMPARE(dialogs.messages.size(), 1);

@@ -72,7 +72,8 @@ private Q_SLOTS:
     void handEditedFileIsSplitIntoLines_data();
     void handEditedFileIsSplitIntoLines();
 
-    void readerTakesTheWholeFileEvenWithATenMegabyteLine();
+    void readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize_data();
+    void readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize();
     void readerReportsAFileThatIsNotThere_data();
     void readerReportsAFileThatIsNotThere();
     void readerReportsAFileItMayNotRead();
@@ -187,19 +188,43 @@ void ClueFileTest::handEditedFileIsSplitIntoLines()
     QCOMPARE(decodeClueFile(bytes), lines);
 }
 
-void ClueFileTest::readerTakesTheWholeFileEvenWithATenMegabyteLine()
+void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize_data()
 {
-    const QByteArray bytes = QByteArray(10 << 20, '\xc0') + "\r\n\xdf\r\n\r\n";
+    QTest::addColumn<qint64>("lineLength");  // of the first line; two short lines follow
+    const qint64 otherBytes = 7;
+    QTest::newRow("one long line, the file just at the limit") << kClueFileLimit - otherBytes;
+    QTest::newRow("one byte past the limit") << kClueFileLimit - otherBytes + 1;
+    QTest::newRow("a line of 100 MB") << (qint64{100} << 20);
+}
+
+void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize()
+{
+    QFETCH(qint64, lineLength);
+    const QByteArray bytes = QByteArray(lineLength, '\xc0') + "\r\n\xdf\r\n\r\n";
     QVERIFY(writeFile(clueFilePath(), bytes));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
+    const CluesRead clues = readClues(clueFilePath());
+    if (bytes.size() > kClueFileLimit) {
+        const QString tooLarge = QStringLiteral("Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому "
+                                                "не прочитан.")
+                                     .arg(native(clueFilePath()))
+                                     .arg(bytes.size());
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error().text, tooLarge);
+        QVERIFY(!clues.bytes);
+        QVERIFY(clues.notice);
+        QCOMPARE(clues.notice->text, tooLarge);
+        return;
+    }
     QVERIFY(read.ok());
-    QCOMPARE(read.value().size(), bytes.size());
     QVERIFY(read.value() == bytes);
+    QVERIFY(clues.bytes && *clues.bytes == bytes);
+    QVERIFY(!clues.notice);
     const std::optional<Lines> lines = decodeClueFile(read.value());
     QVERIFY(lines);
     QCOMPARE(lines->size(), std::size_t{3});
-    QCOMPARE((*lines)[0], QString(10 << 20, u'А'));
+    QCOMPARE((*lines)[0], QString(lineLength, u'А'));
 }
 
 void ClueFileTest::readerReportsAFileThatIsNotThere_data()

@@ -73,11 +73,16 @@ void CluePairingTest::settleKeepsTheStagedFileOnlyWhenTheTableCommittedIt()
         QVERIFY(QFile::remove(folder.folder().databasePath()));
     const QByteArray databaseBefore = fileState(folder.folder().databasePath());
 
-    const storage::MaybeError error = storage::settleClueFile(folder.folder());
+    const storage::Result<storage::SettledClues> settled = storage::settleClueFile(folder.folder());
 
-    QCOMPARE(bool(error), failed);
-    if (error)
-        QVERIFY2(error->text.contains(QDir::toNativeSeparators(folder.folder().databasePath())), qPrintable(error->text));
+    QCOMPARE(!settled.ok(), failed);
+    if (!settled.ok()) {
+        QVERIFY2(settled.error().text.contains(QDir::toNativeSeparators(folder.folder().databasePath())),
+                 qPrintable(settled.error().text));
+    } else {
+        QCOMPARE(settled.value().path, folder.folder().clueFilePath());
+        QVERIFY(!settled.value().notPlaced);
+    }
     QCOMPARE(fileState(folder.folder().clueFilePath()), cluesAfter);
     QCOMPARE(QFile::exists(stagedPath), stagedAfter);
     if (stagedAfter)

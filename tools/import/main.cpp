@@ -1,7 +1,6 @@
 // krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
 // through Save's own storing step, so that the next Open shows it.
 
-#include "CluePairing.h"
 #include "ComposeMessages.h"
 #include "FolderLock.h"
 #include "IpuzReader.h"
@@ -99,14 +98,12 @@ int main(int argc, char *argv[])
         return refuse(error->text);
     if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
         return refuse(*why);
-    if (const storage::MaybeError error = storage::settleClueFile(folder))
-        return refuse(error->text);
-    const compose::StoreOutcome outcome = compose::storePuzzle(folder, plan.words, plan.clues);
+    const compose::StoreOutcome outcome = compose::storePuzzle(lock, plan.words, plan.clues);
     if (outcome.notStored)
         return refuse(outcome.notStored->text);
 
     if (outcome.cluesLater)
-        tools::tell(outcome.cluesLater->text + compose::message::kCluesSavedLater);
+        tools::tell(outcome.cluesLater->text + compose::message::kCluesWaitStaged);
     if (!plan.notStored.isEmpty())
         tools::tell(sheet::notStoredWarning(plan.notStored));
     if (plan.words.size() > std::size_t{kMarkerCount})

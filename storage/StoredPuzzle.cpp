@@ -1,0 +1,53 @@
+#include "StoredPuzzle.h"
+
+#include "CluePairing.h"
+#include "StorageMessages.h"
+
+namespace krossvord::storage {
+
+Storing storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes)
+{
+    const DataFolder &folder = lock.folder();
+    if (MaybeError error = lock.acquire())
+        return {false, std::move(error)};
+    const Result<SettledClues> settled = settleClueFile(folder);
+    if (!settled.ok())
+        return {false, settled.error()};
+    if (settled.value().notPlaced)
+        return {false, settled.value().notPlaced};
+
+    // The clue file is staged whole first; committing the words with its checksum is the moment
+    // the puzzle is saved, and putting the staged file in place finishes the Save (after a kill,
+    // the next settle does).
+    ClueFileWriter clueFile(folder.clueFilePath());
+    if (MaybeError error = clueFile.write(clueFileBytes))
+        return {false, std::move(error)};
+    if (MaybeError error = replaceWords(folder.databasePath(), words, clueChecksum(clueFileBytes)))
+        return {false, std::move(error)};
+    return {true, clueFile.commit()};
+}
+
+Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseconds wait)
+{
+    FolderLock lock(folder, wait);
+    if (MaybeError error = lock.acquire())
+        return *error;
+    // A Save cut off between the two files is finished or undone first, so that the words and
+    // the clues read here belong to the same puzzle.
+    const Result<SettledClues> settled = settleClueFile(folder);
+    if (!settled.ok())
+        return settled.error();
+    Result<std::vector<StoredRecord>> records = readWords(folder.databasePath());
+    if (!records.ok())
+        return records.error();
+
+    OpenedPuzzle opened{std::move(records).value(), {}};
+    if (opened.records.empty())
+        return opened;
+    opened.clues = readClues(settled.value().path);
+    if (const MaybeError &notPlaced = settled.value().notPlaced; notPlaced && !opened.clues.notice)
+        opened.clues.notice = StorageError{notPlaced->text + message::kCluesReadFromStaged};
+    return opened;
+}
+
+}  // namespace krossvord::storage
