@@ -69,6 +69,11 @@ StorageError wordFieldMissing(const QString &path, const QString &field)
     return StorageError{message::kWordFieldMissing.arg(QDir::toNativeSeparators(path), field)};
 }
 
+StorageError notAWordTable(const QString &path, const QString &reason)
+{
+    return StorageError{message::kNotAWordTable.arg(QDir::toNativeSeparators(path), reason)};
+}
+
 StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error)
 {
     return fileError(engineFailure(step, error), path);

@@ -16,6 +16,15 @@ inline const QString kDatabaseIsNoFile = QStringLiteral("Вместо файла
 inline const QString kWordTableMissing = QStringLiteral("В базе данных %1 нет таблицы «тСлова».");
 // %2 is the field's name.
 inline const QString kWordFieldMissing = QStringLiteral("В таблице «тСлова» базы данных %1 нет поля «%2».");
+// %2 is one of the reasons below.
+inline const QString kNotAWordTable =
+    QStringLiteral("Таблицу «тСлова» базы данных %1 нельзя прочитать как таблицу слов: %2.");
+inline const QString kTableIsNoPlainTable = QStringLiteral("это представление или виртуальная таблица");
+inline const QString kTableWithoutRowOrder =
+    QStringLiteral("она создана без номеров строк, по которым хранится порядок слов");
+// %1 is the field's name.
+inline const QString kFieldNotForIntegers = QStringLiteral("поле «%1» объявлено не для целых чисел");
+inline const QString kFieldNotForText = QStringLiteral("поле «%1» объявлено не для текста");
 inline const QString kDatabaseBusy = QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.");
 inline const QString kNotADatabase = QStringLiteral("Файл %1 не является базой данных.");
 inline const QString kDatabaseCorrupt = QStringLiteral("База данных %1 повреждена.");
@@ -75,6 +84,7 @@ inline const QString kFolderBusy = QStringLiteral(
 StorageError fileError(const QString &pattern, const QString &path);
 
 StorageError wordFieldMissing(const QString &path, const QString &field);
+StorageError notAWordTable(const QString &path, const QString &reason);
 
 // What the failing statement was doing, so that an unexplained engine error still says so.
 enum class DatabaseStep { Open, Read, Write };

@@ -5,7 +5,7 @@
 #include "WordTableSql.h"
 
 #include <QFileInfo>
-#include <QStringList>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,29 +62,72 @@ QSqlDatabase connection(const QString &name)
     return QSqlDatabase::database(name, false);
 }
 
+// How SQLite stores a value in a field of this declared type (its rules, in their order).
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const QString &declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return Affinity::Integer;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
+        || type.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return Affinity::Blob;
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA"))
+        || type.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// A table Open can read back as Save wrote it: a plain table whose rows keep the order they were
+// added in (a rowid table), the word as text and the numbers as integers.
+MaybeError checkShape(const QString &path, const QString &kind, bool withoutRowid,
+                      const QHash<QString, QString> &declaredTypes)
+{
+    for (const QString &field : sql::kFields) {
+        if (!declaredTypes.contains(field))
+            return wordFieldMissing(path, field);
+    }
+    if (kind != QLatin1String("table"))
+        return notAWordTable(path, message::kTableIsNoPlainTable);
+    if (withoutRowid)
+        return notAWordTable(path, message::kTableWithoutRowOrder);
+    if (affinityOf(declaredTypes[sql::kFields[0]]) != Affinity::Text)
+        return notAWordTable(path, message::kFieldNotForText.arg(sql::kFields[0]));
+    for (std::size_t number = 1; number < sql::kFields.size(); ++number) {
+        if (affinityOf(declaredTypes[sql::kFields[number]]) != Affinity::Integer)
+            return notAWordTable(path, message::kFieldNotForIntegers.arg(sql::kFields[number]));
+    }
+    return {};
+}
+
 // A damaged file shows itself only here, at the first statement that reads the file.
 MaybeError checkTable(const QString &connectionName, const QString &path)
 {
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
-    if (!query.prepare(sql::kSelectFieldNames))
+    if (!query.prepare(sql::kSelectTableShape))
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    query.addBindValue(sql::kTableName);
     query.addBindValue(sql::kTableName);
     if (!query.exec())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
 
-    QStringList present;
-    while (query.next())
-        present.append(query.value(0).toString());
+    QHash<QString, QString> declaredTypes;
+    QString kind;
+    bool withoutRowid = false;
+    while (query.next()) {
+        declaredTypes.insert(query.value(0).toString(), query.value(1).toString());
+        kind = query.value(2).toString();
+        withoutRowid = query.value(3).toLongLong() != 0;
+    }
     if (query.lastError().isValid())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    if (present.isEmpty())
+    if (declaredTypes.isEmpty())
         return fileError(message::kWordTableMissing, path);
-    for (const QString &field : sql::kFields) {
-        if (!present.contains(field))
-            return wordFieldMissing(path, field);
-    }
-    return {};
+    return checkShape(path, kind, withoutRowid, declaredTypes);
 }
 
 // A step after a failed open() fails without touching the engine.

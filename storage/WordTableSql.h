@@ -19,7 +19,10 @@ inline const std::array<QString, 4> kFields = {
 
 inline const QString kCreateTable = QStringLiteral(
     R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");
-inline const QString kSelectFieldNames = QStringLiteral(R"sql(SELECT name FROM pragma_table_info(?))sql");
+// The table's fields with their declared types, and what kind of table it is; both values are
+// the table's name.
+inline const QString kSelectTableShape = QStringLiteral(
+    R"sql(SELECT i.name, i.type, l.type, l.wr FROM pragma_table_list(?) AS l JOIN pragma_table_info(?) AS i WHERE l.schema = 'main')sql");
 inline const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
 inline const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
 inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");

@@ -25,6 +25,8 @@ enum class Damage {
     TableMissing,
     FieldMissing,
     FieldRenamed,
+    NumberFieldsOfText,
+    TableWithoutRowid,
     NullValues,
     TextInNumberFields,
     NumbersBeyondSixteenBits,
@@ -43,7 +45,7 @@ enum class Damage {
 };
 
 // What Open must tell the user about the damage.
-enum class OpenReport { Nothing, NamesDatabase, NamesClueFile, SystemError };
+enum class OpenReport { Nothing, NamesDatabase, NotAWordTable, NamesClueFile, SystemError };
 
 void replaceFile(const QString &path, const QByteArray &bytes)
 {
@@ -68,6 +70,15 @@ QByteArray tenThousandLines()
     return bytes;
 }
 
+// The table made anew with other field declarations, the saved words copied into it.
+void remakeTable(const TempDataFolder &folder, const QString &fieldsAndOptions)
+{
+    folder.exec(QStringLiteral("ALTER TABLE тСлова RENAME TO старые"));
+    folder.exec(QStringLiteral("CREATE TABLE тСлова ") + fieldsAndOptions);
+    folder.exec(QStringLiteral("INSERT INTO тСлова SELECT * FROM старые"));
+    folder.exec(QStringLiteral("DROP TABLE старые"));
+}
+
 void damage(const TempDataFolder &folder, Damage kind)
 {
     const QString database = folder.folder().databasePath();
@@ -87,6 +98,12 @@ void damage(const TempDataFolder &folder, Damage kind)
         return folder.exec(QStringLiteral("ALTER TABLE тСлова DROP COLUMN Направление"));
     case Damage::FieldRenamed:
         return folder.exec(QStringLiteral("ALTER TABLE тСлова RENAME COLUMN КоординатаУ TO KoordinataY"));
+    case Damage::NumberFieldsOfText:
+        return remakeTable(folder, QStringLiteral("(Слово TEXT, КоординатаХ TEXT, КоординатаУ TEXT, Направление REAL)"));
+    case Damage::TableWithoutRowid:
+        return remakeTable(folder, QStringLiteral("(Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, Направление "
+                                                  "INTEGER, PRIMARY KEY (КоординатаХ, КоординатаУ, Направление)) "
+                                                  "WITHOUT ROWID"));
     case Damage::NullValues:
         return folder.insert({{null, 1, 1, 1}, {word, null, 1, 1}, {word, 1, null, 1}, {word, 1, 1, null}});
     case Damage::TextInNumberFields:
@@ -200,6 +217,10 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks_data()
     QTest::newRow("a database without the table") << TableMissing << NamesDatabase << untouched << database;
     QTest::newRow("the table without a field") << FieldMissing << NamesDatabase << untouched << database;
     QTest::newRow("the table with a renamed field") << FieldRenamed << NamesDatabase << untouched << database;
+    // Tables Save could write into but Open could not read back as saved.
+    QTest::newRow("the table's number fields of text and real numbers")
+        << NumberFieldsOfText << NotAWordTable << untouched << database;
+    QTest::newRow("the table without rowid") << TableWithoutRowid << NotAWordTable << untouched << database;
     QTest::newRow("NULLs") << NullValues << NamesDatabase << saved << QString();
     QTest::newRow("text in the number fields") << TextInNumberFields << NamesDatabase << saved << QString();
     QTest::newRow("numbers beyond 16 bits") << NumbersBeyondSixteenBits << NamesDatabase << saved << QString();
@@ -247,6 +268,14 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
         QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
         const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        break;
+    }
+    case OpenReport::NotAWordTable: {
+        QCOMPARE(opened.messages.size(), 1);
+        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(opened.messages[0].text.contains(QStringLiteral("нельзя прочитать как таблицу слов")),
+                 qPrintable(opened.messages[0].text));
         break;
     }
     case OpenReport::NamesClueFile: {

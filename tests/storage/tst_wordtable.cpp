@@ -93,6 +93,8 @@ private Q_SLOTS:
 
     void readsRecordsInTheOrderTheyWereAdded_data();
     void readsRecordsInTheOrderTheyWereAdded();
+    void tableIsUsedOnlyInAShapeThatReadsBackAsSaved_data();
+    void tableIsUsedOnlyInAShapeThatReadsBackAsSaved();
     void storesAHundredThousandRecordsAndAMegabyteWord();
     void opensAPathThatAUriWouldMisread();
     void missingFileIsNeverCreated();
@@ -146,6 +148,72 @@ void WordTableTest::readsRecordsInTheOrderTheyWereAdded()
     const Result<std::vector<StoredRecord>> read = readWords(databasePath());
     QVERIFY(read.ok());
     QCOMPARE(read.value(), stored(saved));
+}
+
+void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved_data()
+{
+    QTest::addColumn<QString>("fields");  // what follows CREATE TABLE тСлова
+    QTest::addColumn<QString>("reason");  // why it is refused; empty when it is used
+
+    const QString integers = QStringLiteral("не для целых чисел");
+    QTest::newRow("as the build makes it") << QStringLiteral("(Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, "
+                                                             "Направление INTEGER)")
+                                           << QString();
+    QTest::newRow("other names of the same kinds")
+        << QStringLiteral("(Слово VARCHAR(15), КоординатаХ SMALLINT, КоординатаУ int, Направление BIGINT)")
+        << QString();
+    QTest::newRow("a strict table") << QStringLiteral("(Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, "
+                                                      "Направление INTEGER) STRICT")
+                                    << QString();
+    QTest::newRow("number fields of text") << QStringLiteral("(Слово TEXT, КоординатаХ TEXT, КоординатаУ TEXT, "
+                                                             "Направление TEXT)")
+                                           << QStringLiteral("поле «КоординатаХ» объявлено ") + integers;
+    QTest::newRow("a number field of real numbers")
+        << QStringLiteral("(Слово TEXT, КоординатаХ INTEGER, КоординатаУ REAL, Направление INTEGER)")
+        << QStringLiteral("поле «КоординатаУ» объявлено ") + integers;
+    QTest::newRow("a number field of numeric kind")
+        << QStringLiteral("(Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, Направление NUMERIC)")
+        << QStringLiteral("поле «Направление» объявлено ") + integers;
+    QTest::newRow("a number field without a type")
+        << QStringLiteral("(Слово TEXT, КоординатаХ, КоординатаУ INTEGER, Направление INTEGER)")
+        << QStringLiteral("поле «КоординатаХ» объявлено ") + integers;
+    QTest::newRow("the word field of integers")
+        << QStringLiteral("(Слово INTEGER, КоординатаХ INTEGER, КоординатаУ INTEGER, Направление INTEGER)")
+        << QStringLiteral("поле «Слово» объявлено не для текста");
+    QTest::newRow("without rowid") << QStringLiteral("(Слово TEXT PRIMARY KEY, КоординатаХ INTEGER, КоординатаУ "
+                                                     "INTEGER, Направление INTEGER) WITHOUT ROWID")
+                                   << QStringLiteral("она создана без номеров строк, по которым хранится порядок слов");
+    QTest::newRow("a view") << QStringLiteral(" AS SELECT 'КОТ' AS Слово, 0 AS КоординатаХ, 0 AS КоординатаУ, "
+                                              "1 AS Направление")
+                            << QStringLiteral("это представление или виртуальная таблица");
+}
+
+void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, reason);
+    folder_->exec(QStringLiteral("DROP TABLE тСлова"));
+    const bool view = fields.startsWith(QStringLiteral(" AS"));
+    folder_->exec((view ? QStringLiteral("CREATE VIEW тСлова") : QStringLiteral("CREATE TABLE тСлова")) + fields);
+    const QByteArray before = fileState(databasePath());
+    const Records records{{QStringLiteral("КОТ"), 0, 0, kAcross}, {QStringLiteral("КИТ"), 2, 1, kDown}};
+
+    const MaybeError saved = save(databasePath(), records);
+    const Result<std::vector<StoredRecord>> read = readWords(databasePath());
+
+    if (reason.isEmpty()) {
+        QCOMPARE(saved, std::nullopt);
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), stored(records));
+        return;
+    }
+    const QString refusal = QStringLiteral("Таблицу «тСлова» базы данных %1 нельзя прочитать как таблицу слов: %2.")
+                                .arg(native(databasePath()), reason);
+    QVERIFY(saved);
+    QCOMPARE(saved->text, refusal);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error().text, refusal);
+    QCOMPARE(fileState(databasePath()), before);
 }
 
 void WordTableTest::storesAHundredThousandRecordsAndAMegabyteWord()
