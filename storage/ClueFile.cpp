@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace krossvord::storage {
 
 namespace {
@@ -75,6 +79,67 @@ MaybeError refusesWriting(const QString &path)
     return {};
 }
 
+StorageError tooLarge(const QString &path, qint64 size)
+{
+    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
+}
+
+// The file's bytes, or why not; `tooLarge` tells a file refused for its size from one that
+// could not be read at all.
+struct LimitedRead {
+    Result<QByteArray> bytes;
+    bool tooLarge = false;
+};
+
+// Reads into `bytes` until the end of the file or until it holds `most` bytes.
+bool readUpTo(int fd, QByteArray &bytes, qint64 most)
+{
+    char buffer[64 * 1024];
+    while (bytes.size() < most) {
+        const ssize_t got = ::read(fd, buffer, static_cast<size_t>(std::min<qint64>(sizeof buffer, most - bytes.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes.append(buffer, got);
+    }
+    return true;
+}
+
+LimitedRead readWithin(const QString &path)
+{
+    // Without waiting for a pipe that someone put under the name; only a file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return {fileError(error == ENOENT ? message::kClueFileNotFound
+                              : error == EISDIR ? message::kClueFileIsNoFile
+                                                : message::kClueFileNotOpened,
+                          path)};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {fileError(message::kClueFileIsNoFile, path)};
+    }
+    if (status.st_size > kClueFileLimit) {
+        ::close(fd);
+        return {tooLarge(path, status.st_size), true};
+    }
+    // No more than the limit, even when the file grows while it is read.
+    QByteArray bytes;
+    bytes.reserve(status.st_size);
+    const bool read = readUpTo(fd, bytes, kClueFileLimit + 1);
+    ::close(fd);
+    if (!read)
+        return {fileError(message::kClueFileNotRead, path)};
+    if (bytes.size() > kClueFileLimit)
+        return {tooLarge(path, bytes.size()), true};
+    return {std::move(bytes)};
+}
+
 }  // namespace
 
 QByteArray encodeClueFile(const ClueTexts &clues)
@@ -121,45 +186,19 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes)
     return lines;
 }
 
-MaybeError clueFileTooLarge(const QString &path)
-{
-    const qint64 size = QFileInfo(path).size();
-    if (size <= kClueFileLimit)
-        return {};
-    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
-}
-
 Result<QByteArray> readClueFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fileError(message::kClueFileNotFound, path);
-    if (!info.isFile())
-        return fileError(message::kClueFileIsNoFile, path);
-    if (MaybeError tooLarge = clueFileTooLarge(path))
-        return *tooLarge;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileError(message::kClueFileNotOpened, path);
-    // No more than the limit, even when the file grows while it is read; the buffer is only as
-    // large as the file.
-    QByteArray bytes = file.read(std::min(file.size(), kClueFileLimit) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fileError(message::kClueFileNotRead, path);
-    if (bytes.size() > kClueFileLimit)
-        return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(file.size())};
-    return bytes;
+    return readWithin(path).bytes;
 }
 
 CluesRead readClues(const QString &path)
 {
-    if (MaybeError tooLarge = clueFileTooLarge(path))
-        return {{}, std::move(tooLarge)};
-    const Result<QByteArray> bytes = readClueFile(path);
-    if (!bytes.ok())
-        return {};
-    return {bytes.value(), {}};
+    LimitedRead read = readWithin(path);
+    if (read.bytes.ok())
+        return {std::move(read.bytes).value(), {}};
+    if (read.tooLarge)
+        return {{}, read.bytes.error()};
+    return {};
 }
 
 Result<QString> clueFileTarget(const QString &clueFilePath)

@@ -34,9 +34,6 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 // A clue file larger than this is no puzzle's: 35 clues of any real length take a few kilobytes.
 inline constexpr qint64 kClueFileLimit = qint64{1} << 20;
 
-// An error when the file at `path` is larger than kClueFileLimit, giving its size.
-MaybeError clueFileTooLarge(const QString &path);
-
 // The whole file; one larger than kClueFileLimit is refused unread.
 Result<QByteArray> readClueFile(const QString &path);
 

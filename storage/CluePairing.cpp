@@ -5,8 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace krossvord::storage {
 
@@ -35,8 +36,8 @@ Result<SettledClues> settleClueFile(const DataFolder &folder)
     if (!target.ok())
         return SettledClues{folder.clueFilePath(), {}};
     const QString staged = stagedClueFilePath(target.value());
-    const QFileInfo stagedFile(staged);
-    if (!stagedFile.isFile() || stagedFile.isSymLink())
+    struct stat status {};
+    if (::lstat(QFile::encodeName(staged).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return SettledClues{folder.clueFilePath(), {}};
 
     const Result<QByteArray> bytes = readClueFile(staged);

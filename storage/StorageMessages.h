@@ -35,6 +35,10 @@ inline const QString kDatabaseReadOnly = QStringLiteral(
 inline const QString kDatabaseNotOpened = QStringLiteral("Не удалось открыть базу данных %1.");
 inline const QString kWordsNotRead = QStringLiteral("Не удалось прочитать слова из базы данных %1.");
 inline const QString kWordsNotWritten = QStringLiteral("Не удалось записать слова в базу данных %1.");
+// %1 is the data folder's path.
+inline const QString kFolderPathTooLong = QStringLiteral(
+    "Путь к папке %1 слишком длинный: база данных открывается, только если путь к её файлу занимает не больше "
+    "504 байт; перенесите программу в папку с путём покороче.");
 inline const QString kDatabaseExists = QStringLiteral("Файл базы данных %1 уже существует и не будет заменён.");
 inline const QString kDatabaseNotCreated = QStringLiteral("Не удалось создать базу данных %1.");
 

@@ -4,6 +4,7 @@
 #include "StorageMessages.h"
 #include "WordTableSql.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
@@ -62,6 +63,15 @@ QSqlDatabase connection(const QString &name)
     return QSqlDatabase::database(name, false);
 }
 
+// SQLite takes paths of up to 512 bytes, the journal's too, which adds "-journal" to the
+// database's path.
+constexpr qsizetype kLongestDatabasePath = 512 - 8;
+
+bool databasePathTooLong(const QString &path)
+{
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).size() > kLongestDatabasePath;
+}
+
 // How SQLite stores a value in a field of this declared type (its rules, in their order).
 enum class Affinity { Integer, Text, Blob, Real, Numeric };
 
@@ -81,19 +91,13 @@ Affinity affinityOf(const QString &declaredType)
     return Affinity::Numeric;
 }
 
-// A table Open can read back as Save wrote it: a plain table whose rows keep the order they were
-// added in (a rowid table), the word as text and the numbers as integers.
-MaybeError checkShape(const QString &path, const QString &kind, bool withoutRowid,
-                      const QHash<QString, QString> &declaredTypes)
+// The word as text and the numbers as integers, so that Open reads back what Save wrote.
+MaybeError checkFieldTypes(const QString &path, const QHash<QString, QString> &declaredTypes)
 {
     for (const QString &field : sql::kFields) {
         if (!declaredTypes.contains(field))
             return wordFieldMissing(path, field);
     }
-    if (kind != QLatin1String("table"))
-        return notAWordTable(path, message::kTableIsNoPlainTable);
-    if (withoutRowid)
-        return notAWordTable(path, message::kTableWithoutRowOrder);
     if (affinityOf(declaredTypes[sql::kFields[0]]) != Affinity::Text)
         return notAWordTable(path, message::kFieldNotForText.arg(sql::kFields[0]));
     for (std::size_t number = 1; number < sql::kFields.size(); ++number) {
@@ -104,30 +108,41 @@ MaybeError checkShape(const QString &path, const QString &kind, bool withoutRowi
 }
 
 // A damaged file shows itself only here, at the first statement that reads the file.
-MaybeError checkTable(const QString &connectionName, const QString &path)
+MaybeError checkFields(const QString &connectionName, const QString &path)
 {
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
-    if (!query.prepare(sql::kSelectTableShape))
+    if (!query.prepare(sql::kSelectFields))
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    query.addBindValue(sql::kTableName);
     query.addBindValue(sql::kTableName);
     if (!query.exec())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
 
     QHash<QString, QString> declaredTypes;
-    QString kind;
-    bool withoutRowid = false;
-    while (query.next()) {
+    while (query.next())
         declaredTypes.insert(query.value(0).toString(), query.value(1).toString());
-        kind = query.value(2).toString();
-        withoutRowid = query.value(3).toLongLong() != 0;
-    }
     if (query.lastError().isValid())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     if (declaredTypes.isEmpty())
         return fileError(message::kWordTableMissing, path);
-    return checkShape(path, kind, withoutRowid, declaredTypes);
+    return checkFieldTypes(path, declaredTypes);
+}
+
+// A plain table whose rows keep the order they were added in: a rowid table.
+MaybeError checkTableKind(const QString &connectionName, const QString &path)
+{
+    QSqlQuery query(connection(connectionName));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql::kSelectTableKind))
+        return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    query.addBindValue(sql::kTableName);
+    if (!query.exec() || !query.next())
+        return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    if (query.value(0).toString() != QLatin1String("table"))
+        return notAWordTable(path, message::kTableIsNoPlainTable);
+    if (query.value(1).toLongLong() != 0)
+        return notAWordTable(path, message::kTableWithoutRowOrder);
+    return {};
 }
 
 // A step after a failed open() fails without touching the engine.
@@ -167,24 +182,34 @@ WordTable::~WordTable()
 
 MaybeError WordTable::open()
 {
-    const QFileInfo file(databasePath_);
-    if (!file.exists())
-        return fileError(message::kDatabaseNotFound, databasePath_);
-    if (!file.isFile())
-        return fileError(message::kDatabaseIsNoFile, databasePath_);
+    if (databasePathTooLong(databasePath_))
+        return fileError(message::kFolderPathTooLong, QFileInfo(databasePath_).absolutePath());
 
     insertWord_.reset();
     QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? connection(connectionName_)
                                                               : QSqlDatabase::addDatabase(kDriver, connectionName_);
     db.setDatabaseName(databaseUri(databasePath_, QStringLiteral("rw")));
     db.setConnectOptions(kConnectOptions);
-    if (!db.open())
-        return databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
     // The later steps must not work on a file that is not the word table.
-    MaybeError error = checkTable(connectionName_, databasePath_);
-    if (error)
-        db.close();
+    MaybeError error = db.open() ? checkFields(connectionName_, databasePath_)
+                                 : databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
+    if (!error)
+        return {};
+    db.close();
+    // Only a failure needs the file looked at: the engine says no more than that it could not open it.
+    const QFileInfo file(databasePath_);
+    if (!file.exists())
+        return fileError(message::kDatabaseNotFound, databasePath_);
+    if (!file.isFile())
+        return fileError(message::kDatabaseIsNoFile, databasePath_);
     return error;
+}
+
+MaybeError WordTable::checkKind()
+{
+    if (MaybeError error = unlessOpen(connectionName_, databasePath_))
+        return error;
+    return checkTableKind(connectionName_, databasePath_);
 }
 
 MaybeError WordTable::begin()
@@ -259,8 +284,12 @@ Result<std::vector<StoredRecord>> WordTable::readAll()
         return *error;
     QSqlQuery query(connection(connectionName_));
     query.setForwardOnly(true);
-    if (!query.exec(sql::kSelectAll))
+    if (!query.exec(sql::kSelectAll)) {
+        // Records in a table of another kind have no order to be read in.
+        if (MaybeError wrongKind = checkTableKind(connectionName_, databasePath_))
+            return *wrongKind;
         return databaseFailure(databasePath_, DatabaseStep::Read, query.lastError());
+    }
 
     std::vector<StoredRecord> records;
     while (query.next())
@@ -274,6 +303,8 @@ MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecor
 {
     WordTable table(databasePath);
     if (MaybeError error = table.open())
+        return error;
+    if (MaybeError error = table.checkKind())
         return error;
     if (MaybeError error = table.begin())
         return error;

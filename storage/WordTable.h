@@ -40,8 +40,13 @@ public:
     WordTable(const WordTable &) = delete;
     WordTable &operator=(const WordTable &) = delete;
 
-    // Connects and checks that the file is a database holding the table with its four fields.
+    // Connects and checks that the file is a database holding the table with its four fields,
+    // the word's of text affinity and the numbers' of integer affinity.
     MaybeError open();
+
+    // Checks that the table is a plain rowid table, which keeps its records in the order they
+    // were added; reading finds that out by itself, a Save must ask before it changes anything.
+    MaybeError checkKind();
 
     MaybeError begin();
     MaybeError ClearWords();

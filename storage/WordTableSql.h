@@ -19,10 +19,11 @@ inline const std::array<QString, 4> kFields = {
 
 inline const QString kCreateTable = QStringLiteral(
     R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");
-// The table's fields with their declared types, and what kind of table it is; both values are
-// the table's name.
-inline const QString kSelectTableShape = QStringLiteral(
-    R"sql(SELECT i.name, i.type, l.type, l.wr FROM pragma_table_list(?) AS l JOIN pragma_table_info(?) AS i WHERE l.schema = 'main')sql");
+// The table's fields with their declared types; the value is the table's name.
+inline const QString kSelectFields = QStringLiteral(R"sql(SELECT name, type FROM pragma_table_info(?))sql");
+// What kind of table it is, and whether it was made WITHOUT ROWID; the value is the table's name.
+inline const QString kSelectTableKind =
+    QStringLiteral(R"sql(SELECT type, wr FROM pragma_table_list(?) WHERE schema = 'main')sql");
 inline const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
 inline const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
 inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");

@@ -183,8 +183,8 @@ void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved_data()
     QTest::newRow("without rowid") << QStringLiteral("(Слово TEXT PRIMARY KEY, КоординатаХ INTEGER, КоординатаУ "
                                                      "INTEGER, Направление INTEGER) WITHOUT ROWID")
                                    << QStringLiteral("она создана без номеров строк, по которым хранится порядок слов");
-    QTest::newRow("a view") << QStringLiteral(" AS SELECT 'КОТ' AS Слово, 0 AS КоординатаХ, 0 AS КоординатаУ, "
-                                              "1 AS Направление")
+    // A view reads like the table under it, but Save cannot replace its records.
+    QTest::newRow("a view") << QStringLiteral(" AS SELECT * FROM слова")
                             << QStringLiteral("это представление или виртуальная таблица");
 }
 
@@ -194,6 +194,9 @@ void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved()
     QFETCH(QString, reason);
     folder_->exec(QStringLiteral("DROP TABLE тСлова"));
     const bool view = fields.startsWith(QStringLiteral(" AS"));
+    if (view)
+        folder_->exec(QStringLiteral("CREATE TABLE слова (Слово TEXT, КоординатаХ INTEGER, КоординатаУ INTEGER, "
+                                     "Направление INTEGER)"));
     folder_->exec((view ? QStringLiteral("CREATE VIEW тСлова") : QStringLiteral("CREATE TABLE тСлова")) + fields);
     const QByteArray before = fileState(databasePath());
     const Records records{{QStringLiteral("КОТ"), 0, 0, kAcross}, {QStringLiteral("КИТ"), 2, 1, kDown}};
@@ -211,9 +214,14 @@ void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved()
                                 .arg(native(databasePath()), reason);
     QVERIFY(saved);
     QCOMPARE(saved->text, refusal);
+    QCOMPARE(fileState(databasePath()), before);
+    if (view) {
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), std::vector<StoredRecord>{});
+        return;
+    }
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, refusal);
-    QCOMPARE(fileState(databasePath()), before);
 }
 
 void WordTableTest::storesAHundredThousandRecordsAndAMegabyteWord()
