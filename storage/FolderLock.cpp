@@ -18,11 +18,10 @@ namespace {
 
 constexpr std::chrono::microseconds kRetryStep{500};
 
-// The lock file is missing and the folder does not let it be made.
-bool cannotBeMade(int error, const QByteArray &name)
+// The folder does not let the missing lock file be made.
+bool cannotBeMade(int error)
 {
-    struct stat status {};
-    return (error == EACCES || error == EPERM || error == EROFS) && ::lstat(name.constData(), &status) != 0;
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 }  // namespace
@@ -41,13 +40,17 @@ MaybeError FolderLock::acquire()
     if (fd_ >= 0)
         return {};
     const QByteArray name = QFile::encodeName(folder_.lockFilePath());
-    // Never through a link, and without waiting for a pipe that someone put under the name.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (cannotBeMade(errno, name))
+    // Never through a link, and without waiting for a pipe that someone put under the name. The
+    // file is made only where it is missing, so that a read-only folder that has one can use it.
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(name.constData(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(name.constData(), kFlags | O_CREAT, 0666);
+        if (fd < 0 && cannotBeMade(errno))
             return {};
-        return fileError(message::kLockFileNotOpened, folder_.lockFilePath());
     }
+    if (fd < 0)
+        return fileError(message::kLockFileNotOpened, folder_.lockFilePath());
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);

@@ -1,6 +1,7 @@
 #include "StorageMessages.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace krossvord::storage {
 
@@ -74,8 +75,19 @@ StorageError notAWordTable(const QString &path, const QString &reason)
     return StorageError{message::kNotAWordTable.arg(QDir::toNativeSeparators(path), reason)};
 }
 
+// A database in WAL mode can be read only where the engine may make its shared-memory file
+// beside it: in a folder that cannot be written, reading fails.
+bool readFailedForReadOnlyFolder(const QString &path, DatabaseStep step, const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return step != DatabaseStep::Write && (code == kCannotOpen || code == kReadOnly || code == kPermission)
+        && !QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+}
+
 StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error)
 {
+    if (readFailedForReadOnlyFolder(path, step, error))
+        return fileError(message::kWordsNotReadFolderReadOnly, path);
     return fileError(engineFailure(step, error), path);
 }
 

@@ -32,6 +32,9 @@ inline const QString kDatabaseDiskFull =
     QStringLiteral("Не удалось записать слова в базу данных %1: на диске нет места.");
 inline const QString kDatabaseReadOnly = QStringLiteral(
     "Не удалось записать слова в базу данных %1: файл или его папка доступны только для чтения.");
+inline const QString kWordsNotReadFolderReadOnly = QStringLiteral(
+    "Не удалось прочитать слова из базы данных %1: в её режиме журнала для чтения нужно писать в её папку, а папка "
+    "доступна только для чтения.");
 inline const QString kDatabaseNotOpened = QStringLiteral("Не удалось открыть базу данных %1.");
 inline const QString kWordsNotRead = QStringLiteral("Не удалось прочитать слова из базы данных %1.");
 inline const QString kWordsNotWritten = QStringLiteral("Не удалось записать слова в базу данных %1.");

@@ -1,5 +1,6 @@
 #include "FaultChecks.h"
 
+#include "ClueFile.h"
 #include "FileState.h"
 #include "GridPicture.h"
 #include "OpenCommand.h"
@@ -56,7 +57,9 @@ QString messageProblem(const FakeDialogs::Message &message, const storage::DataF
     if (!namedFile.isEmpty() && !message.text.contains(shownFile))
         return QStringLiteral("does not name %1: %2").arg(shownFile, message.text);
     QString words = message.text;
-    for (const QString &path : {folder.databasePath(), folder.clueFilePath(), folder.path})
+    // The longer paths first: each of the others is a prefix of the folder's.
+    for (const QString &path : {storage::stagedClueFilePath(folder.clueFilePath()), folder.lockFilePath(),
+                                folder.databasePath(), folder.clueFilePath(), folder.path})
         words.remove(QDir::toNativeSeparators(path));
     if (!words.contains(cyrillicWord))
         return QStringLiteral("not a Russian sentence: ") + message.text;

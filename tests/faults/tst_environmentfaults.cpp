@@ -1,4 +1,6 @@
+#include "ClueFile.h"
 #include "FaultChecks.h"
+#include "FileState.h"
 #include "MarkerPicture.h"
 #include "SaveCommand.h"
 #include "SpawnedProgram.h"
@@ -7,7 +9,9 @@
 #include "TwoPuzzles.h"
 #include "WordTableSchema.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -94,6 +98,30 @@ private:
     QFile::Permissions mode_;
 };
 
+// A folder inside `root` (a path of ASCII letters) whose path takes exactly `bytes` bytes, in
+// parts short enough for any file system.
+QString nestedFolder(const QString &root, int bytes)
+{
+    constexpr int kPart = 100;
+    QString path = root;
+    while (path.size() < bytes) {
+        int part = std::min<int>(kPart, bytes - int(path.size()) - 1);
+        if (bytes - path.size() - part - 1 == 1)
+            --part;  // a last part of one "/" alone cannot be
+        path += u'/' + QString(part, u'a');
+    }
+    return path;
+}
+
+// As root the folder is a tmpfs remounted read-only, which root cannot write either; as an
+// ordinary user the folder's mode is enough.
+bool makeReadOnly(MountedFolder &mounted)
+{
+    if (::geteuid() == 0)
+        return mounted.mount.remountReadOnly();
+    return QFile::setPermissions(mounted.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+}
+
 }  // namespace
 
 // Save and Open where the surroundings fail: a folder that cannot be written, a database held by
@@ -103,19 +131,20 @@ class EnvironmentFaultsTest : public QObject {
 
 private Q_SLOTS:
     void readOnlyFolderRefusesSaveAndKeepsThePuzzle();
+    void readOnlyFolderOpensWhatWasSavedAndSaysWhyItCannotWrite_data();
+    void readOnlyFolderOpensWhatWasSavedAndSaysWhyItCannotWrite();
+    void folderPathTooLongForTheEngineIsSaidToBeSo_data();
+    void folderPathTooLongForTheEngineIsSaidToBeSo();
     void lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait_data();
     void lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait();
     void fullDiskRefusesSaveAndKeepsThePuzzle_data();
     void fullDiskRefusesSaveAndKeepsThePuzzle();
 };
 
-// As root the folder is a tmpfs remounted read-only, which root cannot write either; as an
-// ordinary user the folder's mode is enough.
 void EnvironmentFaultsTest::readOnlyFolderRefusesSaveAndKeepsThePuzzle()
 {
-    const bool asRoot = ::geteuid() == 0;
     MountedFolder mounted(kRoomyDisk);
-    if (asRoot && !mounted.mount.isMounted())
+    if (::geteuid() == 0 && !mounted.mount.isMounted())
         QSKIP(qPrintable(QStringLiteral("no read-only file system to test on: ") + mounted.mount.failure()));
     const TempDataFolder &folder = mounted.folder;
     WindowReadyToSave window(folder, secondPuzzle());
@@ -123,10 +152,7 @@ void EnvironmentFaultsTest::readOnlyFolderRefusesSaveAndKeepsThePuzzle()
     const QStringList markers = markerPicture(window.state);
 
     const FolderModeRestorer restorer(folder.path());
-    if (asRoot)
-        QVERIFY2(mounted.mount.remountReadOnly(), qPrintable(mounted.mount.failure()));
-    else
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY2(makeReadOnly(mounted), qPrintable(mounted.mount.failure()));
     window.save(folder);
 
     const QString refusal = refusalProblem(window.dialogs.messages, folder.folder());
@@ -134,6 +160,108 @@ void EnvironmentFaultsTest::readOnlyFolderRefusesSaveAndKeepsThePuzzle()
     QCOMPARE(markerPicture(window.state), markers);
     QCOMPARE(storedPuzzle(folder), before);
     verifyShowsWhole(folder.folder(), firstPuzzle());
+}
+
+void EnvironmentFaultsTest::readOnlyFolderOpensWhatWasSavedAndSaysWhyItCannotWrite_data()
+{
+    QTest::addColumn<bool>("cluesStaged");  // false: the database is in WAL mode instead
+    QTest::newRow("a Save cut off after its words were committed") << true;
+    QTest::newRow("a database in WAL mode") << false;
+}
+
+// Open in a folder that cannot be written shows what the last Save saved, or says what keeps it
+// from reading; it never speaks of writing where it only reads.
+void EnvironmentFaultsTest::readOnlyFolderOpensWhatWasSavedAndSaysWhyItCannotWrite()
+{
+    QFETCH(bool, cluesStaged);
+    MountedFolder mounted(kRoomyDisk);
+    if (::geteuid() == 0 && !mounted.mount.isMounted())
+        QSKIP(qPrintable(QStringLiteral("no read-only file system to test on: ") + mounted.mount.failure()));
+    const TempDataFolder &folder = mounted.folder;
+    const storage::DataFolder &files = folder.folder();
+    WindowReadyToSave window(folder, secondPuzzle());
+    const QString staged = storage::stagedClueFilePath(files.clueFilePath());
+    if (cluesStaged) {
+        // As a Save cut off between its commit and putting the clue file in place leaves it.
+        const QByteArray firstClues = fileState(files.clueFilePath());
+        window.save(folder);
+        QVERIFY(QFile::rename(files.clueFilePath(), staged));
+        QVERIFY(writeFile(files.clueFilePath(), firstClues));
+    } else {
+        folder.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    }
+    const QByteArray stagedBefore = fileState(staged);
+    const FolderFiles before = folder.files();
+
+    const FolderModeRestorer restorer(folder.path());
+    QVERIFY2(makeReadOnly(mounted), qPrintable(mounted.mount.failure()));
+    const OpenedWindow opened = openFresh(files);
+
+    QCOMPARE(opened.messages.size(), 1);
+    QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
+    const QString &text = opened.messages[0].text;
+    if (cluesStaged) {
+        QCOMPARE(opened.grid, pictureOf(secondPuzzle()));
+        QCOMPARE(opened.clues, cluesOf(secondPuzzle()));
+        const QString problem = messageProblem(opened.messages[0], files, staged);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(text.contains(QStringLiteral("недоступна для записи")), qPrintable(text));
+
+        // Save cannot finish the cut-off one here either, and says so before it changes anything.
+        window.dialogs.messages.clear();
+        window.save(folder);
+        const QString refusal = refusalProblem(window.dialogs.messages, files);
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    } else {
+        const QString problem = messageProblem(opened.messages[0], files, files.databasePath());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(text.contains(QStringLiteral("прочитать")) && !text.contains(QStringLiteral("записать")),
+                 qPrintable(text));
+    }
+    QVERIFY2(folder.files() == before, "Open changed a file");
+    QCOMPARE(fileState(staged), stagedBefore);
+}
+
+void EnvironmentFaultsTest::folderPathTooLongForTheEngineIsSaidToBeSo_data()
+{
+    QTest::addColumn<int>("databasePathBytes");
+    // The engine takes 512 bytes, and the journal's name adds 8 to the database's.
+    QTest::newRow("the longest path that works") << 504;
+    QTest::newRow("one byte more") << 505;
+    QTest::newRow("past the system's longest file name") << 900;
+}
+
+void EnvironmentFaultsTest::folderPathTooLongForTheEngineIsSaidToBeSo()
+{
+    QFETCH(int, databasePathBytes);
+    // The installation's empty database, copied into a folder nested deep enough.
+    const TempDataFolder installed;
+    QTemporaryDir root;
+    const QString path = nestedFolder(root.path(), databasePathBytes - int(sizeof "/dbLetters_97.mdb") + 1);
+    QVERIFY(QDir().mkpath(path));
+    const storage::DataFolder folder{path};
+    QCOMPARE(QFile::encodeName(folder.databasePath()).size(), databasePathBytes);
+    QVERIFY(QFile::copy(installed.folder().databasePath(), folder.databasePath()));
+
+    FormState window;
+    FakeDialogs dialogs;
+    putOnWindow(window, firstPuzzle());
+    compose::Command1Click(window, dialogs, folder);
+    const OpenedWindow opened = openFresh(folder);
+
+    if (databasePathBytes <= 504) {
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
+        QVERIFY2(opened.messages.isEmpty(), qPrintable(listed(opened.messages)));
+        QCOMPARE(opened.grid, pictureOf(firstPuzzle()));
+        return;
+    }
+    const QString tooLong = QStringLiteral("Путь к папке %1 слишком длинный").arg(QDir::toNativeSeparators(path));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages[0].text.startsWith(tooLong), qPrintable(dialogs.messages[0].text));
+    QCOMPARE(opened.messages.size(), 1);
+    QVERIFY2(opened.messages[0].text.startsWith(tooLong), qPrintable(opened.messages[0].text));
+    QVERIFY(!QFile::exists(folder.clueFilePath()));
+    QCOMPARE(fileState(folder.databasePath()), fileState(installed.folder().databasePath()));
 }
 
 void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait_data()

@@ -1,0 +1,245 @@
+#include "ClueFile.h"
+#include "CluePairing.h"
+#include "FileState.h"
+#include "SpawnedProgram.h"
+#include "StoredPuzzle.h"
+#include "TempDataFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace krossvord::storage;
+using krossvord::test::fileState;
+using krossvord::test::SpawnedProgram;
+using krossvord::test::TempDataFolder;
+using krossvord::test::writeFile;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStartTimeoutMs = 10000;
+
+const QByteArray kOldClues = QByteArrayLiteral("\xd1\xf2\xe0\xf0\xfb\xe9\r\n\r\n");  // "Старый"
+const QByteArray kNewClues = QByteArrayLiteral("\xcd\xee\xe2\xfb\xe9\r\n\r\n");      // "Новый"
+const std::vector<WordRecord> kOldWords{{QStringLiteral("СТАРОЕ"), 0, 0, kAcross}};
+const std::vector<WordRecord> kNewWords{{QStringLiteral("НОВОЕ"), 1, 2, kDown}};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
+// Everything under a folder, each entry with its bytes, so that a folder compares byte for byte.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList contents;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        contents.append(path + u'=' + QString::fromLatin1(fileState(path).toHex()));
+    }
+    contents.sort();
+    return contents;
+}
+
+// A folder with the old puzzle stored whole.
+struct SavedFolder {
+    TempDataFolder folder;
+
+    SavedFolder()
+    {
+        const Storing stored = storePuzzle(folder.folder(), kOldWords, kOldClues);
+        if (!stored.saved || stored.problem)
+            qFatal("the old puzzle was not stored: %s", stored.problem ? qPrintable(stored.problem->text) : "");
+    }
+
+    const DataFolder &files() const { return folder.folder(); }
+    QString staged() const { return stagedClueFilePath(files().clueFilePath()); }
+};
+
+}  // namespace
+
+// Storing and reading the pair of files as one unit: only a new file of Save's own under the
+// staged name, the clue file's permission bits and link kept, and no other window in between.
+class StoredPuzzleTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldOutsideStays_data();
+    void whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldOutsideStays();
+    void clueFileKeepsItsPermissionBits_data();
+    void clueFileKeepsItsPermissionBits();
+    void clueFileThatIsALinkIsWrittenThroughToItsTarget();
+    void clueFileThatIsALinkToNothingIsRefused();
+    void cluesTooLargeForOpenAreRefusedBeforeAnythingChanges();
+    void openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStagedFileAlone();
+};
+
+void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldOutsideStays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a dangling link") << QStringLiteral("dangling link") << true;
+    QTest::newRow("a link to a file elsewhere") << QStringLiteral("link to a file") << true;
+    QTest::newRow("a link to a folder elsewhere") << QStringLiteral("link to a folder") << true;
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
+}
+
+void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldOutsideStays()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    const SavedFolder puzzle;
+    QTemporaryDir outside;
+    const QString file = outside.filePath(QStringLiteral("someone's.txt"));
+    QVERIFY(writeFile(file, "not the program's"));
+    QVERIFY(QDir(outside.path()).mkdir(QStringLiteral("inside")));
+    if (kind == QStringLiteral("dangling link"))
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("nothing")), puzzle.staged()));
+    else if (kind == QStringLiteral("link to a file"))
+        QVERIFY(QFile::link(file, puzzle.staged()));
+    else if (kind == QStringLiteral("link to a folder"))
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("inside")), puzzle.staged()));
+    else
+        QVERIFY(QDir().mkpath(puzzle.staged() + QStringLiteral("/inside")));
+    const QStringList outsideBefore = contentsOf(outside.path());
+
+    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+
+    QCOMPARE(contentsOf(outside.path()), outsideBefore);
+    QCOMPARE(stored.saved, saved);
+    if (saved) {
+        QVERIFY2(!stored.problem, qPrintable(stored.problem->text));
+        QCOMPARE(fileState(puzzle.files().clueFilePath()), kNewClues);
+        QVERIFY(!QFileInfo(puzzle.staged()).isSymLink() && !QFileInfo::exists(puzzle.staged()));
+        return;
+    }
+    QVERIFY(stored.problem);
+    QCOMPARE(stored.problem->text, QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится "
+                                                  "папка.")
+                                       .arg(native(puzzle.staged())));
+    QCOMPARE(fileState(puzzle.files().clueFilePath()), kOldClues);
+    QCOMPARE(puzzle.folder.storedWords(), QStringList{QStringLiteral("СТАРОЕ 0 0 1")});
+}
+
+void StoredPuzzleTest::clueFileKeepsItsPermissionBits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the owner's only") << 0600;
+    QTest::newRow("the group may read") << 0640;
+    QTest::newRow("all may read") << 0644;
+}
+
+void StoredPuzzleTest::clueFileKeepsItsPermissionBits()
+{
+    QFETCH(int, mode);
+    const SavedFolder puzzle;
+    QCOMPARE(::chmod(QFile::encodeName(puzzle.files().clueFilePath()).constData(), mode_t(mode)), 0);
+
+    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+
+    QVERIFY(stored.saved && !stored.problem);
+    QCOMPARE(fileState(puzzle.files().clueFilePath()), kNewClues);
+    QCOMPARE(int(modeOf(puzzle.files().clueFilePath())), mode);
+}
+
+// As the database engine writes through a link at the database, Save writes through a link the
+// user made at the clue file: the link stays, its target gets the clues, with its bits.
+void StoredPuzzleTest::clueFileThatIsALinkIsWrittenThroughToItsTarget()
+{
+    const SavedFolder puzzle;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("clues.txt"));
+    QVERIFY(QFile::rename(puzzle.files().clueFilePath(), target));
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+    QVERIFY(QFile::link(target, puzzle.files().clueFilePath()));
+
+    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+
+    QVERIFY2(stored.saved && !stored.problem, stored.problem ? qPrintable(stored.problem->text) : "");
+    QVERIFY(QFileInfo(puzzle.files().clueFilePath()).isSymLink());
+    QCOMPARE(QFileInfo(puzzle.files().clueFilePath()).symLinkTarget(), target);
+    QCOMPARE(fileState(target), kNewClues);
+    QCOMPARE(int(modeOf(target)), 0600);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("clues.txt")});
+    QVERIFY(!QFileInfo::exists(puzzle.staged()));
+
+    const Result<OpenedPuzzle> opened = readPuzzle(puzzle.files());
+    QVERIFY(opened.ok());
+    QVERIFY(opened.value().clues.bytes && *opened.value().clues.bytes == kNewClues);
+}
+
+void StoredPuzzleTest::clueFileThatIsALinkToNothingIsRefused()
+{
+    const SavedFolder puzzle;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("gone.txt"));
+    QVERIFY(QFile::remove(puzzle.files().clueFilePath()));
+    QVERIFY(QFile::link(target, puzzle.files().clueFilePath()));
+    const QByteArray databaseBefore = fileState(puzzle.files().databasePath());
+
+    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+
+    QVERIFY(!stored.saved && stored.problem);
+    QCOMPARE(stored.problem->text, QStringLiteral("Файл вопросов %1 — символическая ссылка на файл, которого нет.")
+                                       .arg(native(puzzle.files().clueFilePath())));
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(fileState(puzzle.files().databasePath()), databaseBefore);
+}
+
+void StoredPuzzleTest::cluesTooLargeForOpenAreRefusedBeforeAnythingChanges()
+{
+    const SavedFolder puzzle;
+    const auto before = puzzle.folder.files();
+    const QByteArray huge = QByteArray(kClueFileLimit, '\xc0') + "\r\n\r\n";
+
+    const Storing stored = storePuzzle(puzzle.files(), kNewWords, huge);
+
+    QVERIFY(!stored.saved && stored.problem);
+    QVERIFY2(stored.problem->text.contains(QString::number(huge.size())), qPrintable(stored.problem->text));
+    QVERIFY2(stored.problem->text.contains(native(puzzle.files().clueFilePath())), qPrintable(stored.problem->text));
+    QVERIFY(puzzle.folder.files() == before);
+}
+
+// Another window in the middle of its Save: its staged clue file is not yet committed, and an
+// Open here must neither take it nor throw it away.
+void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStagedFileAlone()
+{
+    const SavedFolder puzzle;
+    QVERIFY(writeFile(puzzle.staged(), kNewClues));
+    SpawnedProgram other(QStringLiteral(KROSSVORD_HOLD_FOLDER_LOCK), {puzzle.files().path, QStringLiteral("0")});
+    QVERIFY2(other.waitForOutput(kStartTimeoutMs) && other.output() == "L", "the other window did not take the lock");
+
+    const Result<OpenedPuzzle> whileSaving = readPuzzle(puzzle.files(), 200ms);
+    QVERIFY(!whileSaving.ok());
+    QVERIFY2(whileSaving.error().text.contains(native(puzzle.files().path)), qPrintable(whileSaving.error().text));
+    QCOMPARE(fileState(puzzle.staged()), kNewClues);
+    const Storing savedMeanwhile = storePuzzle(puzzle.files(), kNewWords, kNewClues, 200ms);
+    QVERIFY(!savedMeanwhile.saved);
+    QCOMPARE(fileState(puzzle.staged()), kNewClues);
+
+    // The other window was killed before its commit: its staged file is undone by the next Open.
+    QVERIFY(other.kill());
+    const Result<OpenedPuzzle> afterwards = readPuzzle(puzzle.files(), 0ms);
+    QVERIFY(afterwards.ok());
+    QVERIFY(afterwards.value().clues.bytes && *afterwards.value().clues.bytes == kOldClues);
+    QVERIFY(!QFileInfo::exists(puzzle.staged()));
+}
+
+QTEST_GUILESS_MAIN(StoredPuzzleTest)
+#include "tst_storedpuzzle.moc"
