@@ -36,6 +36,13 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+Storing store(const DataFolder &folder, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes,
+              std::chrono::milliseconds wait = FolderLock::kWait)
+{
+    FolderLock lock(folder, wait);
+    return storePuzzle(lock, words, clueFileBytes);
+}
+
 mode_t modeOf(const QString &path)
 {
     struct stat status {};
@@ -62,7 +69,7 @@ struct SavedFolder {
 
     SavedFolder()
     {
-        const Storing stored = storePuzzle(folder.folder(), kOldWords, kOldClues);
+        const Storing stored = store(folder.folder(), kOldWords, kOldClues);
         if (!stored.saved || stored.problem)
             qFatal("the old puzzle was not stored: %s", stored.problem ? qPrintable(stored.problem->text) : "");
     }
@@ -118,7 +125,7 @@ void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldO
         QVERIFY(QDir().mkpath(puzzle.staged() + QStringLiteral("/inside")));
     const QStringList outsideBefore = contentsOf(outside.path());
 
-    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+    const Storing stored = store(puzzle.files(), kNewWords, kNewClues);
 
     QCOMPARE(contentsOf(outside.path()), outsideBefore);
     QCOMPARE(stored.saved, saved);
@@ -150,7 +157,7 @@ void StoredPuzzleTest::clueFileKeepsItsPermissionBits()
     const SavedFolder puzzle;
     QCOMPARE(::chmod(QFile::encodeName(puzzle.files().clueFilePath()).constData(), mode_t(mode)), 0);
 
-    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+    const Storing stored = store(puzzle.files(), kNewWords, kNewClues);
 
     QVERIFY(stored.saved && !stored.problem);
     QCOMPARE(fileState(puzzle.files().clueFilePath()), kNewClues);
@@ -168,7 +175,7 @@ void StoredPuzzleTest::clueFileThatIsALinkIsWrittenThroughToItsTarget()
     QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
     QVERIFY(QFile::link(target, puzzle.files().clueFilePath()));
 
-    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+    const Storing stored = store(puzzle.files(), kNewWords, kNewClues);
 
     QVERIFY2(stored.saved && !stored.problem, stored.problem ? qPrintable(stored.problem->text) : "");
     QVERIFY(QFileInfo(puzzle.files().clueFilePath()).isSymLink());
@@ -193,7 +200,7 @@ void StoredPuzzleTest::clueFileThatIsALinkToNothingIsRefused()
     QVERIFY(QFile::link(target, puzzle.files().clueFilePath()));
     const QByteArray databaseBefore = fileState(puzzle.files().databasePath());
 
-    const Storing stored = storePuzzle(puzzle.files(), kNewWords, kNewClues);
+    const Storing stored = store(puzzle.files(), kNewWords, kNewClues);
 
     QVERIFY(!stored.saved && stored.problem);
     QCOMPARE(stored.problem->text, QStringLiteral("Файл вопросов %1 — символическая ссылка на файл, которого нет.")
@@ -208,7 +215,7 @@ void StoredPuzzleTest::cluesTooLargeForOpenAreRefusedBeforeAnythingChanges()
     const auto before = puzzle.folder.files();
     const QByteArray huge = QByteArray(kClueFileLimit, '\xc0') + "\r\n\r\n";
 
-    const Storing stored = storePuzzle(puzzle.files(), kNewWords, huge);
+    const Storing stored = store(puzzle.files(), kNewWords, huge);
 
     QVERIFY(!stored.saved && stored.problem);
     QVERIFY2(stored.problem->text.contains(QString::number(huge.size())), qPrintable(stored.problem->text));
@@ -229,7 +236,7 @@ void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStag
     QVERIFY(!whileSaving.ok());
     QVERIFY2(whileSaving.error().text.contains(native(puzzle.files().path)), qPrintable(whileSaving.error().text));
     QCOMPARE(fileState(puzzle.staged()), kNewClues);
-    const Storing savedMeanwhile = storePuzzle(puzzle.files(), kNewWords, kNewClues, 200ms);
+    const Storing savedMeanwhile = store(puzzle.files(), kNewWords, kNewClues, 200ms);
     QVERIFY(!savedMeanwhile.saved);
     QCOMPARE(fileState(puzzle.staged()), kNewClues);
 
