@@ -38,10 +38,12 @@ storage::Result<StoredWords> readWordsAndChecksum(const storage::DataFolder &fol
 }
 
 // The clue file Open would read: a staged file whose checksum was committed with the words
-// belongs to them; otherwise the clue file in place.
+// belongs to them; otherwise the clue file in place. Save stages beside the file that a link at
+// the clue file points to.
 storage::Result<QByteArray> readClueBytes(const storage::DataFolder &folder, qint32 recordedChecksum)
 {
-    const QString staged = storage::stagedClueFilePath(folder.clueFilePath());
+    const storage::Result<QString> target = storage::clueFileTarget(folder.clueFilePath());
+    const QString staged = storage::stagedClueFilePath(target.ok() ? target.value() : folder.clueFilePath());
     if (QFileInfo(staged).isFile()) {
         storage::Result<QByteArray> stagedBytes = storage::readClueFile(staged);
         if (stagedBytes.ok() && storage::clueChecksum(stagedBytes.value()) == recordedChecksum)

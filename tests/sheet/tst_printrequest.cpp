@@ -1,10 +1,14 @@
+#include "ClueFile.h"
 #include "FakeDialogs.h"
+#include "FileState.h"
 #include "OpenCommand.h"
 #include "PrintRequest.h"
 #include "SaveCommand.h"
 #include "SheetFixtures.h"
 #include "TempDataFolder.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace krossvord;
@@ -47,6 +51,8 @@ private Q_SLOTS:
     void aChangedScreenIsNamedAndNotSavedOnNo();
     void yesSavesTheScreenFirstAndPrintsIt();
     void guessModePrintsTheStoredBlankSheetWithoutAsking();
+    void cluesOfASaveCutOffAfterItsWordsArePrinted_data();
+    void cluesOfASaveCutOffAfterItsWordsArePrinted();
     void nothingStoredIsToldAndNothingPrinted();
 };
 
@@ -114,6 +120,43 @@ void PrintRequestTest::guessModePrintsTheStoredBlankSheetWithoutAsking()
     QVERIFY(job);
     QVERIFY(job->sheets == std::vector<sheet::SheetKind>{sheet::SheetKind::Blank});
     QCOMPARE(job->document.letters, test::smallPuzzle().letters);
+}
+
+void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted_data()
+{
+    QTest::addColumn<bool>("linked");  // Tasks.db is a link the user made to a file elsewhere
+    QTest::newRow("the clue file in the folder") << false;
+    QTest::newRow("the clue file a link") << true;
+}
+
+// The words are committed with the new clues' checksum, which still wait in the staged file
+// beside the file they replace: the sheet shows those, as the next Open would.
+void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted()
+{
+    QFETCH(bool, linked);
+    const test::TempDataFolder data;
+    QTemporaryDir elsewhere;
+    QString clueFile = data.folder().clueFilePath();
+    if (linked) {
+        clueFile = elsewhere.filePath(QStringLiteral("clues.txt"));
+        QVERIFY(test::writeFile(clueFile, QByteArray()));
+        QVERIFY(QFile::link(clueFile, data.folder().clueFilePath()));
+    }
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    const QByteArray oldClues = test::fileState(clueFile);
+    std::vector<QString> newClues = test::smallPuzzleClues();
+    newClues[1] = QStringLiteral("Место для стрельбы");
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), newClues);
+    QVERIFY(QFile::rename(clueFile, storage::stagedClueFilePath(clueFile)));
+    QVERIFY(test::writeFile(clueFile, oldClues));
+
+    FormState state;
+    state.chb = 1;
+    test::FakeDialogs dialogs;
+    const std::optional<sheet::PrintJob> job = sheet::preparePrint(state, dialogs, data.folder(), [] {});
+    QVERIFY(job);
+    QCOMPARE(job->document.clueOf(2), QStringLiteral("Место для стрельбы"));
+    QCOMPARE(test::fileState(clueFile), oldClues);
 }
 
 void PrintRequestTest::nothingStoredIsToldAndNothingPrinted()
