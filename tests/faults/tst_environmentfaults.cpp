@@ -282,7 +282,7 @@ void EnvironmentFaultsTest::lockedDatabaseRefusesOnlyWhileTheLockOutlastsTheWait
     const StoredPuzzle before = storedPuzzle(folder);
 
     SpawnedProgram holder(QStringLiteral(KROSSVORD_HOLD_LOCK),
-                          {folder.folder().databasePath(), QString::number(holdMs)});
+                          {QStringLiteral("database"), folder.folder().databasePath(), QString::number(holdMs)});
     QVERIFY2(holder.waitForOutput(kLockTakenTimeoutMs), "the other program did not take the lock");
     window.save(folder);
 

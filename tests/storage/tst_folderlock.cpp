@@ -63,8 +63,8 @@ void FolderLockTest::init()
 
 std::unique_ptr<SpawnedProgram> FolderLockTest::otherWindowHolding(int milliseconds)
 {
-    auto other = std::make_unique<SpawnedProgram>(QStringLiteral(KROSSVORD_HOLD_FOLDER_LOCK),
-                                                  QStringList{dir_->path(), QString::number(milliseconds)});
+    const QStringList arguments{QStringLiteral("folder"), dir_->path(), QString::number(milliseconds)};
+    auto other = std::make_unique<SpawnedProgram>(QStringLiteral(KROSSVORD_HOLD_LOCK), arguments);
     if (!other->isRunning() || !other->waitForOutput(kStartTimeoutMs) || other->output() != "L")
         return {};
     return other;

@@ -229,7 +229,7 @@ void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStag
 {
     const SavedFolder puzzle;
     QVERIFY(writeFile(puzzle.staged(), kNewClues));
-    SpawnedProgram other(QStringLiteral(KROSSVORD_HOLD_FOLDER_LOCK), {puzzle.files().path, QStringLiteral("0")});
+    SpawnedProgram other(QStringLiteral(KROSSVORD_HOLD_LOCK), {QStringLiteral("folder"), puzzle.files().path, QStringLiteral("0")});
     QVERIFY2(other.waitForOutput(kStartTimeoutMs) && other.output() == "L", "the other window did not take the lock");
 
     const Result<OpenedPuzzle> whileSaving = readPuzzle(puzzle.files(), 200ms);
