@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <random>
+
 namespace krossvord::test {
 
 namespace {
@@ -66,6 +68,15 @@ QString messageProblem(const FakeDialogs::Message &message, const storage::DataF
     if (words.contains(latinLetter))
         return QStringLiteral("Latin text besides the path: ") + message.text;
     return {};
+}
+
+std::uint32_t chosenSeed(const char *variable)
+{
+    bool given = false;
+    const std::uint32_t seed = qEnvironmentVariable(variable).toUInt(&given);
+    const std::uint32_t chosen = given ? seed : std::random_device{}();
+    qInfo("seed %u (set %s to repeat a run)", chosen, variable);
+    return chosen;
 }
 
 QString listed(const QList<FakeDialogs::Message> &messages)

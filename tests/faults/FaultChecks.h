@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace krossvord::test {
 
 // What a data folder holds for the user: the word table's rows as the storage layer reads them
@@ -46,6 +48,10 @@ QStringList cluesOf(const Puzzle &puzzle);
 // file by its full path.
 QString messageProblem(const FakeDialogs::Message &message, const storage::DataFolder &folder,
                           const QString &namedFile);
+
+// The seed of a test's random choices: the environment variable's value when it is set, so that
+// a run can be repeated, otherwise a fresh one. It is printed either way.
+std::uint32_t chosenSeed(const char *variable);
 
 // All messages on one line each, for failure output.
 QString listed(const QList<FakeDialogs::Message> &messages);

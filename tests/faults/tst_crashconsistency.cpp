@@ -20,7 +20,7 @@ using namespace krossvord::test;
 
 namespace {
 
-constexpr int kKills = 200;
+constexpr int kKills = 1000;
 constexpr int kStartTimeoutMs = 10000;
 
 // The first puzzle, then the second, each saved whole into a folder of its own: what the data
@@ -59,13 +59,6 @@ template <typename Value>
 int whichOf(const Value &first, const Value &second, const Value &value)
 {
     return value == first ? 0 : value == second ? 1 : -1;
-}
-
-std::uint32_t chosenSeed()
-{
-    bool given = false;
-    const std::uint32_t seed = qEnvironmentVariable("KROSSVORD_CRASH_SEED").toUInt(&given);
-    return given ? seed : std::random_device{}();
 }
 
 // Where the kills landed and what they left behind.
@@ -112,8 +105,7 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
     const QString staged = storage::stagedClueFilePath(folder.folder().clueFilePath());
 
-    const std::uint32_t seed = chosenSeed();
-    qInfo("seed %u (set KROSSVORD_CRASH_SEED to repeat a run)", seed);
+    const std::uint32_t seed = chosenSeed("KROSSVORD_CRASH_SEED");
     std::mt19937 random(seed);
     // Up to three Saves long, so that kills fall into the first Save of a run and into later ones.
     std::uniform_int_distribution<long> delayMicroseconds(0, 3 * references.oneSave.count());
