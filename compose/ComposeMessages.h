@@ -15,9 +15,9 @@ inline const QString kGuessModeIsOn = QStringLiteral("Включен режим 
 
 // Follows the storage error of a Save that changed nothing.
 inline const QString kNotSaved = QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
-// Follows the storage error of a clue file that stayed staged: the next Open reads it from there.
-inline const QString kCluesWaitStaged =
-    QStringLiteral("\nКроссворд записан; следующее открытие покажет его вопросы из этого файла.");
+// Follows the storage error of a clue file that stayed staged: Open puts it in place or reads
+// it from there, and a Save first puts it in place or refuses.
+inline const QString kCluesWaitStaged = QStringLiteral("\nКроссворд записан, его вопросы покажет команда «Открыть».");
 // %1 the box's number, %2 the clue file's path.
 inline const QString kUnstorableClue = QStringLiteral(
     "Вопрос %1 нельзя записать в файл %2: в нём есть перевод строки или знак, которого нет в кодировке "

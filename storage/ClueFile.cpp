@@ -217,16 +217,12 @@ QString stagedClueFilePath(const QString &targetPath)
     return targetPath + QStringLiteral(".new");
 }
 
-MaybeError putStagedClueFileInPlace(const QString &clueFilePath)
+MaybeError putStagedClueFileInPlace(const QString &targetPath)
 {
-    const Result<QString> target = clueFileTarget(clueFilePath);
-    if (!target.ok())
-        return target.error();
-    const QString staged = stagedClueFilePath(target.value());
-    if (const int error = renameOver(staged, target.value())) {
+    const QString staged = stagedClueFilePath(targetPath);
+    if (const int error = renameOver(staged, targetPath)) {
         const QString &pattern = folderRefuses(error) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
-        return StorageError{
-            pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(target.value()))};
+        return StorageError{pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(targetPath))};
     }
     return {};
 }
@@ -265,9 +261,10 @@ MaybeError ClueFileWriter::commit()
 {
     if (!staged_)
         return fileError(message::kClueFileNotWritten, path_);
-    // Whatever the rename does, the staged file is no longer this writer's to remove.
+    // Whatever the rename does, the staged file is no longer this writer's to remove. It goes
+    // where write() staged it, whatever became of a link at the clue file meanwhile.
     staged_ = false;
-    return putStagedClueFileInPlace(path_);
+    return putStagedClueFileInPlace(target_);
 }
 
 }  // namespace krossvord::storage

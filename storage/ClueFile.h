@@ -54,8 +54,8 @@ Result<QString> clueFileTarget(const QString &clueFilePath);
 // the file it replaces (see clueFileTarget).
 QString stagedClueFilePath(const QString &targetPath);
 
-// Renames the staged file over the clue file (its target), in one step.
-MaybeError putStagedClueFileInPlace(const QString &clueFilePath);
+// Renames the staged file over the file it replaces (clueFileTarget), in one step.
+MaybeError putStagedClueFileInPlace(const QString &targetPath);
 
 // Replaces the clue file only whole: write() puts the new bytes, whole and on disk, into the
 // staged file, which it creates new (whatever was under the staged name before is removed, or

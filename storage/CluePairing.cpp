@@ -48,7 +48,7 @@ Result<SettledClues> settleClueFile(const DataFolder &folder)
         return recorded.error();
 
     if (recorded.value() == clueChecksum(bytes.value())) {
-        if (MaybeError notPlaced = putStagedClueFileInPlace(folder.clueFilePath()))
+        if (MaybeError notPlaced = putStagedClueFileInPlace(target.value()))
             return SettledClues{staged, std::move(notPlaced)};
         return SettledClues{folder.clueFilePath(), {}};
     }

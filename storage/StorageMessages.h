@@ -69,9 +69,9 @@ inline const QString kCluesTooLarge = QStringLiteral(
 // %1 is the staged clue file's path, %2 the clue file's.
 inline const QString kStagedNotPlaced =
     QStringLiteral("Не удалось поставить записанный файл вопросов %1 на место файла %2.");
-// Follows kStagedNotPlaced or kStagedNotPlacedReadOnly when Open reads the staged file.
+// Follows kStagedNotPlaced or kStagedNotPlacedReadOnly when Open reads the staged file; %1 is its path.
 inline const QString kCluesReadFromStaged =
-    QStringLiteral("\nВопросы показаны из него: это вопросы последнего записанного кроссворда.");
+    QStringLiteral("\nВопросы показаны из файла %1: это вопросы последнего записанного кроссворда.");
 inline const QString kStagedNotPlacedReadOnly = QStringLiteral(
     "Не удалось поставить записанный файл вопросов %1 на место файла %2: папка недоступна для записи.");
 

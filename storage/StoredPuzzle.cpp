@@ -3,6 +3,8 @@
 #include "CluePairing.h"
 #include "StorageMessages.h"
 
+#include <QDir>
+
 namespace krossvord::storage {
 
 Storing storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes)
@@ -45,8 +47,10 @@ Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseco
     if (opened.records.empty())
         return opened;
     opened.clues = readClues(settled.value().path);
-    if (const MaybeError &notPlaced = settled.value().notPlaced; notPlaced && !opened.clues.notice)
-        opened.clues.notice = StorageError{notPlaced->text + message::kCluesReadFromStaged};
+    const MaybeError &notPlaced = settled.value().notPlaced;
+    if (notPlaced && opened.clues.bytes && !opened.clues.notice)
+        opened.clues.notice = StorageError{
+            notPlaced->text + message::kCluesReadFromStaged.arg(QDir::toNativeSeparators(settled.value().path))};
     return opened;
 }
 

@@ -206,6 +206,10 @@ void EnvironmentFaultsTest::readOnlyFolderOpensWhatWasSavedAndSaysWhyItCannotWri
         const QString problem = messageProblem(opened.messages[0], files, staged);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(text.contains(QStringLiteral("недоступна для записи")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\nВопросы показаны из файла %1: это вопросы последнего записанного "
+                                              "кроссворда.")
+                                   .arg(QDir::toNativeSeparators(staged))),
+                 qPrintable(text));
 
         // Save cannot finish the cut-off one here either, and says so before it changes anything.
         window.dialogs.messages.clear();
