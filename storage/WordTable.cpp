@@ -107,16 +107,24 @@ MaybeError checkFieldTypes(const QString &path, const QHash<QString, QString> &d
     return {};
 }
 
-// A damaged file shows itself only here, at the first statement that reads the file.
-MaybeError checkFields(const QString &connectionName, const QString &path)
+// Runs a statement that asks the engine about the word table, with the table's name bound.
+MaybeError askAboutTable(QSqlQuery &query, const QString &statement, const QString &path)
 {
-    QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
-    if (!query.prepare(sql::kSelectFields))
+    if (!query.prepare(statement))
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     query.addBindValue(sql::kTableName);
     if (!query.exec())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
+    return {};
+}
+
+// A damaged file shows itself only here, at the first statement that reads the file.
+MaybeError checkFields(const QString &connectionName, const QString &path)
+{
+    QSqlQuery query(connection(connectionName));
+    if (MaybeError error = askAboutTable(query, sql::kSelectFields, path))
+        return error;
 
     QHash<QString, QString> declaredTypes;
     while (query.next())
@@ -132,11 +140,9 @@ MaybeError checkFields(const QString &connectionName, const QString &path)
 MaybeError checkTableKind(const QString &connectionName, const QString &path)
 {
     QSqlQuery query(connection(connectionName));
-    query.setForwardOnly(true);
-    if (!query.prepare(sql::kSelectTableKind))
-        return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    query.addBindValue(sql::kTableName);
-    if (!query.exec() || !query.next())
+    if (MaybeError error = askAboutTable(query, sql::kSelectTableKind, path))
+        return error;
+    if (!query.next())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     if (query.value(0).toString() != QLatin1String("table"))
         return notAWordTable(path, message::kTableIsNoPlainTable);

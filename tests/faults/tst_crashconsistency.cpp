@@ -21,7 +21,6 @@ using namespace krossvord::test;
 namespace {
 
 constexpr int kKills = 1000;
-constexpr int kStartTimeoutMs = 10000;
 
 // The first puzzle, then the second, each saved whole into a folder of its own: what the data
 // folder may hold after any kill.

@@ -79,6 +79,14 @@ void remakeTable(const TempDataFolder &folder, const QString &fieldsAndOptions)
     folder.exec(QStringLiteral("DROP TABLE старые"));
 }
 
+// What is wrong with Open's report of a damaged file: it must be one error message that names the file.
+QString oneErrorNaming(const OpenedWindow &opened, const storage::DataFolder &folder, const QString &file)
+{
+    if (opened.messages.size() != 1 || opened.messages[0].title != QStringLiteral("Ошибка"))
+        return QStringLiteral("not one error message: ") + listed(opened.messages);
+    return messageProblem(opened.messages[0], folder, file);
+}
+
 void damage(const TempDataFolder &folder, Damage kind)
 {
     const QString database = folder.folder().databasePath();
@@ -264,24 +272,19 @@ void DamagedFilesTest::openReadsWhatItCanChangingNothingAndSaveThenWorks()
         QVERIFY2(opened.messages.isEmpty(), qPrintable(listed(opened.messages)));
         break;
     case OpenReport::NamesDatabase: {
-        QCOMPARE(opened.messages.size(), 1);
-        QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
-        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
+        const QString problem = oneErrorNaming(opened, folder.folder(), folder.folder().databasePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         break;
     }
     case OpenReport::NotAWordTable: {
-        QCOMPARE(opened.messages.size(), 1);
-        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().databasePath());
+        const QString problem = oneErrorNaming(opened, folder.folder(), folder.folder().databasePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(opened.messages[0].text.contains(QStringLiteral("нельзя прочитать как таблицу слов")),
                  qPrintable(opened.messages[0].text));
         break;
     }
     case OpenReport::NamesClueFile: {
-        QCOMPARE(opened.messages.size(), 1);
-        QCOMPARE(opened.messages[0].title, QStringLiteral("Ошибка"));
-        const QString problem = messageProblem(opened.messages[0], folder.folder(), folder.folder().clueFilePath());
+        const QString problem = oneErrorNaming(opened, folder.folder(), folder.folder().clueFilePath());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QString size = QString::number(QFileInfo(folder.folder().clueFilePath()).size());
         QVERIFY2(opened.messages[0].text.contains(size), qPrintable(opened.messages[0].text));

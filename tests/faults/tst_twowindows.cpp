@@ -19,7 +19,6 @@ using namespace krossvord::test;
 namespace {
 
 constexpr int kRounds = 3000;
-constexpr int kStartTimeoutMs = 10000;
 // Problems shown in full on failure; the rest are only counted.
 constexpr int kProblemsShown = 5;
 

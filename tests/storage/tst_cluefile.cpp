@@ -11,6 +11,7 @@
 
 using namespace krossvord::storage;
 using krossvord::test::fileState;
+using krossvord::test::nativePath;
 using krossvord::test::runWithoutRoot;
 using krossvord::test::writeFile;
 
@@ -35,11 +36,6 @@ QStringList allBoxesFilled()
     for (int box = 0; box < kClueBoxes; ++box)
         entries.append(QStringLiteral("%1=В%2").arg(box).arg(box + 1));
     return entries;
-}
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 }  // namespace
@@ -208,7 +204,7 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
     if (bytes.size() > kClueFileLimit) {
         const QString tooLarge = QStringLiteral("Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому "
                                                 "не прочитан.")
-                                     .arg(native(clueFilePath()))
+                                     .arg(nativePath(clueFilePath()))
                                      .arg(bytes.size());
         QVERIFY(!read.ok());
         QCOMPARE(read.error().text, tooLarge);
@@ -245,7 +241,7 @@ void ClueFileTest::readerReportsAFileThatIsNotThere()
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
     QVERIFY(!read.ok());
-    QCOMPARE(read.error().text, message.arg(native(clueFilePath())));
+    QCOMPARE(read.error().text, message.arg(nativePath(clueFilePath())));
 }
 
 void ClueFileTest::readerReportsAFileItMayNotRead()
@@ -262,7 +258,7 @@ void ClueFileTest::readerReportsAFileItMayNotRead()
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)
         QSKIP("root rights cannot be given up here, and root may read any file");
-    QCOMPARE(*outcome, QStringLiteral("Не удалось открыть файл вопросов %1.").arg(native(clueFilePath())));
+    QCOMPARE(*outcome, QStringLiteral("Не удалось открыть файл вопросов %1.").arg(nativePath(clueFilePath())));
 }
 
 void ClueFileTest::commitReplacesTheOldFileWhole()
@@ -296,7 +292,7 @@ void ClueFileTest::writerReportsAFolderUnderTheFilesName()
     const MaybeError error = writer.write("A\r\n\r\n");
     QVERIFY(error);
     QCOMPARE(error->text, QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится папка.")
-                              .arg(native(clueFilePath())));
+                              .arg(nativePath(clueFilePath())));
     QVERIFY(writer.commit());
     QVERIFY(QFileInfo(clueFilePath()).isDir());
 }
@@ -335,7 +331,7 @@ void ClueFileTest::writerReportsWhatMayNotBeWritten()
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)
         QSKIP("root rights cannot be given up here, and root may write anywhere");
-    QCOMPARE(*outcome, message.arg(native(clueFilePath())));
+    QCOMPARE(*outcome, message.arg(nativePath(clueFilePath())));
     QCOMPARE(fileState(clueFilePath()), QByteArray("old\r\n\r\n"));
 }
 

@@ -15,22 +15,13 @@
 
 using namespace krossvord::storage;
 using krossvord::test::fileState;
+using krossvord::test::nativePath;
 using krossvord::test::runWithoutRoot;
+using krossvord::test::kStartTimeoutMs;
 using krossvord::test::SpawnedProgram;
 using krossvord::test::writeFile;
 
-namespace {
-
 using namespace std::chrono_literals;
-
-constexpr int kStartTimeoutMs = 10000;
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-}  // namespace
 
 // The data folder's lock between two windows of the program: one at a time, a bounded wait, and
 // nothing left behind by a window that was killed.
@@ -80,7 +71,7 @@ void FolderLockTest::secondWindowWaitsItsTimeAndIsThenToldTheFolderIsBusy()
     QVERIFY(error);
     QCOMPARE(error->text, QStringLiteral("Другое окно программы слишком долго записывает или открывает кроссворд в "
                                          "папке %1; повторите попытку позже.")
-                              .arg(native(dir_->path())));
+                              .arg(nativePath(dir_->path())));
     QVERIFY(other->isRunning());
 }
 
@@ -142,7 +133,7 @@ void FolderLockTest::whateverElseIsAtTheLockFilesNameIsRefusedAndLeftAsItWas()
     FolderLock lock(folder(), 0ms);
     const MaybeError error = lock.acquire();
     QVERIFY(error);
-    QVERIFY2(error->text.contains(native(lockPath)), qPrintable(error->text));
+    QVERIFY2(error->text.contains(nativePath(lockPath)), qPrintable(error->text));
     QCOMPARE(fileState(target), outsideBefore);
     QVERIFY(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
 }

@@ -16,6 +16,8 @@
 
 using namespace krossvord::storage;
 using krossvord::test::fileState;
+using krossvord::test::nativePath;
+using krossvord::test::kStartTimeoutMs;
 using krossvord::test::SpawnedProgram;
 using krossvord::test::TempDataFolder;
 using krossvord::test::writeFile;
@@ -24,17 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kStartTimeoutMs = 10000;
-
 const QByteArray kOldClues = QByteArrayLiteral("\xd1\xf2\xe0\xf0\xfb\xe9\r\n\r\n");  // "Старый"
 const QByteArray kNewClues = QByteArrayLiteral("\xcd\xee\xe2\xfb\xe9\r\n\r\n");      // "Новый"
 const std::vector<WordRecord> kOldWords{{QStringLiteral("СТАРОЕ"), 0, 0, kAcross}};
 const std::vector<WordRecord> kNewWords{{QStringLiteral("НОВОЕ"), 1, 2, kDown}};
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 Storing store(const DataFolder &folder, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes,
               std::chrono::milliseconds wait = FolderLock::kWait)
@@ -138,7 +133,7 @@ void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldO
     QVERIFY(stored.problem);
     QCOMPARE(stored.problem->text, QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится "
                                                   "папка.")
-                                       .arg(native(puzzle.staged())));
+                                       .arg(nativePath(puzzle.staged())));
     QCOMPARE(fileState(puzzle.files().clueFilePath()), kOldClues);
     QCOMPARE(puzzle.folder.storedWords(), QStringList{QStringLiteral("СТАРОЕ 0 0 1")});
 }
@@ -204,7 +199,7 @@ void StoredPuzzleTest::clueFileThatIsALinkToNothingIsRefused()
 
     QVERIFY(!stored.saved && stored.problem);
     QCOMPARE(stored.problem->text, QStringLiteral("Файл вопросов %1 — символическая ссылка на файл, которого нет.")
-                                       .arg(native(puzzle.files().clueFilePath())));
+                                       .arg(nativePath(puzzle.files().clueFilePath())));
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(fileState(puzzle.files().databasePath()), databaseBefore);
 }
@@ -219,7 +214,7 @@ void StoredPuzzleTest::cluesTooLargeForOpenAreRefusedBeforeAnythingChanges()
 
     QVERIFY(!stored.saved && stored.problem);
     QVERIFY2(stored.problem->text.contains(QString::number(huge.size())), qPrintable(stored.problem->text));
-    QVERIFY2(stored.problem->text.contains(native(puzzle.files().clueFilePath())), qPrintable(stored.problem->text));
+    QVERIFY2(stored.problem->text.contains(nativePath(puzzle.files().clueFilePath())), qPrintable(stored.problem->text));
     QVERIFY(puzzle.folder.files() == before);
 }
 
@@ -234,7 +229,7 @@ void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStag
 
     const Result<OpenedPuzzle> whileSaving = readPuzzle(puzzle.files(), 200ms);
     QVERIFY(!whileSaving.ok());
-    QVERIFY2(whileSaving.error().text.contains(native(puzzle.files().path)), qPrintable(whileSaving.error().text));
+    QVERIFY2(whileSaving.error().text.contains(nativePath(puzzle.files().path)), qPrintable(whileSaving.error().text));
     QCOMPARE(fileState(puzzle.staged()), kNewClues);
     const Storing savedMeanwhile = store(puzzle.files(), kNewWords, kNewClues, 200ms);
     QVERIFY(!savedMeanwhile.saved);

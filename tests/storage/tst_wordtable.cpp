@@ -15,6 +15,7 @@
 
 using namespace krossvord::storage;
 using krossvord::test::fileState;
+using krossvord::test::nativePath;
 using krossvord::test::OtherConnection;
 using krossvord::test::RawRecord;
 using krossvord::test::runWithoutRoot;
@@ -24,11 +25,6 @@ using krossvord::test::writeFile;
 using Records = std::vector<WordRecord>;
 
 namespace {
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Save records a clue checksum with the words; these tests only look at the words.
 constexpr qint32 kClueChecksum = 1;
@@ -211,7 +207,7 @@ void WordTableTest::tableIsUsedOnlyInAShapeThatReadsBackAsSaved()
         return;
     }
     const QString refusal = QStringLiteral("Таблицу «тСлова» базы данных %1 нельзя прочитать как таблицу слов: %2.")
-                                .arg(native(databasePath()), reason);
+                                .arg(nativePath(databasePath()), reason);
     QVERIFY(saved);
     QCOMPARE(saved->text, refusal);
     QCOMPARE(fileState(databasePath()), before);
@@ -261,7 +257,7 @@ void WordTableTest::missingFileIsNeverCreated()
     WordTable table(databasePath());
     const MaybeError error = table.open();
     QVERIFY(error);
-    QCOMPARE(error->text, QStringLiteral("Файл базы данных %1 не найден.").arg(native(databasePath())));
+    QCOMPARE(error->text, QStringLiteral("Файл базы данных %1 не найден.").arg(nativePath(databasePath())));
     // The later steps of a Save fail as well and still create nothing.
     QVERIFY(table.begin());
     QVERIFY(table.AddWord({QStringLiteral("КОТ"), 0, 0, kAcross}));
@@ -348,7 +344,7 @@ void WordTableTest::reportsWhatIsWrongWithTheFile()
 
     const MaybeError error = save(path, {{QStringLiteral("КОТ"), 0, 0, kAcross}});
     QVERIFY(error);
-    QCOMPARE(error->text, message.arg(native(path)));
+    QCOMPARE(error->text, message.arg(nativePath(path)));
     QCOMPARE(fileState(path), before);
     QCOMPARE(QFileInfo::exists(path), fault != Fault::Missing);
 }
@@ -427,7 +423,7 @@ void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRowsAndChecksu
         const MaybeError error = replaceWords(databasePath(), {{QStringLiteral("ДОМ"), 5, 5, kAcross}}, kClueChecksum + 1);
         QVERIFY(error);
         QCOMPARE(error->text, QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.")
-                                  .arg(native(databasePath())));
+                                  .arg(nativePath(databasePath())));
     }
 
     WordTable table(databasePath());
@@ -461,7 +457,7 @@ void WordTableTest::readOnlyFileIsReadButNotWritten()
 
     QCOMPARE(*outcome, QStringLiteral("1 read; Не удалось записать слова в базу данных %1: файл или его папка "
                                       "доступны только для чтения.")
-                           .arg(native(databasePath())));
+                           .arg(nativePath(databasePath())));
     const Result<std::vector<StoredRecord>> read = readWords(databasePath());
     QVERIFY(read.ok());
     QCOMPARE(read.value(), stored(old));

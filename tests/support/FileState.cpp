@@ -1,9 +1,15 @@
 #include "FileState.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace krossvord::test {
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 QByteArray fileState(const QString &path)
 {

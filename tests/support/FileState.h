@@ -10,6 +10,9 @@ namespace krossvord::test {
 // tell all of these apart.
 QByteArray fileState(const QString &path);
 
+// The path as the program's messages show it.
+QString nativePath(const QString &path);
+
 // Replaces the file with `bytes`; false when it cannot be written whole.
 bool writeFile(const QString &path, const QByteArray &bytes);
 

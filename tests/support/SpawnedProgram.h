@@ -9,6 +9,9 @@
 
 namespace krossvord::test {
 
+// How long a helper program may take to start and report that it is ready.
+inline constexpr int kStartTimeoutMs = 10000;
+
 // A helper program in a child process of its own, whose standard output comes back through a
 // pipe. A child still running when the object goes is killed and reaped.
 class SpawnedProgram {
