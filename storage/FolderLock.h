@@ -22,9 +22,9 @@ public:
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
-    // Waits until this process holds the folder; at once when it holds it already. In a folder where the lock file cannot be made
-    // (no right to write there), no other copy of the program can change the files either: the
-    // work goes on without it.
+    // Waits until this process holds the folder; returns at once when it holds it already. In a
+    // folder where the lock file cannot be made (no right to write there), no other copy of the
+    // program can change the files either: the work goes on without it.
     MaybeError acquire();
 
     const DataFolder &folder() const { return folder_; }

@@ -125,7 +125,7 @@ void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldO
     QCOMPARE(contentsOf(outside.path()), outsideBefore);
     QCOMPARE(stored.saved, saved);
     if (saved) {
-        QVERIFY2(!stored.problem, qPrintable(stored.problem->text));
+        QVERIFY2(!stored.problem, stored.problem ? qPrintable(stored.problem->text) : "");
         QCOMPARE(fileState(puzzle.files().clueFilePath()), kNewClues);
         QVERIFY(!QFileInfo(puzzle.staged()).isSymLink() && !QFileInfo::exists(puzzle.staged()));
         return;
