@@ -27,6 +27,19 @@ void click(StartedWindow &started, const QString &name)
     QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
 }
 
+// The small puzzle stored and opened in a started window, the dialogs seen so far forgotten.
+struct OpenedSmallPuzzle {
+    OpenedSmallPuzzle()
+    {
+        test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+        click(started, QStringLiteral("cmdOpenDB"));
+        started.answerer().takeSeen();
+    }
+
+    const test::TempDataFolder data;
+    StartedWindow started{data.path()};
+};
+
 // What the open preview offers: the sheets to choose from (none when there is no choice) and
 // the pages of the sheet shown.
 struct PreviewSeen {
@@ -88,11 +101,8 @@ void PrintPreviewTest::cleanup()
 
 void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
 {
-    const test::TempDataFolder data;
-    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
-    StartedWindow started(data.path());
-    click(started, QStringLiteral("cmdOpenDB"));
-    started.answerer().takeSeen();
+    OpenedSmallPuzzle opened;
+    StartedWindow &started = opened.started;
 
     PreviewSeen seen;
     started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
@@ -107,13 +117,10 @@ void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
 
 void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
 {
-    const test::TempDataFolder data;
-    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
-    StartedWindow started(data.path());
-    click(started, QStringLiteral("cmdOpenDB"));
+    OpenedSmallPuzzle opened;
+    StartedWindow &started = opened.started;
     QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
     QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
-    started.answerer().takeSeen();
 
     PreviewSeen seen;
     started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
@@ -127,11 +134,8 @@ void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
 
 void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
 {
-    const test::TempDataFolder data;
-    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
-    StartedWindow started(data.path());
-    click(started, QStringLiteral("cmdOpenDB"));
-    started.answerer().takeSeen();
+    OpenedSmallPuzzle opened;
+    StartedWindow &started = opened.started;
     auto *box = started.control<QLineEdit>("txt", 1);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus();
@@ -153,7 +157,7 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
     QVERIFY(seen.open);
     QCOMPARE(box->text(), QStringLiteral("Тир"));  // Ctrl+P typed nothing into the box
     const std::optional<std::vector<QString>> stored =
-        storage::decodeClueFile(storage::readClueFile(data.folder().clueFilePath()).value());
+        storage::decodeClueFile(storage::readClueFile(opened.data.folder().clueFilePath()).value());
     QVERIFY(stored && stored->size() > 1);
     QCOMPARE((*stored)[1], QStringLiteral("Тир"));
 }
