@@ -32,9 +32,17 @@ const QString &stepFailed(DatabaseStep step)
     return message::kWordsNotWritten;
 }
 
-const QString &engineFailure(DatabaseStep step, const QSqlError &error)
+// A database in WAL mode can be read only where the engine may make its shared-memory file
+// beside it: in a folder that cannot be written, reading fails.
+bool folderIsReadOnly(const QString &path)
 {
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    return !QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+}
+
+const QString &engineFailure(const QString &path, DatabaseStep step, const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    switch (code) {
     case kBusy:
     case kLocked:
         return message::kDatabaseBusy;
@@ -45,12 +53,16 @@ const QString &engineFailure(DatabaseStep step, const QSqlError &error)
     case kFull:
         return message::kDatabaseDiskFull;
     case kCannotOpen:
-        // While writing, the engine cannot create its journal beside the file in a read-only folder.
-        if (step != DatabaseStep::Write)
-            break;
-        [[fallthrough]];
     case kReadOnly:
     case kPermission:
+        if (step != DatabaseStep::Write) {
+            if (folderIsReadOnly(path))
+                return message::kWordsNotReadFolderReadOnly;
+            // Only while writing does the engine fail to open its journal beside the file in a
+            // read-only folder.
+            if (code == kCannotOpen)
+                return stepFailed(step);
+        }
         return message::kDatabaseReadOnly;
     default:
         break;
@@ -75,20 +87,9 @@ StorageError notAWordTable(const QString &path, const QString &reason)
     return StorageError{message::kNotAWordTable.arg(QDir::toNativeSeparators(path), reason)};
 }
 
-// A database in WAL mode can be read only where the engine may make its shared-memory file
-// beside it: in a folder that cannot be written, reading fails.
-bool readFailedForReadOnlyFolder(const QString &path, DatabaseStep step, const QSqlError &error)
-{
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return step != DatabaseStep::Write && (code == kCannotOpen || code == kReadOnly || code == kPermission)
-        && !QFileInfo(QFileInfo(path).absolutePath()).isWritable();
-}
-
 StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error)
 {
-    if (readFailedForReadOnlyFolder(path, step, error))
-        return fileError(message::kWordsNotReadFolderReadOnly, path);
-    return fileError(engineFailure(step, error), path);
+    return fileError(engineFailure(path, step, error), path);
 }
 
 }  // namespace krossvord::storage
