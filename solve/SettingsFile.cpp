@@ -18,11 +18,6 @@ storage::StorageError failure(const QString &pattern, const QString &path)
     return storage::StorageError{pattern.arg(QDir::toNativeSeparators(path))};
 }
 
-QString stagedPath(const QString &path)
-{
-    return path + QStringLiteral(".new");
-}
-
 storage::StorageError notWritten(const QString &path, int error)
 {
     switch (error) {
@@ -34,7 +29,7 @@ storage::StorageError notWritten(const QString &path, int error)
     case EROFS:
         return failure(message::kSettingsFolderReadOnly, path);
     case EISDIR:
-        return failure(message::kSettingsStagingIsFolder, stagedPath(path));
+        return failure(message::kSettingsStagingIsFolder, storage::stagingPath(path));
     default:
         return failure(message::kSettingsNotWritten, path);
     }
@@ -120,10 +115,8 @@ storage::MaybeError readSettingsText(const QString &path, QByteArray &text)
 storage::MaybeError replaceSettingsFile(const QString &path, const QByteArray &text,
                                        const std::function<bool(const QString &stagedPath)> &readsBack)
 {
-    const QString staged = stagedPath(path);
-    if (const int error = storage::clearStagingName(staged))
-        return notWritten(path, error);
-    if (const int error = storage::writeNewFile(staged, text, storage::permissionBits(path)))
+    const QString staged = storage::stagingPath(path);
+    if (const int error = storage::stageReplacement(path, text))
         return notWritten(path, error);
     if (!readsBack(staged)) {
         QFile::remove(staged);

@@ -214,7 +214,7 @@ Result<QString> clueFileTarget(const QString &clueFilePath)
 
 QString stagedClueFilePath(const QString &targetPath)
 {
-    return targetPath + QStringLiteral(".new");
+    return stagingPath(targetPath);
 }
 
 MaybeError putStagedClueFileInPlace(const QString &targetPath)
@@ -248,11 +248,8 @@ MaybeError ClueFileWriter::write(const QByteArray &bytes)
 
     // The staged file is written out to disk before the word table is committed, so that a full
     // disk shows itself here and not as a cut clue file.
-    const QString staged = stagedClueFilePath(target_);
-    if (const int error = clearStagingName(staged))
-        return notStaged(error, target_, staged);
-    if (const int error = writeNewFile(staged, bytes, permissionBits(target_)))
-        return notStaged(error, target_, staged);
+    if (const int error = stageReplacement(target_, bytes))
+        return notStaged(error, target_, stagedClueFilePath(target_));
     staged_ = true;
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,8 +47,6 @@ void syncFolder(const QString &folder)
     ::close(fd);
 }
 
-}  // namespace
-
 std::optional<mode_t> permissionBits(const QString &path)
 {
     struct stat status {};
@@ -67,6 +66,7 @@ int clearStagingName(const QString &path)
     return ::unlink(name.constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
+// Creates `path` as a new file, which must not exist, and writes `bytes` to disk.
 int writeNewFile(const QString &path, const QByteArray &bytes, std::optional<mode_t> bits)
 {
     const QByteArray name = systemPath(path);
@@ -84,6 +84,21 @@ int writeNewFile(const QString &path, const QByteArray &bytes, std::optional<mod
     if (failure != 0)
         ::unlink(name.constData());
     return failure;
+}
+
+}  // namespace
+
+QString stagingPath(const QString &path)
+{
+    return path + QStringLiteral(".new");
+}
+
+int stageReplacement(const QString &replaced, const QByteArray &bytes)
+{
+    const QString staged = stagingPath(replaced);
+    if (const int error = clearStagingName(staged))
+        return error;
+    return writeNewFile(staged, bytes, permissionBits(replaced));
 }
 
 int renameOver(const QString &from, const QString &to)
