@@ -110,15 +110,11 @@ bool readUpTo(int fd, QByteArray &bytes, qint64 most)
 
 LimitedRead readWithin(const QString &path)
 {
-    // Without waiting for a pipe that someone put under the name; only a file is read.
+    // Without waiting for a pipe that someone put under the name; only a file is read. A folder
+    // opens for reading too, and is told apart by fstat.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return {fileError(error == ENOENT ? message::kClueFileNotFound
-                              : error == EISDIR ? message::kClueFileIsNoFile
-                                                : message::kClueFileNotOpened,
-                          path)};
-    }
+    if (fd < 0)
+        return {fileError(errno == ENOENT ? message::kClueFileNotFound : message::kClueFileNotOpened, path)};
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
