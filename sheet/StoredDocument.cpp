@@ -3,19 +3,14 @@
 #include "ClueFile.h"
 #include "CluePairing.h"
 #include "SheetMessages.h"
+#include "StorageMessages.h"
 #include "WordTable.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace krossvord::sheet {
 
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The words and the checksum of the clue file committed with them, read in one connection.
 struct StoredWords {
@@ -64,7 +59,7 @@ std::variant<StoredDocument, storage::StorageError> readStoredDocument(const sto
         if (!words.ok())
             return words.error();
         if (words.value().records.empty())
-            return storage::StorageError{message::kNoStoredPuzzle.arg(shown(folder.databasePath()))};
+            return storage::fileError(message::kNoStoredPuzzle, folder.databasePath());
 
         const storage::Result<QByteArray> bytes = readClueBytes(folder, words.value().clueChecksum);
         const bool pairedWithTheWords = words.value().clueChecksum == 0 ||
@@ -79,7 +74,7 @@ std::variant<StoredDocument, storage::StorageError> readStoredDocument(const sto
         else if (std::optional<std::vector<QString>> decoded = storage::decodeClueFile(bytes.value()))
             lines = std::move(*decoded);
         else
-            puzzle.warnings << message::kDamagedClueFile.arg(shown(folder.clueFilePath()));
+            puzzle.warnings << storage::fileError(message::kDamagedClueFile, folder.clueFilePath()).text;
         puzzle.document = documentOf(std::move(words).value().records, lines);
         return puzzle;
     }
