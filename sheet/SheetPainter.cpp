@@ -236,19 +236,32 @@ void drawCellNumbers(QPainter &painter, const PageScale &scale, const QRectF &ce
 }
 
 // Every letter on one baseline, placed so that the tallest and the deepest of them (Й's breve,
-// Ё's dots, Щ's tail) stay inside the cell below the band of the numbers.
-void drawLetter(QPainter &painter, const PageScale &scale, const QRectF &cellMm, const QString &letter)
+// Ё's dots, Щ's tail) stay inside the cell below the band of the numbers. The same in every cell
+// of a page, so it is measured once.
+struct LetterPlacement {
+    QFont font;
+    QFontMetricsF metrics;
+    double numberBandMm;
+    double outlineCentre;  // of the tallest and deepest letters, from the baseline
+
+    LetterPlacement(const QPainter &painter, const PageScale &scale)
+        : font(scale.font(TextRole::Letter)),
+          metrics(font, painter.device()),
+          numberBandMm(kNumberInsetMm / 2 +
+                       scale.millimetres(QFontMetricsF(scale.font(TextRole::CellNumber), painter.device()).ascent())),
+          outlineCentre(metrics.tightBoundingRect(QStringLiteral("ЙЁЩ")).center().y())
+    {
+    }
+};
+
+void drawLetter(QPainter &painter, const PageScale &scale, const LetterPlacement &placement, const QRectF &cellMm,
+                const QString &letter)
 {
-    const QFont numberFont = scale.font(TextRole::CellNumber);
-    const double numberBandMm =
-        kNumberInsetMm / 2 + scale.millimetres(QFontMetricsF(numberFont, painter.device()).ascent());
-    const QRectF below = scale.rect(cellMm.left(), cellMm.top() + numberBandMm, cellMm.width(),
-                                    cellMm.height() - numberBandMm);
-    painter.setFont(scale.font(TextRole::Letter));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const QRectF outline = metrics.tightBoundingRect(QStringLiteral("ЙЁЩ"));
-    const double baseline = below.center().y() - outline.center().y();
-    painter.drawText(QPointF(below.center().x() - metrics.horizontalAdvance(letter) / 2, baseline), letter);
+    const QRectF below = scale.rect(cellMm.left(), cellMm.top() + placement.numberBandMm, cellMm.width(),
+                                    cellMm.height() - placement.numberBandMm);
+    painter.setFont(placement.font);
+    const double baseline = below.center().y() - placement.outlineCentre;
+    painter.drawText(QPointF(below.center().x() - placement.metrics.horizontalAdvance(letter) / 2, baseline), letter);
 }
 
 QRectF cellRectMm(int cell)
@@ -283,13 +296,14 @@ void drawGrid(QPainter &painter, const PageScale &scale, const PuzzleDocument &d
     }
     painter.setPen(QPen(Qt::black, scale.pixels(kBorderMm)));
     painter.setBrush(Qt::NoBrush);
+    const LetterPlacement letters(painter, scale);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (document.letters[cell].isEmpty())
             continue;
         const QRectF cellMm = cellRectMm(cell);
         painter.drawRect(scale.rect(cellMm.left(), cellMm.top(), cellMm.width(), cellMm.height()));
         if (kind == SheetKind::Answers)
-            drawLetter(painter, scale, cellMm, document.letters[cell]);
+            drawLetter(painter, scale, letters, cellMm, document.letters[cell]);
         const std::vector<int> numbers = document.numbersAt(cell);
         if (!numbers.empty())
             drawCellNumbers(painter, scale, cellMm, numbers);
