@@ -6,6 +6,5 @@
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    return krossvord::bench::runBenchmarks(argc, argv);
+    return krossvord::bench::runInApplication<QCoreApplication>(argc, argv);
 }

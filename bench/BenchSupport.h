@@ -5,12 +5,24 @@
 #include "Dialogs.h"
 
 #include <QString>
+#include <QtGlobal>
 
 namespace krossvord::bench {
 
 // Runs the benchmarks the command line selects, once the caller has made its application
 // object; returns the exit code.
 int runBenchmarks(int &argc, char **argv);
+
+// main() of a benchmark program: the application object it needs, drawing offscreen unless the
+// caller names a platform, then the benchmarks.
+template <class Application>
+int runInApplication(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    return runBenchmarks(argc, argv);
+}
 
 // Shows nothing; keeps the last error so that a benchmark can tell a failed command.
 class SilentDialogs : public Dialogs {

@@ -118,8 +118,5 @@ BENCHMARK(BM_BarePdfWriter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runInApplication<QGuiApplication>(argc, argv);
 }

@@ -156,8 +156,5 @@ BENCHMARK(BM_ArrowKeyToCursorRepaint)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runInApplication<QApplication>(argc, argv);
 }
