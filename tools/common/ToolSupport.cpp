@@ -18,15 +18,33 @@ void report(const QString &text)
     std::cout << text.toStdString() << std::endl;
 }
 
-QCommandLineOption dataFolderOption()
+namespace {
+
+const QString kFolderOption = QStringLiteral("folder");
+
+}  // namespace
+
+void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
+                        const QCommandLineOption &toolSwitch, const QString &fileSyntax)
 {
-    return {QStringLiteral("folder"), QStringLiteral("Папка с файлами кроссворда (по умолчанию папка программы)."),
-            QStringLiteral("PATH")};
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addOption(toolSwitch);
+    parser.addOption({kFolderOption, QStringLiteral("Папка с файлами кроссворда (по умолчанию папка программы)."),
+                      QStringLiteral("PATH")});
+    parser.addPositionalArgument(QStringLiteral("FILE"), fileSyntax);
+    parser.process(app);
 }
 
-storage::DataFolder dataFolder(const QCommandLineParser &parser, const QCommandLineOption &option)
+std::optional<QString> singleFile(const QCommandLineParser &parser)
 {
-    return {parser.isSet(option) ? parser.value(option) : QCoreApplication::applicationDirPath()};
+    const QStringList files = parser.positionalArguments();
+    return files.size() == 1 ? std::optional(files.front()) : std::nullopt;
+}
+
+storage::DataFolder dataFolder(const QCommandLineParser &parser)
+{
+    return {parser.isSet(kFolderOption) ? parser.value(kFolderOption) : QCoreApplication::applicationDirPath()};
 }
 
 void useOffscreenPlatformUnlessChosen()

@@ -6,7 +6,10 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include <optional>
+
 QT_FORWARD_DECLARE_CLASS(QCommandLineParser)
+QT_FORWARD_DECLARE_CLASS(QCoreApplication)
 
 namespace krossvord::tools {
 
@@ -14,10 +17,18 @@ namespace krossvord::tools {
 void tell(const QString &text);
 void report(const QString &text);
 
-// --folder PATH: the folder of the program's files, by default the tool's own (they are
-// installed beside the program).
-QCommandLineOption dataFolderOption();
-storage::DataFolder dataFolder(const QCommandLineParser &parser, const QCommandLineOption &option);
+// Reads the command line of a tool that works on one FILE with the program's files: -h, the
+// tool's own switch, --folder PATH and FILE (`fileSyntax` says which). -h and an unknown option
+// end the program here.
+void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
+                        const QCommandLineOption &toolSwitch, const QString &fileSyntax);
+
+// The FILE argument; nothing when there is none or more than one.
+std::optional<QString> singleFile(const QCommandLineParser &parser);
+
+// The folder --folder names, by default the tool's own (the program's files are installed
+// beside it).
+storage::DataFolder dataFolder(const QCommandLineParser &parser);
 
 // The tools draw no window: without a platform of the user's choice they use the offscreen one,
 // so that they work without a display; Qt's own warnings stay off standard error. To be called

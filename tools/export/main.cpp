@@ -68,26 +68,22 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-export"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Выводит записанный кроссворд в файл: лист для печати (PDF, PNG 300 dpi) или ipuz. "
-                       "Формат выбирается по расширению файла."));
-    parser.addHelpOption();
     const QCommandLineOption answers(QStringLiteral("answers"), QStringLiteral("Лист с ответами (для PDF и PNG)."));
-    const QCommandLineOption folder = tools::dataFolderOption();
-    parser.addOption(answers);
-    parser.addOption(folder);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
-    parser.process(app);
+    tools::processCommandLine(
+        parser, app,
+        QStringLiteral("Выводит записанный кроссворд в файл: лист для печати (PDF, PNG 300 dpi) или ipuz. "
+                       "Формат выбирается по расширению файла."),
+        answers, QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
 
-    const QStringList files = parser.positionalArguments();
-    const std::optional<Format> format = files.size() == 1 ? formatOf(files.front()) : std::nullopt;
+    const std::optional<QString> file = tools::singleFile(parser);
+    const std::optional<Format> format = file ? formatOf(*file) : std::nullopt;
     if (!format) {
         tools::tell(QStringLiteral("Укажите один файл с расширением .pdf, .png или .ipuz, например: "
                                    "krossvord-export кроссворд.pdf"));
         return 2;
     }
 
-    const auto stored = sheet::readStoredDocument(tools::dataFolder(parser, folder));
+    const auto stored = sheet::readStoredDocument(tools::dataFolder(parser));
     if (const auto *error = std::get_if<storage::StorageError>(&stored)) {
         tools::tell(error->text + QStringLiteral(" Файл не создан."));
         return 1;
@@ -97,11 +93,10 @@ int main(int argc, char *argv[])
         tools::tell(warning);
 
     const sheet::SheetKind kind = parser.isSet(answers) ? sheet::SheetKind::Answers : sheet::SheetKind::Blank;
-    const QString path = files.front();
-    if (!writeWhole(path, contentOf(puzzle.document, *format, kind))) {
-        tools::tell(QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
+    if (!writeWhole(*file, contentOf(puzzle.document, *format, kind))) {
+        tools::tell(QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(*file)));
         return 1;
     }
-    tools::report(QStringLiteral("Кроссворд выведен в файл %1.").arg(QDir::toNativeSeparators(path)));
+    tools::report(QStringLiteral("Кроссворд выведен в файл %1.").arg(QDir::toNativeSeparators(*file)));
     return 0;
 }

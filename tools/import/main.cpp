@@ -60,25 +60,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-import"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Записывает кроссворд из файла ipuz (до 15 × 15 клеток) как кроссворд программы: "
-        "слова нумеруются, как при записи, вопросы попадают в поля с номерами слов."));
-    parser.addHelpOption();
     const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Заменить записанный кроссворд."));
-    const QCommandLineOption folderOption = tools::dataFolderOption();
-    parser.addOption(replace);
-    parser.addOption(folderOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("FILE.ipuz"));
-    parser.process(app);
+    tools::processCommandLine(parser, app,
+                              QStringLiteral("Записывает кроссворд из файла ipuz (до 15 × 15 клеток) как кроссворд "
+                                             "программы: слова нумеруются, как при записи, вопросы попадают в поля с "
+                                             "номерами слов."),
+                              replace, QStringLiteral("FILE.ipuz"));
 
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
+    const std::optional<QString> file = tools::singleFile(parser);
+    if (!file) {
         tools::tell(QStringLiteral("Укажите один файл ipuz, например: krossvord-import кроссворд.ipuz"));
         return 2;
     }
-    const std::optional<QByteArray> bytes = readInput(files.front());
+    const std::optional<QByteArray> bytes = readInput(*file);
     if (!bytes)
-        return refuse(QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(files.front())));
+        return refuse(QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(*file)));
 
     const auto read = sheet::readIpuz(*bytes);
     if (const auto *error = std::get_if<sheet::IpuzError>(&read))
@@ -89,7 +85,7 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))
         return refuse(*message);
 
-    const storage::DataFolder folder = tools::dataFolder(parser, folderOption);
+    const storage::DataFolder folder = tools::dataFolder(parser);
     if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
         return refuse(*why);
 
