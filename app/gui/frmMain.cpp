@@ -209,9 +209,12 @@ void frmMain::watchGridKeys()
 {
     auto *keys = new GridKeyFilter(
         [this](const GridKey &key) {
-            bool taken = false;
-            handle([this, &key, &taken] { taken = pressGridKey(state_, history_, key); });
-            return taken;
+            // A key the grid does not take changes nothing, so Tab, Space and Enter leave the
+            // controls as they are.
+            if (!pressGridKey(state_, history_, key))
+                return false;
+            showState();
+            return true;
         },
         this);
     const Controls &c = controls_;

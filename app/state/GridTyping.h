@@ -25,7 +25,8 @@ void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButto
 // A key pressed while no clue box has the focus. Arrows move the cursor over the shown cells
 // and set the typing direction; a Cyrillic letter writes its capital and moves on; Backspace
 // empties and moves back, Delete empties; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-// Returns whether the key was the grid's; any other key keeps its own meaning.
+// Returns whether the key was the grid's; any other key changes nothing here and keeps its own
+// meaning.
 bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key);
 
 // Save, Open, a change of guess mode and Clean-up change the grid outside the history: the
