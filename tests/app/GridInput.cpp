@@ -29,9 +29,7 @@ void click(QWindow *window, Qt::Key key, const QString &text, Qt::KeyboardModifi
 
 void pressCell(StartedWindow &started, int cell, Qt::MouseButton button)
 {
-    const QPoint centre = started.control<QLabel>("Label1", cell)->geometry().center();
-    started.pressAt(centre, button);
-    started.releaseAt(centre, button);
+    started.clickAt(started.control<QLabel>("Label1", cell)->geometry().center(), button);
 }
 
 void writeWithMouse(StartedWindow &started, int paletteIndex, std::initializer_list<int> cells)

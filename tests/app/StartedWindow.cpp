@@ -2,6 +2,8 @@
 
 #include "DataFolder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 namespace krossvord::test {
@@ -23,6 +25,23 @@ void StartedWindow::pressAt(QPoint position, Qt::MouseButton button, Qt::Keyboar
 void StartedWindow::releaseAt(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     QTest::mouseRelease(window_->windowHandle(), button, modifiers, position);
+}
+
+void StartedWindow::clickAt(QPoint position, Qt::MouseButton button)
+{
+    pressAt(position, button);
+    releaseAt(position, button);
+}
+
+void StartedWindow::click(const QString &name)
+{
+    QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+}
+
+QString focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
 }
 
 }  // namespace krossvord::test

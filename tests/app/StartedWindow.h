@@ -35,15 +35,22 @@ public:
     }
 
     // A mouse button going down and coming up at a point of the window, delivered through the
-    // window system to whatever control stands there.
+    // window system to whatever control stands there; clickAt() does both.
     void pressAt(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
     void releaseAt(QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void clickAt(QPoint position, Qt::MouseButton button);
+
+    // A left click on the button or check box with this object name.
+    void click(const QString &name);
 
 private:
     ModalDialogAnswerer answerer_;
     app::QtDialogs dialogs_;
     std::unique_ptr<TestingFrmMain> window_;
 };
+
+// The object name of the control that has the focus; empty when none has it.
+QString focusName();
 
 }  // namespace krossvord::test
 

@@ -14,6 +14,7 @@
 
 using namespace krossvord;
 using test::StartedWindow;
+using test::focusName;
 
 namespace {
 
@@ -36,12 +37,6 @@ const QString kSelection = QStringLiteral("Выделение");
 const QString kDropped = QStringLiteral("Перенос");
 constexpr int kBox = 3;
 
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
-
 void closePopups()
 {
     while (QWidget *popup = QApplication::activePopupWidget())
@@ -53,8 +48,7 @@ void closePopups()
 void chooseFromContextMenu(StartedWindow &started, QLineEdit *box, const QString &entry)
 {
     const QPoint inBox = box->geometry().center();
-    started.pressAt(inBox, Qt::RightButton);
-    started.releaseAt(inBox, Qt::RightButton);
+    started.clickAt(inBox, Qt::RightButton);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QAction *chosen = nullptr;
@@ -99,8 +93,7 @@ void takeRoute(StartedWindow &started, QLineEdit *box, ClueRoute route)
     case ClueRoute::MenuUndo:
         return chooseFromContextMenu(started, box, QStringLiteral("Undo"));
     case ClueRoute::MiddleButtonPaste:
-        started.pressAt(inBox, Qt::MiddleButton);
-        return started.releaseAt(inBox, Qt::MiddleButton);
+        return started.clickAt(inBox, Qt::MiddleButton);
     case ClueRoute::Drop:
         return dropText(box, kDropped);
     // Keys go to the box itself: in guess mode it never holds the focus, but the window must not
@@ -192,8 +185,7 @@ void ClueBoxesTest::everyEditingRouteChangesAClueOnlyInComposerMode()
     const FormState &state = started.window().state();
     auto *box = started.control<QLineEdit>("txt", kBox);
     const QPoint inBox = box->geometry().center();
-    started.pressAt(inBox, Qt::LeftButton);
-    started.releaseAt(inBox, Qt::LeftButton);
+    started.clickAt(inBox, Qt::LeftButton);
     test::typeText(box, kClue);
     QCOMPARE(state.txt[kBox], kClue);
     if (guessMode) {

@@ -8,8 +8,6 @@
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -38,11 +36,6 @@ const QStringList kHeroWords = {QStringLiteral("ГЕРОЙ 0 0 1"), QStringLiter
 const QStringList kHeroClues = {QStringLiteral("Смелый человек"), QStringLiteral("Колючий зверёк"),
                                 QStringLiteral("Им мажут ссадину")};
 
-void click(StartedWindow &started, const QString &name)
-{
-    QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
-}
-
 void typeClues(StartedWindow &started, const QStringList &clues)
 {
     for (int i = 0; i < clues.size(); ++i) {
@@ -55,7 +48,7 @@ void typeClues(StartedWindow &started, const QStringList &clues)
 // Save, which must come back without a message.
 bool save(StartedWindow &started)
 {
-    click(started, QStringLiteral("Command1"));
+    started.click(QStringLiteral("Command1"));
     return started.answerer().takeSeen().isEmpty();
 }
 
@@ -79,7 +72,7 @@ QString caption(StartedWindow &started, int cell)
 QString checkResult(StartedWindow &started)
 {
     started.answerer().pressOk();
-    click(started, QStringLiteral("cmdTest"));
+    started.click(QStringLiteral("cmdTest"));
     const QList<SeenDialog> seen = started.answerer().takeSeen();
     return seen.size() == 1 ? seen.first().text : QStringLiteral("%1 dialogs").arg(seen.size());
 }
@@ -92,12 +85,6 @@ QList<int> cursorCells(StartedWindow &started)
             cells.append(i);
     }
     return cells;
-}
-
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
 }
 
 }  // namespace
@@ -164,13 +151,13 @@ void KeyboardTest::aPuzzleWithShortIAndYoIsStoredOpenedAndSolvedByKeyboardAndChe
 
     StartedWindow solver(folder.path());
     solver.answerer().takeSeen();  // the authorship notice
-    click(solver, QStringLiteral("cmdOpenDB"));
+    solver.click(QStringLiteral("cmdOpenDB"));
     QVERIFY(solver.answerer().takeSeen().isEmpty());
     QCOMPARE(caption(solver, 4), QStringLiteral("Й"));
     QCOMPARE(caption(solver, 45), QStringLiteral("Ё"));
     QCOMPARE(solver.control<QLineEdit>("txt", 1)->text(), kHeroClues[1]);
 
-    click(solver, QStringLiteral("chb"));
+    solver.click(QStringLiteral("chb"));
     pressCell(solver, 0, Qt::RightButton);
     // Typing stops before the hidden cells at the word ends.
     pressKeys(solver, QStringLiteral("геройй ↓ одд"));
@@ -204,7 +191,7 @@ void KeyboardTest::saveOpenGuessModeAndCleanUpStartTheHistoryAgain()
     started.answerer().takeSeen();
     pressCell(started, 0, Qt::RightButton);
     pressKeys(started, QStringLiteral("к"));
-    click(started, command);
+    started.click(command);
     QVERIFY(started.answerer().takeSeen().isEmpty());
     pressKeys(started, QStringLiteral("^Z ^Z ^Y"));
     QCOMPARE(caption(started, 0), afterUndo);
@@ -219,13 +206,13 @@ void KeyboardTest::leavingGuessModeStartsTheHistoryAgain()
     started.answerer().takeSeen();  // the authorship notice
     pressCell(started, 0, Qt::RightButton);
     pressKeys(started, QStringLiteral("к"));
-    click(started, QStringLiteral("chb"));
+    started.click(QStringLiteral("chb"));
     pressCell(started, 0, Qt::RightButton);
     pressKeys(started, QStringLiteral("м"));  // the solver's entry
 
     // An empty word table leaves the solver's entry on the grid; undo must not reach behind it.
     started.answerer().typeAndPressOk(password);
-    click(started, QStringLiteral("chb"));
+    started.click(QStringLiteral("chb"));
     QCOMPARE(started.answerer().takeSeen().size(), 1);
     pressKeys(started, QStringLiteral("^Z"));
     QCOMPARE(caption(started, 0), QStringLiteral("М"));

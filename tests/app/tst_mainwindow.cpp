@@ -1,5 +1,6 @@
 #include "ApplicationSetUp.h"
 #include "ComposerPassword.h"
+#include "GridInput.h"
 #include "KeyboardInput.h"
 #include "NumberMarkers.h"
 #include "QtDialogs.h"
@@ -23,6 +24,7 @@
 
 using namespace krossvord;
 using test::StartedWindow;
+using test::focusName;
 
 namespace {
 
@@ -45,12 +47,6 @@ QStringList tabStops()
     appendArray(stops, "txt", kClueCount);
     stops << QStringLiteral("cmdExit") << QStringLiteral("chb") << QStringLiteral("cmdTest");
     return stops;
-}
-
-QString focusName()
-{
-    const QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
 }
 
 int filledCells(const FormState &state)
@@ -330,9 +326,7 @@ void MainWindowTest::everyControlHasARussianAccessibleName()
 
     auto *cell = started.control<QLabel>("Label1", 16);
     QCOMPARE(cell->accessibleName(), QStringLiteral("Клетка: строка 2, столбец 2, пусто"));
-    const QPoint centre = cell->geometry().center();
-    started.pressAt(centre, Qt::LeftButton);
-    started.releaseAt(centre, Qt::LeftButton);
+    test::pressCell(started, 16);
     QCOMPARE(cell->accessibleName(), QStringLiteral("Клетка: строка 2, столбец 2, буква А"));
     QCOMPARE(started.control<QPushButton>("cmd", 20)->accessibleName(), QStringLiteral("Буква А"));
     QCOMPARE(started.control<QLineEdit>("txt", 34)->accessibleName(), QStringLiteral("Вопрос 35"));
@@ -399,8 +393,7 @@ void MainWindowTest::halfHiddenSecondAIsTheTwentyFirstStopAndWritesA()
     QCOMPARE(started.window().state().intLetter, qint16(20));
 
     auto *label = started.control<QLabel>("Label1", 0);
-    started.pressAt(label->geometry().center(), Qt::LeftButton);
-    started.releaseAt(label->geometry().center(), Qt::LeftButton);
+    started.clickAt(label->geometry().center(), Qt::LeftButton);
     QCOMPARE(label->text(), QStringLiteral("А"));
 }
 
@@ -461,11 +454,8 @@ void MainWindowTest::hiddenCellGetsNoPresses()
     auto *label = started.control<QLabel>("Label1", 40);
     QVERIFY(!label->isVisible());
 
-    const QPoint centre = label->geometry().center();
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        started.pressAt(centre, button);
-        started.releaseAt(centre, button);
-    }
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        test::pressCell(started, 40, button);
     QCOMPARE(window.state().Label1[40].caption, QStringLiteral("Ж"));
     QCOMPARE(filledCells(window.state()), 1);
 }
@@ -485,8 +475,7 @@ void MainWindowTest::pressOnAVisibleMarkerReachesTheCellBeneath()
     auto *cell = started.control<QLabel>("Label1", 16);
     QVERIFY(cell->geometry().contains(onMarker));
 
-    started.pressAt(onMarker, Qt::LeftButton);
-    started.releaseAt(onMarker, Qt::LeftButton);
+    started.clickAt(onMarker, Qt::LeftButton);
     QCOMPARE(cell->text(), QStringLiteral("А"));
 }
 
@@ -561,8 +550,7 @@ void MainWindowTest::clueBoxesTakeTheFocusOnlyInComposerMode()
         QTest::keyClick(open, Qt::Key_Tab);
     } else {
         const QPoint inBox = started.control<QLineEdit>("txt", box)->geometry().center();
-        started.pressAt(inBox, Qt::LeftButton);
-        started.releaseAt(inBox, Qt::LeftButton);
+        started.clickAt(inBox, Qt::LeftButton);
     }
     QCOMPARE(focusName(), focus);
 
@@ -633,9 +621,7 @@ void MainWindowTest::exitEndsTheProgramWithoutAQuestion()
 
     StartedWindow started(dataFolder_.path());
     test::TestingFrmMain &window = started.window();
-    const QPoint cell = started.control<QLabel>("Label1", 0)->geometry().center();
-    started.pressAt(cell, Qt::LeftButton);
-    started.releaseAt(cell, Qt::LeftButton);
+    test::pressCell(started, 0);
     if (guessMode)
         QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
     started.answerer().takeSeen();
@@ -661,19 +647,13 @@ void MainWindowTest::windowPictureIsWrittenForReview()
 {
     StartedWindow started(dataFolder_.path());
     test::TestingFrmMain &window = started.window();
-    const auto write = [&](int palette, int cell) {
-        QTest::mouseClick(started.control<QPushButton>("cmd", palette), Qt::LeftButton);
-        const QPoint centre = started.control<QLabel>("Label1", cell)->geometry().center();
-        started.pressAt(centre, Qt::LeftButton);
-        started.releaseAt(centre, Qt::LeftButton);
-    };
     // КОТ across from row 0, column 1; КИТ down from the same К; ЩИ across row 1.
-    write(9, 1);
-    write(13, 2);
-    write(17, 3);
-    write(8, 16);
-    write(17, 31);
-    write(25, 15);
+    test::writeWithMouse(started, 9, {1});
+    test::writeWithMouse(started, 13, {2});
+    test::writeWithMouse(started, 17, {3});
+    test::writeWithMouse(started, 8, {16});
+    test::writeWithMouse(started, 17, {31});
+    test::writeWithMouse(started, 25, {15});
     compose::RightNum(window.state());
     compose::NumberMarkers(window.state());
     compose::SetNum(window.state(), 0, 1);

@@ -5,7 +5,6 @@
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,17 +21,12 @@ namespace {
 const QString kDiffers = QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
                                         "печатается записанный. Записать кроссворд с экрана перед печатью?");
 
-void click(StartedWindow &started, const QString &name)
-{
-    QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
-}
-
 // The small puzzle stored and opened in a started window, the dialogs seen so far forgotten.
 struct OpenedSmallPuzzle {
     OpenedSmallPuzzle()
     {
         test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
-        click(started, QStringLiteral("cmdOpenDB"));
+        started.click(QStringLiteral("cmdOpenDB"));
         started.answerer().takeSeen();
     }
 

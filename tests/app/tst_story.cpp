@@ -6,7 +6,6 @@
 #include "StartedWindow.h"
 #include "WordTableSchema.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +33,6 @@ QStringList captions(StartedWindow &started, std::initializer_list<int> cells)
     for (const int cell : cells)
         texts.append(started.control<QLabel>("Label1", cell)->text());
     return texts;
-}
-
-void click(StartedWindow &started, const QString &name)
-{
-    QTest::mouseClick(started.control<QAbstractButton>(name), Qt::LeftButton);
 }
 
 // The one dialog that came up since the last look; an empty one when there were more or none.
@@ -94,13 +88,13 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     auto *secondClue = started.control<QLineEdit>("txt", 1);
     QTest::mouseClick(secondClue, Qt::LeftButton);
     typeText(secondClue, QStringLiteral("Морской великан"));
-    click(started, QStringLiteral("Command1"));
+    started.click(QStringLiteral("Command1"));
     QVERIFY(started.answerer().takeSeen().isEmpty());
     QVERIFY(started.control<QLabel>("lblNum", 0)->isVisible());
     QVERIFY(started.control<QLabel>("lblNum", 1)->isVisible());
 
     // Guess mode: only the puzzle's cells stay, and they are empty.
-    click(started, QStringLiteral("chb"));
+    started.click(QStringLiteral("chb"));
     QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
     QVERIFY(!started.control<QLabel>("Label1", 3)->isVisible());
     QVERIFY(started.control<QLabel>("Label1", 30)->isVisible());
@@ -113,14 +107,14 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     writeWithMouse(started, kPaletteT, {2});
     writeWithMouse(started, kPaletteI, {15});
     started.answerer().pressOk();
-    click(started, QStringLiteral("cmdTest"));
+    started.click(QStringLiteral("cmdTest"));
     SeenDialog result = onlyDialog(started);
     QCOMPARE(result.text, QStringLiteral("Кроссворд отгадан неправильно"));
     QCOMPARE(result.title, QStringLiteral("Ошибка"));
 
     writeWithMouse(started, kPaletteT, {30});
     started.answerer().pressOk();
-    click(started, QStringLiteral("cmdTest"));
+    started.click(QStringLiteral("cmdTest"));
     result = onlyDialog(started);
     QCOMPARE(result.text, QStringLiteral("Кроссворд отгадан правильно"));
     QCOMPARE(result.title, QStringLiteral("Поздравления!!!"));
@@ -129,7 +123,7 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     // Leaving guess mode: a wrong password keeps it and empties the entries.
     started.answerer().typeAndPressOk(QStringLiteral("Составитель 8"));
     started.answerer().pressOk();
-    click(started, QStringLiteral("chb"));
+    started.click(QStringLiteral("chb"));
     const QList<SeenDialog> refused = started.answerer().takeSeen();
     QCOMPARE(refused.size(), 2);
     QCOMPARE(refused[0].title, QStringLiteral("Защита"));
@@ -144,7 +138,7 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
 
     // The right password brings the composer's puzzle back.
     started.answerer().typeAndPressOk(kComposerPassword);
-    click(started, QStringLiteral("chb"));
+    started.click(QStringLiteral("chb"));
     QCOMPARE(onlyDialog(started).title, QStringLiteral("Защита"));
     QVERIFY(!started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
     QCOMPARE(captions(started, {0, 1, 2, 15, 30}),
