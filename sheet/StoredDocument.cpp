@@ -6,8 +6,6 @@
 #include "StorageMessages.h"
 #include "WordTable.h"
 
-#include <QFileInfo>
-
 namespace krossvord::sheet {
 
 namespace {
@@ -32,21 +30,6 @@ storage::Result<StoredWords> readWordsAndChecksum(const storage::DataFolder &fol
     return StoredWords{std::move(records).value(), checksum.value()};
 }
 
-// The clue file Open would read: a staged file whose checksum was committed with the words
-// belongs to them; otherwise the clue file in place. Save stages beside the file that a link at
-// the clue file points to.
-storage::Result<QByteArray> readClueBytes(const storage::DataFolder &folder, qint32 recordedChecksum)
-{
-    const storage::Result<QString> target = storage::clueFileTarget(folder.clueFilePath());
-    const QString staged = storage::stagedClueFilePath(target.ok() ? target.value() : folder.clueFilePath());
-    if (QFileInfo(staged).isFile()) {
-        storage::Result<QByteArray> stagedBytes = storage::readClueFile(staged);
-        if (stagedBytes.ok() && storage::clueChecksum(stagedBytes.value()) == recordedChecksum)
-            return stagedBytes;
-    }
-    return storage::readClueFile(folder.clueFilePath());
-}
-
 }  // namespace
 
 std::variant<StoredDocument, storage::StorageError> readStoredDocument(const storage::DataFolder &folder)
@@ -61,7 +44,7 @@ std::variant<StoredDocument, storage::StorageError> readStoredDocument(const sto
         if (words.value().records.empty())
             return storage::fileError(message::kNoStoredPuzzle, folder.databasePath());
 
-        const storage::Result<QByteArray> bytes = readClueBytes(folder, words.value().clueChecksum);
+        const storage::Result<QByteArray> bytes = storage::readSavedClueFile(folder, words.value().clueChecksum);
         const bool pairedWithTheWords = words.value().clueChecksum == 0 ||
                                         (bytes.ok() && storage::clueChecksum(bytes.value()) == words.value().clueChecksum);
         if (!pairedWithTheWords && attempt < kAttempts)

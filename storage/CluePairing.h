@@ -31,6 +31,11 @@ struct SettledClues {
 // under its name is none of Save's doing, and is left to the next Save to clear away.
 Result<SettledClues> settleClueFile(const DataFolder &folder);
 
+// The bytes of the saved clues as settleClueFile would leave them, for a reader that must not
+// change the folder: the staged clue file when the words were committed with its checksum,
+// otherwise the clue file.
+Result<QByteArray> readSavedClueFile(const DataFolder &folder, qint32 recordedChecksum);
+
 }  // namespace krossvord::storage
 
 #endif
