@@ -39,14 +39,6 @@ FormState fullGridPuzzle()
     return state;
 }
 
-compose::WordList wordsOf(FormState state)
-{
-    compose::WordList words;
-    compose::captureGrid(state);
-    compose::ScanAcross(state, words);
-    return words;
-}
-
 // A temporary data folder whose database holds the empty word table.
 class EmptyFolder {
 public:
@@ -78,7 +70,7 @@ void BM_Save(benchmark::State &state)
         compose::Command1Click(form, dialogs, folder.folder());
         benchmark::DoNotOptimize(form);
     }
-    const std::size_t words = wordsOf(form).size();
+    const std::size_t words = compose::wordsOnGrid(form).size();
     if (!dialogs.lastError.isEmpty() || words < kMarkerCount || storedCount(folder.folder()) != words)
         state.SkipWithError("Save did not store the puzzle");
     state.counters["words"] = static_cast<double>(words);
@@ -89,7 +81,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 void BM_BareSqliteReplace(benchmark::State &state)
 {
     const EmptyFolder folder;
-    const compose::WordList words = wordsOf(fullGridPuzzle());
+    const compose::WordList words = compose::wordsOnGrid(fullGridPuzzle());
     const QString name = QStringLiteral("bench-bare");
     bool stored = true;
     for (auto _ : state) {

@@ -60,6 +60,14 @@ void captureGrid(FormState &state)
             state.strGrid[row][column] = state.Label1[i++].caption;
 }
 
+WordList wordsOnGrid(FormState state)
+{
+    captureGrid(state);
+    WordList words;
+    ScanAcross(state, words);
+    return words;
+}
+
 void ScanAcross(FormState &state, WordList &words)
 {
     scanLines(state, words, storage::kAcross,

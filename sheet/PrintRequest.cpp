@@ -32,10 +32,7 @@ std::vector<SheetKind> sheetsFor(const FormState &state)
 
 bool screenDiffersFrom(const FormState &state, const PuzzleDocument &stored)
 {
-    FormState scanned = state;
-    compose::captureGrid(scanned);
-    compose::WordList words;
-    compose::ScanAcross(scanned, words);
+    const compose::WordList words = compose::wordsOnGrid(state);
     const PuzzleDocument screen = documentOf({words.begin(), words.end()}, {state.txt.begin(), state.txt.end()});
     return screen.letters != stored.letters || screen.clues != stored.clues;
 }

@@ -59,10 +59,7 @@ compose::WordList wordsOf(const IpuzCrossword &crossword)
     FormState grid;
     for (int cell = 0; cell < kCellCount; ++cell)
         grid.Label1[cell].caption = crossword.letters[cell];
-    compose::captureGrid(grid);
-    compose::WordList words;
-    compose::ScanAcross(grid, words);
-    return words;
+    return compose::wordsOnGrid(std::move(grid));
 }
 
 }  // namespace

@@ -39,9 +39,7 @@ std::vector<storage::StoredRecord> fullGridRecords()
         if (row % 3 != 2 && column % 3 != 2)
             grid.Label1[cell].caption = alphabet[cell % alphabet.size()];
     }
-    compose::captureGrid(grid);
-    compose::WordList words;
-    compose::ScanAcross(grid, words);
+    const compose::WordList words = compose::wordsOnGrid(std::move(grid));
     return {words.begin(), words.end()};
 }
 
