@@ -29,8 +29,8 @@ FormState fullGridPuzzle()
 {
     FormState state;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const int row = layout::cellRow(cell);
-        const int column = layout::cellColumn(cell);
+        const int row = cellRow(cell);
+        const int column = cellColumn(cell);
         if ((column + 2 * row) % 5 != 4)
             state.Label1[cell].caption = layout::paletteCaption(cell % kPaletteSize);
     }

@@ -7,8 +7,8 @@ namespace krossvord::app {
 QString cellAccessibleName(int index, const QString &caption)
 {
     const QString place = QStringLiteral("Клетка: строка %1, столбец %2")
-                              .arg(layout::cellRow(index) + 1)
-                              .arg(layout::cellColumn(index) + 1);
+                              .arg(cellRow(index) + 1)
+                              .arg(cellColumn(index) + 1);
     return caption.isEmpty() ? place + QStringLiteral(", пусто")
                              : place + QStringLiteral(", буква ") + caption;
 }

@@ -2,6 +2,7 @@
 #define KROSSVORD_FORMSTATE_H
 
 #include "GridCursor.h"
+#include "puzzle/Grid.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 
 namespace krossvord {
 
-inline constexpr int kGridSide = 15;
-inline constexpr int kCellCount = kGridSide * kGridSide;
 inline constexpr int kMarkerCount = 64;
 inline constexpr int kClueCount = 35;
 inline constexpr int kPaletteSize = 32;

@@ -31,8 +31,8 @@ Step backward(TypingDirection direction)
 // The cell one step away, or none past the grid's edge.
 std::optional<int> neighbour(int cell, Step step)
 {
-    const int row = layout::cellRow(cell) + step.rows;
-    const int column = layout::cellColumn(cell) + step.columns;
+    const int row = cellRow(cell) + step.rows;
+    const int column = cellColumn(cell) + step.columns;
     if (row < 0 || row >= kGridSide || column < 0 || column >= kGridSide)
         return std::nullopt;
     return row * kGridSide + column;

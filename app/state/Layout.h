@@ -16,9 +16,7 @@ inline constexpr float kGridOrigin = 120.0f;
 inline constexpr float kCellPitch = 480.0f;
 inline constexpr float kCellSize = 495.0f;
 
-// Cell index = row * 15 + column; callers pass an index in 0..224.
-constexpr int cellRow(int index) { return index / kGridSide; }
-constexpr int cellColumn(int index) { return index % kGridSide; }
+// Callers pass a cell index in 0..224.
 constexpr float cellLeft(int index) { return kGridOrigin + kCellPitch * static_cast<float>(cellColumn(index)); }
 constexpr float cellTop(int index) { return kGridOrigin + kCellPitch * static_cast<float>(cellRow(index)); }
 

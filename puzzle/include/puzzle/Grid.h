@@ -1,0 +1,55 @@
+#ifndef KROSSVORD_PUZZLE_GRID_H
+#define KROSSVORD_PUZZLE_GRID_H
+
+#include <QtGlobal>
+
+#include <optional>
+
+// The grid's geometry: 15 × 15 cells, index = row * 15 + column, rows top to bottom and columns
+// left to right, both from 0.
+namespace krossvord {
+
+inline constexpr int kGridSide = 15;
+inline constexpr int kCellCount = kGridSide * kGridSide;
+
+// A word runs along its row (across) or down its column. The values are the stored codes.
+enum class Direction : qint16 { Across = 1, Down = 2 };
+
+// The direction a stored code names; none for any other code.
+constexpr std::optional<Direction> directionFromCode(qint16 code)
+{
+    if (code == static_cast<qint16>(Direction::Across))
+        return Direction::Across;
+    if (code == static_cast<qint16>(Direction::Down))
+        return Direction::Down;
+    return std::nullopt;
+}
+
+constexpr qint16 directionCode(Direction direction) { return static_cast<qint16>(direction); }
+
+constexpr bool onGrid(int row, int column)
+{
+    return row >= 0 && row < kGridSide && column >= 0 && column < kGridSide;
+}
+
+constexpr bool isCellIndex(int index) { return index >= 0 && index < kCellCount; }
+
+// Callers pass a row and column on the grid (onGrid) or an index in 0..224 (isCellIndex).
+constexpr int cellIndex(int row, int column) { return row * kGridSide + column; }
+constexpr int cellRow(int index) { return index / kGridSide; }
+constexpr int cellColumn(int index) { return index % kGridSide; }
+
+// The cell index of (row, column), or none when it is off the grid.
+constexpr std::optional<int> cellAt(int row, int column)
+{
+    if (!onGrid(row, column))
+        return std::nullopt;
+    return cellIndex(row, column);
+}
+
+// How far the index moves from one letter of a word to the next.
+constexpr int indexStep(Direction direction) { return direction == Direction::Across ? 1 : kGridSide; }
+
+}  // namespace krossvord
+
+#endif
