@@ -3,6 +3,7 @@
 
 #include "GridCursor.h"
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 #include <QString>
 
@@ -10,8 +11,6 @@
 
 namespace krossvord {
 
-inline constexpr int kMarkerCount = 64;
-inline constexpr int kClueCount = 35;
 inline constexpr int kPaletteSize = 32;
 
 // A grid cell: its caption is its letter, the empty caption an empty cell.

@@ -34,7 +34,8 @@ constexpr bool onGrid(int row, int column)
 
 constexpr bool isCellIndex(int index) { return index >= 0 && index < kCellCount; }
 
-// Callers pass a row and column on the grid (onGrid) or an index in 0..224 (isCellIndex).
+// The index of a row and column on the grid (onGrid); for others it is another cell's or none
+// (isCellIndex). cellRow and cellColumn take an index in 0..224.
 constexpr int cellIndex(int row, int column) { return row * kGridSide + column; }
 constexpr int cellRow(int index) { return index / kGridSide; }
 constexpr int cellColumn(int index) { return index % kGridSide; }

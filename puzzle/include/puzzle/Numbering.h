@@ -1,0 +1,40 @@
+#ifndef KROSSVORD_PUZZLE_NUMBERING_H
+#define KROSSVORD_PUZZLE_NUMBERING_H
+
+#include "puzzle/Grid.h"
+#include "puzzle/PlacedWord.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// How the words of a grid are found and numbered: the across words row by row, left to right,
+// then the down words column by column, top to bottom; the word at place k (from 0) carries
+// number k + 1, the first 64 words alone, and numbers 1..35 have a clue.
+namespace krossvord {
+
+inline constexpr int kMarkerCount = 64;  // numbered words; the window has one marker per number
+inline constexpr int kClueCount = 35;    // numbers with a clue
+
+// The letters on the grid by cell index; an empty string is an empty cell.
+using GridLetters = std::array<QString, kCellCount>;
+
+// Every maximal run of two or more letters along the rows (across) or down the columns, in
+// numbering order. A run's text is its cells' strings joined; its length counts cells.
+std::vector<PlacedWord> wordsAlong(const GridLetters &letters, Direction direction);
+
+// The words of the grid in numbering order: the across words, then the down words.
+std::vector<PlacedWord> wordsOf(const GridLetters &letters);
+
+// The number of the word at `place` (from 0) in numbering order; none past the 64th.
+std::optional<int> wordNumber(std::size_t place);
+
+// The clue box (from 0) of a word number; none for a number without a clue.
+std::optional<int> clueBox(int number);
+
+}  // namespace krossvord
+
+#endif
