@@ -57,8 +57,8 @@ void paintBareSheet(QPdfWriter &writer, const sheet::PuzzleDocument &document)
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (document.letters[cell].isEmpty())
             continue;
-        const double left = 15 + (cell % kGridSide) * sheet::kCellMm;
-        const double top = sheet::kGridTopMm + (cell / kGridSide) * sheet::kCellMm;
+        const double left = 15 + cellColumn(cell) * sheet::kCellMm;
+        const double top = sheet::kGridTopMm + cellRow(cell) * sheet::kCellMm;
         painter.drawRect(at(left, top, sheet::kCellMm, sheet::kCellMm));
         QStringList numbers;
         for (const int number : document.numbersAt(cell))

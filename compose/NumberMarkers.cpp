@@ -20,7 +20,7 @@ void RightNum(FormState &state)
 
 void SetNum(FormState &state, qint16 intCount, qint16 intLocate)
 {
-    if (intCount < 0 || intCount >= kMarkerCount || intLocate < 0 || intLocate >= kCellCount)
+    if (intCount < 0 || intCount >= kMarkerCount || !isCellIndex(intLocate))
         return;
 
     const float cellLeft = layout::cellLeft(intLocate);

@@ -7,8 +7,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace krossvord::compose {
 
 namespace {
@@ -26,14 +24,13 @@ QString unstorableClue(int box, const storage::DataFolder &folder)
     return message::kUnstorableClue.arg(box + 1).arg(QDir::toNativeSeparators(folder.clueFilePath()));
 }
 
-// Marks the first 64 words; the pool has no marker for the others.
+// Marks the words that carry a number; the pool has no marker for the others.
 void placeMarkers(FormState &state, const WordList &words)
 {
     RightNum(state);
     NumberMarkers(state);
-    const std::size_t numbered = std::min(words.size(), std::size_t{kMarkerCount});
-    for (std::size_t k = 0; k < numbered; ++k)
-        SetNum(state, static_cast<qint16>(k), static_cast<qint16>(words[k].row * kGridSide + words[k].column));
+    for (std::size_t k = 0; k < words.size() && wordNumber(k); ++k)
+        SetNum(state, static_cast<qint16>(k), static_cast<qint16>(cellIndex(words[k].row, words[k].column)));
 }
 
 }  // namespace

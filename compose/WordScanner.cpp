@@ -1,84 +1,63 @@
 #include "WordScanner.h"
 
+#include "StoredWords.h"
+
 namespace krossvord::compose {
 
 namespace {
 
-// The letters that follow one another in the row or column being scanned. Its length counts
-// cells, not UTF-16 units, so a start position is always on the grid.
-struct Run {
-    QString text;
-    int cells = 0;
-
-    void append(const QString &letter)
-    {
-        text += letter;
-        ++cells;
-    }
-};
-
-// A run of two or more letters is a word; any run is emptied. `end` is the row or column
-// just past the run's last letter; `line` is the row (across) or column (down) scanned.
-void closeRun(FormState &state, WordList &words, Run &run, int line, int end, qint16 direction)
+GridLetters capturedLetters(const FormState &state)
 {
-    if (run.cells >= 2) {
-        const auto start = static_cast<qint16>(end - run.cells);
-        const auto fixed = static_cast<qint16>(line);
-        if (direction == storage::kAcross)
-            words.push_back({run.text, fixed, start, direction});
-        else
-            words.push_back({run.text, start, fixed, direction});
-        ++state.intWord;
-    }
-    run = Run{};
+    GridLetters letters;
+    for (int row = 0; row < kGridSide; ++row)
+        for (int column = 0; column < kGridSide; ++column)
+            letters[cellIndex(row, column)] = state.strGrid[row][column];
+    return letters;
 }
 
-// Walks every line of the grid; cellAt(line, position) is the strGrid entry scanned.
-template <typename CellAt>
-void scanLines(FormState &state, WordList &words, qint16 direction, CellAt cellAt)
+// Each word found advances intWord by one.
+void scan(FormState &state, WordList &words, Direction direction)
 {
-    Run run;
-    for (int line = 0; line < kGridSide; ++line) {
-        for (int position = 0; position < kGridSide; ++position) {
-            const QString &letter = cellAt(line, position);
-            if (!letter.isEmpty())
-                run.append(letter);
-            else
-                closeRun(state, words, run, line, position, direction);
-        }
-        closeRun(state, words, run, line, kGridSide, direction);
+    for (const PlacedWord &word : wordsAlong(capturedLetters(state), direction)) {
+        words.push_back(recordOf(word));
+        ++state.intWord;
     }
+}
+
+GridLetters cellLetters(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return letters;
 }
 
 }  // namespace
 
 void captureGrid(FormState &state)
 {
-    int i = 0;
     for (int row = 0; row < kGridSide; ++row)
         for (int column = 0; column < kGridSide; ++column)
-            state.strGrid[row][column] = state.Label1[i++].caption;
+            state.strGrid[row][column] = state.Label1[cellIndex(row, column)].caption;
 }
 
-WordList wordsOnGrid(FormState state)
+WordList wordsOnGrid(const FormState &state)
 {
-    captureGrid(state);
     WordList words;
-    ScanAcross(state, words);
+    for (const PlacedWord &word : wordsOf(cellLetters(state)))
+        words.push_back(recordOf(word));
     return words;
 }
 
 void ScanAcross(FormState &state, WordList &words)
 {
-    scanLines(state, words, storage::kAcross,
-              [&state](int row, int column) -> const QString & { return state.strGrid[row][column]; });
+    scan(state, words, Direction::Across);
     ScanDown(state, words);
 }
 
 void ScanDown(FormState &state, WordList &words)
 {
-    scanLines(state, words, storage::kDown,
-              [&state](int column, int row) -> const QString & { return state.strGrid[row][column]; });
+    scan(state, words, Direction::Down);
     state.intWord = 0;
 }
 

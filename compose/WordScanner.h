@@ -21,8 +21,8 @@ void ScanAcross(FormState &state, WordList &words);
 // Appends every down word of strGrid to words, then sets intWord back to 0.
 void ScanDown(FormState &state, WordList &words);
 
-// The words that Save would store from the state's cell captions, the state left as it is.
-WordList wordsOnGrid(FormState state);
+// The words that Save would store from the state's cell captions.
+WordList wordsOnGrid(const FormState &state);
 
 }  // namespace krossvord::compose
 

@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "NumberMarkers.h"
 #include "OpenCommand.h"
+#include "StoredWords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,12 +99,10 @@ void checkLoadedState(const FormState &state, const std::vector<storage::StoredR
             continue;
         }
         fuzzCheck(std::size_t(k) < records.size() && records[k], "a shown marker belongs to a readable record");
-        const storage::WordRecord &record = *records[k];
-        const int start = record.row * kGridSide + record.column;
-        fuzzCheck(record.direction == storage::kAcross || record.direction == storage::kDown,
-                  "only an across or down record shows its marker");
-        fuzzCheck(start >= 0 && start < kCellCount && standsOn(marker, start),
-                  "a shown marker stands on its record's first cell");
+        const std::optional<PlacedWord> word = compose::placedWordOf(*records[k]);
+        fuzzCheck(word.has_value(), "only an across or down record shows its marker");
+        const std::optional<int> start = numberCell(*word);
+        fuzzCheck(start && standsOn(marker, *start), "a shown marker stands on its record's first cell");
     }
 }
 

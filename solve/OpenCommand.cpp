@@ -4,8 +4,11 @@
 #include "OpenTask.h"
 #include "SolveMessages.h"
 #include "StoredPuzzle.h"
+#include "StoredWords.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace krossvord::solve {
 
@@ -13,40 +16,15 @@ namespace {
 
 using message::kErrorTitle;
 
-bool onGrid(int row, int column)
+// A word's place in the table is its word number; only the numbered ones get a marker. Its
+// letters go where Open has always put them.
+void placeWord(FormState &state, std::size_t place, const PlacedWord &word)
 {
-    return row >= 0 && row < kGridSide && column >= 0 && column < kGridSide;
-}
-
-// One text character per cell; a character outside the BMP is a surrogate pair and still one.
-qsizetype characterLength(const QString &text, qsizetype at)
-{
-    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2 : 1;
-}
-
-// Letters go from the start cell onward, one cell per character; an across word that is longer
-// than the rest of its row runs on into the next row. Nothing is written past the last cell.
-void placeLetters(FormState &state, const storage::WordRecord &record, int start)
-{
-    const int step = record.direction == storage::kAcross ? 1 : kGridSide;
-    int cell = start;
-    for (qsizetype at = 0; at < record.text.size() && cell < kCellCount; cell += step) {
-        const qsizetype length = characterLength(record.text, at);
-        state.Label1[cell].caption = record.text.mid(at, length);
-        at += length;
-    }
-}
-
-// A record's position in the table is its word number; only the first 64 have a marker.
-void placeRecord(FormState &state, std::size_t position, const storage::WordRecord &record)
-{
-    if (record.direction != storage::kAcross && record.direction != storage::kDown)
-        return;
-    const int start = record.row * kGridSide + record.column;
-    if (position < std::size_t{kMarkerCount} && start >= 0 && start < kCellCount)
-        compose::SetNum(state, static_cast<qint16>(position), static_cast<qint16>(start));
-    if (onGrid(record.row, record.column))
-        placeLetters(state, record, start);
+    const std::optional<int> cell = numberCell(word);
+    if (wordNumber(place) && cell)
+        compose::SetNum(state, static_cast<qint16>(place), static_cast<qint16>(*cell));
+    for (const PlacedLetter &letter : placedLetters(word))
+        state.Label1[letter.cell].caption = letter.letter;
 }
 
 void reportUnreadable(Dialogs &dialogs, const storage::DataFolder &folder, int count)
@@ -61,14 +39,12 @@ int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &reco
 {
     compose::RightNum(state);
     compose::NumberMarkers(state);
-    int unreadable = 0;
-    for (std::size_t position = 0; position < records.size(); ++position) {
-        if (records[position])
-            placeRecord(state, position, *records[position]);
-        else
-            ++unreadable;
+    const std::vector<std::optional<PlacedWord>> words = compose::placedWordsOf(records);
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        if (words[place])
+            placeWord(state, place, *words[place]);
     }
-    return unreadable;
+    return static_cast<int>(std::count(records.begin(), records.end(), std::nullopt));
 }
 
 void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)

@@ -38,7 +38,7 @@ EditHistory::~EditHistory() = default;
 
 void EditHistory::apply(FormState &state, const CaptionEdit &edit)
 {
-    if (edit.cell < 0 || edit.cell >= kCellCount)
+    if (!isCellIndex(edit.cell))
         return;
     stack_->push(new CaptionEditCommand(state, edit));
 }

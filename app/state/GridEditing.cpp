@@ -17,7 +17,7 @@ bool isGridButton(Qt::MouseButton button)
 
 void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
 {
-    if (index < 0 || index >= kCellCount || !isGridButton(button))
+    if (!isCellIndex(index) || !isGridButton(button))
         return;
     state.Label1[index].caption =
         button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();

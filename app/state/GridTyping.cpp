@@ -1,6 +1,7 @@
 #include "GridTyping.h"
 
 #include "Layout.h"
+#include "puzzle/Alphabet.h"
 
 #include <optional>
 
@@ -31,11 +32,7 @@ Step backward(TypingDirection direction)
 // The cell one step away, or none past the grid's edge.
 std::optional<int> neighbour(int cell, Step step)
 {
-    const int row = cellRow(cell) + step.rows;
-    const int column = cellColumn(cell) + step.columns;
-    if (row < 0 || row >= kGridSide || column < 0 || column >= kGridSide)
-        return std::nullopt;
-    return row * kGridSide + column;
+    return cellAt(cellRow(cell) + step.rows, cellColumn(cell) + step.columns);
 }
 
 bool shown(const FormState &state, int cell)
@@ -47,7 +44,7 @@ bool shown(const FormState &state, int cell)
 std::optional<int> editableCursorCell(const FormState &state)
 {
     const std::optional<int> cell = state.cursor.cell;
-    if (cell && *cell >= 0 && *cell < kCellCount && shown(state, *cell))
+    if (cell && isCellIndex(*cell) && shown(state, *cell))
         return cell;
     return std::nullopt;
 }
@@ -78,18 +75,6 @@ std::optional<int> firstShownCell(const FormState &state)
     return std::nullopt;
 }
 
-// The capital of a typed letter of the Russian alphabet (all 33, Ё included); none for any
-// other text.
-std::optional<QString> typedCapital(const QString &text)
-{
-    if (text.size() != 1)
-        return std::nullopt;
-    const QChar capital = text.front().toUpper();
-    if (capital == u'Ё' || (capital >= u'А' && capital <= u'Я'))
-        return QString(capital);
-    return std::nullopt;
-}
-
 // An edit that changes no caption is not worth an undo step: it only moves the cursor.
 void applyEdit(FormState &state, EditHistory &history, const CaptionEdit &edit)
 {
@@ -102,7 +87,7 @@ void applyEdit(FormState &state, EditHistory &history, const CaptionEdit &edit)
 void moveCursor(FormState &state, Step step, TypingDirection direction)
 {
     state.cursor.direction = direction;
-    if (state.cursor.cell && *state.cursor.cell >= 0 && *state.cursor.cell < kCellCount)
+    if (state.cursor.cell && isCellIndex(*state.cursor.cell))
         state.cursor.cell = nextShownCell(state, *state.cursor.cell, step);
     else
         state.cursor.cell = firstShownCell(state);
@@ -146,7 +131,7 @@ bool pressHistoryKey(EditHistory &history, const GridKey &key)
 
 void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
 {
-    if (index < 0 || index >= kCellCount || !isGridButton(button))
+    if (!isCellIndex(index) || !isGridButton(button))
         return;
     const QString before = state.Label1[index].caption;
     Label1MouseDown(state, index, button);
@@ -183,8 +168,8 @@ bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
         break;
     }
 
-    if (const std::optional<QString> capital = typedCapital(key.text))
-        return writeAtCursor(state, history, *capital, forward(state.cursor.direction));
+    if (const std::optional<QChar> capital = russianCapital(key.text))
+        return writeAtCursor(state, history, QString(*capital), forward(state.cursor.direction));
     return false;
 }
 

@@ -22,7 +22,7 @@ QStringList windowPicture(StartedWindow &started)
     for (int row = 0; row < kGridSide; ++row) {
         QString line;
         for (int column = 0; column < kGridSide; ++column) {
-            const auto *cell = started.control<QLabel>("Label1", row * kGridSide + column);
+            const auto *cell = started.control<QLabel>("Label1", cellIndex(row, column));
             line += cell->isHidden() ? QStringLiteral("#") : cell->text().isEmpty() ? QStringLiteral(".") : cell->text();
         }
         picture.append(line);

@@ -117,7 +117,7 @@ void WordScannerTest::captureCopiesEveryCellByRowAndColumn()
     captureGrid(state);
     for (int row = 0; row < kGridSide; ++row)
         for (int column = 0; column < kGridSide; ++column)
-            QCOMPARE(state.strGrid[row][column], QString::number(row * kGridSide + column));
+            QCOMPARE(state.strGrid[row][column], QString::number(cellIndex(row, column)));
 }
 
 void WordScannerTest::scansReadTheCaptureNotTheCells()

@@ -25,7 +25,7 @@ QStringList shownCells(const FormState &state)
     for (int row = 0; row < kGridSide; ++row) {
         QString line;
         for (int column = 0; column < kGridSide; ++column)
-            line += state.Label1[row * kGridSide + column].visible ? u'#' : u'.';
+            line += state.Label1[cellIndex(row, column)].visible ? u'#' : u'.';
         rows.append(line);
     }
     return rows;

@@ -5,8 +5,8 @@ namespace krossvord::test {
 void setGrid(FormState &state, const QStringList &rows)
 {
     for (int i = 0; i < kCellCount; ++i) {
-        const int row = i / kGridSide;
-        const int column = i % kGridSide;
+        const int row = cellRow(i);
+        const int column = cellColumn(i);
         const QChar letter = row < rows.size() && column < rows[row].size() ? rows[row][column] : QChar(u'.');
         state.Label1[i].caption = letter == u'.' || letter == u' ' ? QString() : QString(letter);
     }
@@ -18,7 +18,7 @@ QStringList gridPicture(const FormState &state)
     for (int row = 0; row < kGridSide; ++row) {
         QString line;
         for (int column = 0; column < kGridSide; ++column) {
-            const QString &caption = state.Label1[row * kGridSide + column].caption;
+            const QString &caption = state.Label1[cellIndex(row, column)].caption;
             line += caption.isEmpty() ? QStringLiteral(".") : caption;
         }
         rows.append(line);

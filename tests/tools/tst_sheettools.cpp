@@ -144,7 +144,7 @@ void SheetToolsTest::importOfAHandWritten13By13IsWhatOpenShows()
     QCOMPARE(dialogs.messages.size(), 0);
     QCOMPARE(state.txt[1], QStringLiteral("Нога зверя"));
     QCOMPARE(state.txt[4], QStringLiteral("Мать жены"));
-    QCOMPARE(state.Label1[12 * kGridSide + 1].caption, QStringLiteral("Ж"));
+    QCOMPARE(state.Label1[cellIndex(12, 1)].caption, QStringLiteral("Ж"));
     QVERIFY(state.lblNum[5].visible);
 }
 

@@ -1,0 +1,25 @@
+#ifndef KROSSVORD_STOREDWORDS_H
+#define KROSSVORD_STOREDWORDS_H
+
+#include "WordTable.h"
+#include "puzzle/PlacedWord.h"
+#include "puzzle/Puzzle.h"
+
+#include <optional>
+#include <vector>
+
+// The puzzle's words and the word table's records: the table keeps the direction as its code.
+namespace krossvord::compose {
+
+storage::WordRecord recordOf(const PlacedWord &word);
+
+// The word a record names; none when its direction is neither across nor down.
+std::optional<PlacedWord> placedWordOf(const storage::WordRecord &record);
+
+// The words of stored records in table order; a record that could not be read or names no
+// direction keeps its place empty.
+std::vector<std::optional<PlacedWord>> placedWordsOf(const std::vector<storage::StoredRecord> &records);
+
+}  // namespace krossvord::compose
+
+#endif
