@@ -14,7 +14,8 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   cmake g++ pkg-config
 )
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils)
+# desktop-file-utils and appstream check the menu entry and the metainfo that install.sh puts in place.
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream)
 # Only the start-up measurement needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# Installs into a temporary home, upgrades over an install that holds a puzzle and a changed
+# password, uninstalls with and without --purge, and checks the menu entry and the metainfo with
+# their validators.
+#   install_test.sh SOURCE_DIR BUILD_DIR FIXTURE.ipuz
+set -euo pipefail
+
+SOURCE="$1"
+BUILD="$2"
+FIXTURE="$3"
+
+WORK="$(mktemp -d)"
+trap 'rm -rf -- "$WORK"' EXIT
+export HOME="$WORK/home"
+unset XDG_DATA_HOME
+export KROSSVORD_BUILD_DIR="$BUILD"
+export QT_QPA_PLATFORM=offscreen
+
+FOLDER="$HOME/.local/share/krossvord"
+LAUNCHERS="$HOME/.local/bin"
+ENTRY="$HOME/.local/share/applications/ru.krossvord.Krossvord.desktop"
+ICON="$HOME/.local/share/icons/hicolor/scalable/apps/ru.krossvord.Krossvord.svg"
+METAINFO="$HOME/.local/share/metainfo/ru.krossvord.Krossvord.metainfo.xml"
+PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-password)
+PUZZLE_FILES=(dbLetters_97.mdb Tasks.db Tasks.db.new krossvord.ini)
+
+failures=0
+check() {
+  local what="$1"
+  shift
+  if "$@"; then
+    echo "ok: $what"
+  else
+    echo "FAIL: $what" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+run_install() {
+  bash "$SOURCE/scripts/install.sh" "$@" >"$WORK/said" 2>&1 || { cat "$WORK/said" >&2; return 1; }
+}
+
+said() {
+  grep -qF -- "$1" "$WORK/said"
+}
+
+programs_are_the_build() {
+  local name
+  for name in "${PROGRAMS[@]}"; do
+    cmp -s "$BUILD/bin/$name" "$FOLDER/$name" && [[ -x "$FOLDER/$name" ]] || return 1
+  done
+}
+
+launchers_point_into_the_folder() {
+  local name
+  for name in "${PROGRAMS[@]}"; do
+    [[ -L "$LAUNCHERS/$name" && "$(readlink -f "$LAUNCHERS/$name")" == "$(readlink -f "$FOLDER/$name")" ]] || return 1
+  done
+}
+
+nothing_installed_is_left() {
+  local name
+  for name in "${PROGRAMS[@]}"; do
+    [[ ! -e "$FOLDER/$name" && ! -L "$LAUNCHERS/$name" ]] || return 1
+  done
+  [[ ! -e "$ENTRY" && ! -e "$ICON" && ! -e "$METAINFO" ]]
+}
+
+puzzle_sums() {
+  (cd "$FOLDER" && sha256sum -- "${PUZZLE_FILES[@]}")
+}
+
+puzzle_unchanged() {
+  [[ "$(puzzle_sums)" == "$(cat "$WORK/sums")" ]]
+}
+
+differ() {
+  ! cmp -s "$1" "$2"
+}
+
+refused() {
+  ! bash "$SOURCE/scripts/install.sh" "$@" 2>/dev/null >&2
+}
+
+password_changed_to() {
+  printf '%s\n' "$1" | "$LAUNCHERS/krossvord-password" --stdin >/dev/null
+}
+
+exports_the_first_puzzle() {
+  "$LAUNCHERS/krossvord-export" "$WORK/after.ipuz" && cmp -s "$WORK/after.ipuz" "$WORK/before.ipuz"
+}
+
+only_the_build_programs_are_installed() {
+  [[ "$(cd "$FOLDER" && find . -maxdepth 1 -type f -perm -u+x -printf '%f\n' | sort)" == "$(printf '%s\n' "${PROGRAMS[@]}" | sort)" ]]
+}
+
+# A fresh install: the program, its tools, the first-run files, launchers, entry, icon, metainfo.
+run_install
+check "a fresh install says so" said "Программа установлена в $FOLDER"
+check "the program and its tools are the build's" programs_are_the_build
+check "no test helper of the build is installed" only_the_build_programs_are_installed
+check "the empty word table is the build's untouched copy" cmp -s "$BUILD/fresh/dbLetters_97.mdb" "$FOLDER/dbLetters_97.mdb"
+check "the default settings are the build's untouched copy" cmp -s "$BUILD/fresh/krossvord.ini" "$FOLDER/krossvord.ini"
+check "every launcher is a link to the installed program" launchers_point_into_the_folder
+check "the entry, the icon and the metainfo are in place" test -f "$ENTRY" -a -f "$ICON" -a -f "$METAINFO"
+check "the entry starts the installed program" grep -qxF "Exec=\"$FOLDER/krossvord\"" "$ENTRY"
+check "the menu entry passes desktop-file-validate" desktop-file-validate "$ENTRY"
+check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net "$METAINFO"
+
+# Through the launchers, the tools work on the install folder, not on the launchers' one.
+check "the import tool run through its launcher stores the puzzle" "$LAUNCHERS/krossvord-import" "$FIXTURE"
+check "the password tool run through its launcher changes the password" password_changed_to "новый пароль"
+check "the puzzle is stored in the install folder" test -s "$FOLDER/Tasks.db"
+check "the changed password is in the install folder" differ "$BUILD/fresh/krossvord.ini" "$FOLDER/krossvord.ini"
+check "nothing is written beside the launchers" \
+  test ! -e "$LAUNCHERS/Tasks.db" -a ! -e "$LAUNCHERS/krossvord.ini" -a ! -e "$LAUNCHERS/dbLetters_97.mdb"
+check "the export tool run through its launcher reads the stored puzzle" \
+  "$LAUNCHERS/krossvord-export" "$WORK/before.ipuz"
+
+# An upgrade over an older install with a puzzle, a staged clue file and a tool no longer built.
+printf 'staged clues\r\n' >"$FOLDER/Tasks.db.new"
+puzzle_sums >"$WORK/sums"
+for name in "${PROGRAMS[@]}"; do
+  printf '#!/bin/sh\necho old build\n' >"$FOLDER/$name"
+done
+printf '#!/bin/sh\n' >"$FOLDER/krossvord-retired"
+chmod +x "$FOLDER/krossvord-retired"
+ln -s "$FOLDER/krossvord-retired" "$LAUNCHERS/krossvord-retired"
+printf '%s\n' krossvord-retired "$LAUNCHERS/krossvord-retired" >>"$FOLDER/.krossvord-install"
+
+run_install
+check "the upgrade says so" said "Программа в $FOLDER обновлена"
+check "the upgrade names the files it kept" said "Оставлены как были"
+check "the upgrade replaces the program and its tools" programs_are_the_build
+check "the upgrade keeps the puzzle and the settings byte for byte" puzzle_unchanged
+check "the upgrade removes a tool the build no longer has, with its launcher" \
+  test ! -e "$FOLDER/krossvord-retired" -a ! -L "$LAUNCHERS/krossvord-retired"
+check "the upgraded export tool shows the same puzzle" exports_the_first_puzzle
+
+# Uninstall keeps the user's files; --purge removes them and the folder.
+run_install --uninstall
+check "the uninstall says so" said "Программа удалена из $FOLDER"
+check "the uninstall removes the program, the launchers, the entry, the icon and the metainfo" nothing_installed_is_left
+check "the uninstall keeps the puzzle and the settings byte for byte" puzzle_unchanged
+check "the uninstall tells how to remove the kept files" said "--purge"
+check "a second uninstall refuses" refused --uninstall
+
+run_install
+check "an install over kept files keeps the puzzle" puzzle_unchanged
+run_install --uninstall --purge
+check "the purge removes the folder with the user's files" test ! -e "$FOLDER"
+check "the purge removes the rest of the install" nothing_installed_is_left
+
+# A launcher name that holds a file of the user's stops the install before anything changes.
+mkdir -p "$LAUNCHERS"
+printf 'mine\n' >"$LAUNCHERS/krossvord-export"
+check "an install refuses to replace a user's file on the PATH" refused
+
+check "the refused install changes nothing" test ! -e "$FOLDER" -a "$(cat "$LAUNCHERS/krossvord-export")" = mine
+rm -f -- "$LAUNCHERS/krossvord-export"
+
+# A folder of one's choice whose name needs quoting in the entry's Exec key.
+ODD="$WORK/мои программы/\$HOME \"кв\" 100%"
+run_install "$ODD"
+check "an install into a chosen folder puts the program there" cmp -s "$BUILD/bin/krossvord" "$ODD/krossvord"
+check "the entry of an oddly named folder passes desktop-file-validate" desktop-file-validate "$ENTRY"
+run_install --uninstall "$ODD"
+check "the uninstall of a chosen folder knows its entry and removes it" test ! -e "$ENTRY"
+run_install --uninstall --purge "$ODD"
+check "a purge after an uninstall removes the kept files and the folder" test ! -e "$ODD"
+
+
+if ((failures)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
