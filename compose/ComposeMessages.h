@@ -8,7 +8,7 @@
 // The texts and titles of the messages that composing shows.
 namespace krossvord::compose::message {
 
-inline const QString kErrorTitle = QStringLiteral("Ошибка");
+using krossvord::message::kErrorTitle;
 using krossvord::message::kProgramTitle;
 
 inline const QString kGuessModeIsOn = QStringLiteral("Включен режим отгадывания");

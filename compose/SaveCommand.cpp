@@ -2,6 +2,7 @@
 
 #include "ComposeMessages.h"
 #include "NumberMarkers.h"
+#include "StoreMessages.h"
 #include "StorePuzzle.h"
 #include "WordScanner.h"
 
@@ -12,12 +13,6 @@ namespace krossvord::compose {
 namespace {
 
 using message::kErrorTitle;
-using storage::MaybeError;
-
-QString notSaved(const storage::StorageError &error)
-{
-    return error.text + message::kNotSaved;
-}
 
 QString unstorableClue(int box, const storage::DataFolder &folder)
 {
@@ -55,16 +50,14 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     // Nothing on disk or on the grid changes until the puzzle is stored.
     const StoreOutcome outcome = storePuzzle(folder, words, clues);
     if (outcome.notStored) {
-        dialogs.showMessage(notSaved(*outcome.notStored), kErrorTitle);
+        dialogs.showMessage(notSavedMessage(outcome.notStored->text), kErrorTitle);
         return;
     }
     placeMarkers(state, words);
     if (outcome.cluesLater)
-        dialogs.showMessage(outcome.cluesLater->text + message::kCluesWaitStaged, kErrorTitle);
-    if (words.size() > std::size_t{kMarkerCount})
-        dialogs.showMessage(
-            message::kWordsPastTheMarkers.arg(words.size()).arg(kMarkerCount).arg(kMarkerCount + 1),
-            message::kProgramTitle);
+        dialogs.showMessage(cluesWaitStagedMessage(*outcome.cluesLater), kErrorTitle);
+    if (const std::optional<QString> unnumbered = wordsPastTheMarkersMessage(words.size()))
+        dialogs.showMessage(*unnumbered, message::kProgramTitle);
 }
 
 }  // namespace krossvord::compose

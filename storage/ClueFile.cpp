@@ -37,7 +37,7 @@ std::optional<QByteArray> encodeLine(const QString &text)
 // Boxes after the last filled one give no line; a file of empty boxes is the closing line end alone.
 int lastFilledBox(const ClueTexts &clues)
 {
-    for (int box = kClueBoxes - 1; box >= 0; --box) {
+    for (int box = kClueCount - 1; box >= 0; --box) {
         if (!clues[box].isEmpty())
             return box;
     }
@@ -153,7 +153,7 @@ QByteArray encodeClueFile(const ClueTexts &clues)
 
 std::optional<int> firstUnstorableClue(const ClueTexts &clues)
 {
-    for (int box = 0; box < kClueBoxes; ++box) {
+    for (int box = 0; box < kClueCount; ++box) {
         if (!encodeLine(clues[box]))
             return box;
     }

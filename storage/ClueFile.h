@@ -3,6 +3,7 @@
 
 #include "StorageError.h"
 #include "StorageResult.h"
+#include "puzzle/Numbering.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,8 +14,7 @@
 
 namespace krossvord::storage {
 
-inline constexpr int kClueBoxes = 35;
-using ClueTexts = std::array<QString, kClueBoxes>;
+using krossvord::ClueTexts;
 
 // The bytes of the clue file for these box texts: Windows-1251, one line per box up to the
 // last filled one (an empty box before it gives an empty line), each line ended by CR LF,

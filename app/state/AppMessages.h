@@ -8,10 +8,12 @@ namespace krossvord::message {
 
 // The program's name: the window's title and the title of its notices.
 inline const QString kProgramTitle = QStringLiteral("Кроссворд");
+// The title of every message about something that went wrong.
+inline const QString kErrorTitle = QStringLiteral("Ошибка");
 
 // The authorship notice at start-up: two lines under a title.
 inline const QString kNoticeTitle = QStringLiteral("О программе");
-inline const QString kNoticeFirstLine = QStringLiteral("Кроссворд");
+inline const QString &kNoticeFirstLine = kProgramTitle;
 inline const QString kNoticeSecondLine = QStringLiteral("Составление и разгадывание кроссвордов");
 
 // The buttons of the password prompt; a message box has OK alone.

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+using namespace krossvord;
 using namespace krossvord::storage;
 using krossvord::test::fileState;
 using krossvord::test::nativePath;
@@ -33,7 +34,7 @@ ClueTexts boxes(const QStringList &entries)
 QStringList allBoxesFilled()
 {
     QStringList entries;
-    for (int box = 0; box < kClueBoxes; ++box)
+    for (int box = 0; box < kClueCount; ++box)
         entries.append(QStringLiteral("%1=В%2").arg(box).arg(box + 1));
     return entries;
 }
@@ -118,7 +119,7 @@ void ClueFileTest::boxesGiveExactBytesAndComeBack_data()
 
     QByteArray full;
     Lines fullLines;
-    for (int box = 0; box < kClueBoxes; ++box) {
+    for (int box = 0; box < kClueCount; ++box) {
         full += "\xc2" + QByteArray::number(box + 1) + "\r\n";
         fullLines.push_back(QStringLiteral("В%1").arg(box + 1));
     }

@@ -1,10 +1,10 @@
 // krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
 // through Save's own storing step, so that the next Open shows it.
 
-#include "ComposeMessages.h"
 #include "FolderLock.h"
 #include "IpuzReader.h"
 #include "PuzzleImport.h"
+#include "StoreMessages.h"
 #include "StorePuzzle.h"
 #include "ToolSupport.h"
 #include "WordTable.h"
@@ -48,7 +48,7 @@ std::optional<QString> folderRefusal(const storage::DataFolder &folder, bool rep
 
 int refuse(const QString &why)
 {
-    tools::tell(why + compose::message::kNotSaved);
+    tools::tell(compose::notSavedMessage(why));
     return 1;
 }
 
@@ -99,11 +99,11 @@ int main(int argc, char *argv[])
         return refuse(outcome.notStored->text);
 
     if (outcome.cluesLater)
-        tools::tell(outcome.cluesLater->text + compose::message::kCluesWaitStaged);
+        tools::tell(compose::cluesWaitStagedMessage(*outcome.cluesLater));
     if (!plan.notStored.isEmpty())
         tools::tell(sheet::notStoredWarning(plan.notStored));
-    if (plan.words.size() > std::size_t{kMarkerCount})
-        tools::tell(compose::message::kWordsPastTheMarkers.arg(plan.words.size()).arg(kMarkerCount).arg(kMarkerCount + 1));
+    if (const std::optional<QString> unnumbered = compose::wordsPastTheMarkersMessage(plan.words.size()))
+        tools::tell(*unnumbered);
     const auto clues = std::count_if(plan.clues.begin(), plan.clues.end(), [](const QString &clue) { return !clue.isEmpty(); });
     tools::report(QStringLiteral("Кроссворд записан: слов %1, вопросов %2.").arg(plan.words.size()).arg(clues));
     return 0;

@@ -19,6 +19,8 @@ namespace krossvord {
 inline constexpr int kMarkerCount = 64;  // numbered words; the window has one marker per number
 inline constexpr int kClueCount = 35;    // numbers with a clue
 
+using ClueTexts = std::array<QString, kClueCount>;  // box i: the clue of number i + 1
+
 // The letters on the grid by cell index; an empty string is an empty cell.
 using GridLetters = std::array<QString, kCellCount>;
 

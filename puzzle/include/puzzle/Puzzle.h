@@ -12,8 +12,6 @@
 
 namespace krossvord {
 
-using ClueTexts = std::array<QString, kClueCount>;  // box i: the clue of number i + 1
-
 // A stored puzzle: its words in numbering order and the clue of every number. An empty word is
 // a stored one that names no direction or could not be read: it places nothing and carries no
 // number, but keeps its place, so the words after it keep theirs.
