@@ -1,13 +1,16 @@
 #include "IpuzReader.h"
 
 #include "IpuzFormat.h"
+#include "IpuzText.h"
 #include "SheetMessages.h"
 #include "WordTable.h"
+#include "puzzle/Alphabet.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -37,21 +40,6 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
         if (ok && std::llabs(number) < 1000000000LL)
             return number;
     }
-    return std::nullopt;
-}
-
-// The capital of a letter of the Russian alphabet, Ё and Й included; nothing for anything else.
-std::optional<QChar> russianCapital(const QString &text)
-{
-    if (text.size() != 1)
-        return std::nullopt;
-    const char16_t c = text[0].unicode();
-    if ((c >= u'А' && c <= u'Я') || c == u'Ё')
-        return QChar(c);
-    if (c >= u'а' && c <= u'я')
-        return QChar(char16_t(c - (u'а' - u'А')));
-    if (c == u'ё')
-        return QChar(u'Ё');
     return std::nullopt;
 }
 
@@ -105,8 +93,8 @@ std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &cr
                 continue;
             const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
             if (!letter) {
-                const QString shown =
-                    cell.isString() ? message::kShownValue.arg(cell.toString().left(20)) : message::kNoLetterValue;
+                const QString shown = cell.isString() ? message::kShownValue.arg(composed(cell.toString()).left(20))
+                                                      : message::kNoLetterValue;
                 return IpuzError{message::kNotALetter.arg(cellName(row, column), shown)};
             }
             crossword.letters[row * kGridSide + column] = *letter;
@@ -170,6 +158,22 @@ QString directionWords(qint16 direction)
     return direction == storage::kAcross ? message::kAcrossWords : message::kDownWords;
 }
 
+// A clue given as a bare text may start with its number: "1 Горячий напиток", "1. Горячий напиток".
+struct NumberedText {
+    QJsonValue number;
+    QString text;
+};
+
+NumberedText splitLeadingNumber(const QString &text)
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([0-9]{1,9})(?:[.)]\\s*|\\s+)(.*)$"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = leadingNumber.match(text);
+    if (!match.hasMatch())
+        return {QJsonValue(), text};
+    return {match.captured(1), match.captured(2)};
+}
+
 // A clue is [number, text], {"number": …, "clue": …, "cells": …} or a bare text.
 IpuzClue readClue(const QJsonValue &entry, qint16 direction, int position,
                   const std::vector<std::pair<qint64, int>> &numbered)
@@ -190,13 +194,18 @@ IpuzClue readClue(const QJsonValue &entry, qint16 direction, int position,
     } else {
         text = entry;
     }
-    clue.text = text.isString() ? text.toString() : QString();
+    clue.text = text.isString() ? ipuz::plainText(text.toString()) : QString();
+    if (!entry.isArray() && !entry.isObject()) {
+        NumberedText split = splitLeadingNumber(clue.text);
+        number = split.number;
+        clue.text = std::move(split.text);
+    }
 
-    const std::optional<qint64> value = wholeNumber(number);
-    if (value) {
-        clue.name = message::kNumberedClue.arg(*value).arg(directionWords(direction));
+    clue.number = wholeNumber(number);
+    if (clue.number) {
+        clue.name = message::kNumberedClue.arg(*clue.number).arg(directionWords(direction));
         for (const auto &[cellNumber, cell] : numbered)
-            if (cellNumber == *value) {
+            if (cellNumber == *clue.number) {
                 clue.numberedCell = cell;
                 break;
             }

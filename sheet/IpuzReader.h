@@ -22,7 +22,8 @@ inline constexpr qsizetype kMaxIpuzBytes = 1024 * 1024;
 struct IpuzClue {
     qint16 direction = 0;              // storage::kAcross or storage::kDown
     QString name;                      // how a message names it, e.g. "5 по вертикали"
-    QString text;
+    QString text;                      // as a clue box shows it: HTML taken out, composed (NFC)
+    std::optional<qint64> number;      // the number the file gives it, if any
     std::optional<QPoint> firstCell;   // [x, y] of its first cell as written, counting unknown
     std::optional<int> numberedCell;   // our cell index of the cell with its number, if any
 };
@@ -42,7 +43,8 @@ struct IpuzError {
 
 // Reads a file that may be anything: every size, count and index is checked before use, and a
 // file that is no ipuz crossword of at most 15 × 15 cells, each of whose solution cells holds
-// one Cyrillic letter or none, gets a message.
+// one Russian letter or none, gets a message. Letters and clues are composed (NFC) before they
+// are checked, so that И with a combining breve is Й.
 std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes);
 
 }  // namespace krossvord::sheet

@@ -1,43 +1,91 @@
 #include "IpuzWriter.h"
 
+#include "GridWords.h"
 #include "IpuzFormat.h"
+#include "IpuzText.h"
 #include "SheetMessages.h"
+#include "puzzle/Grid.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 
 namespace krossvord::sheet {
 
 namespace {
 
-QJsonArray gridRows(const PuzzleDocument &document, const std::function<QJsonValue(int cell)> &cellValue)
+// The words of the grid with their cells, and the reader's number of every cell (0: none).
+struct ReaderGrid {
+    compose::WordList words;
+    std::array<int, kCellCount> numbers{};
+    std::array<bool, kCellCount> inWord{};
+    int width = 1;
+    int height = 1;
+};
+
+ReaderGrid readerGridOf(const PuzzleDocument &document)
+{
+    ReaderGrid grid;
+    grid.words = wordsOnLetters(document.letters);
+    for (const storage::WordRecord &word : grid.words) {
+        grid.numbers[cellIndex(word.row, word.column)] = 1;
+        for (const int cell : cellsOf(word)) {
+            grid.inWord[cell] = true;
+            grid.width = std::max(grid.width, cellColumn(cell) + 1);
+            grid.height = std::max(grid.height, cellRow(cell) + 1);
+        }
+    }
+    int number = 0;
+    for (int &start : grid.numbers)
+        if (start != 0)
+            start = ++number;
+    return grid;
+}
+
+QJsonArray gridRows(const ReaderGrid &grid, const std::function<QJsonValue(int cell)> &wordCellValue)
 {
     QJsonArray rows;
-    for (int row = 0; row < kGridSide; ++row) {
+    for (int row = 0; row < grid.height; ++row) {
         QJsonArray cells;
-        for (int column = 0; column < kGridSide; ++column) {
-            const int cell = row * kGridSide + column;
-            cells.append(document.letters[cell].isEmpty() ? QJsonValue(QJsonValue::Null) : cellValue(cell));
+        for (int column = 0; column < grid.width; ++column) {
+            const int cell = cellIndex(row, column);
+            cells.append(grid.inWord[cell] ? wordCellValue(cell) : QJsonValue(ipuz::kDefaultBlock));
         }
         rows.append(cells);
     }
     return rows;
 }
 
-QJsonArray cluesOf(const PuzzleDocument &document, qint16 direction)
+// The program's clue of the word of the grid: that of the numbered word starting in its cell
+// the same way; none for a word without a number.
+QString clueOf(const PuzzleDocument &document, const storage::WordRecord &word)
 {
+    const int start = cellIndex(word.row, word.column);
+    const auto numbered = std::find_if(document.words.begin(), document.words.end(), [&](const NumberedWord &candidate) {
+        return candidate.firstCell == start && candidate.direction == word.direction;
+    });
+    return numbered == document.words.end() ? QString() : document.clueOf(numbered->number);
+}
+
+QJsonArray cluesOf(const PuzzleDocument &document, const ReaderGrid &grid, qint16 direction)
+{
+    std::vector<const storage::WordRecord *> words;
+    for (const storage::WordRecord &word : grid.words)
+        if (word.direction == direction)
+            words.push_back(&word);
+    std::sort(words.begin(), words.end(), [](const storage::WordRecord *a, const storage::WordRecord *b) {
+        return cellIndex(a->row, a->column) < cellIndex(b->row, b->column);
+    });
     QJsonArray clues;
-    for (const NumberedWord &word : document.words) {
-        if (word.direction != direction || word.cells.empty())
-            continue;
+    for (const storage::WordRecord *word : words) {
         QJsonArray cells;
-        for (const int cell : word.cells)
-            cells.append(QJsonArray{cell % kGridSide + ipuz::kFirstCoordinate, cell / kGridSide + ipuz::kFirstCoordinate});
-        clues.append(QJsonObject{{ipuz::kNumber, word.number},
-                                 {ipuz::kClue, document.clueOf(word.number)},
+        for (const int cell : cellsOf(*word))
+            cells.append(QJsonArray{cellColumn(cell) + ipuz::kFirstCoordinate, cellRow(cell) + ipuz::kFirstCoordinate});
+        clues.append(QJsonObject{{ipuz::kNumber, grid.numbers[cellIndex(word->row, word->column)]},
+                                 {ipuz::kClue, ipuz::htmlText(clueOf(document, *word))},
                                  {ipuz::kCells, cells}});
     }
     return clues;
@@ -47,20 +95,19 @@ QJsonArray cluesOf(const PuzzleDocument &document, qint16 direction)
 
 QByteArray ipuzOf(const PuzzleDocument &document)
 {
-    const QJsonArray puzzle = gridRows(document, [&document](int cell) -> QJsonValue {
-        const std::vector<int> numbers = document.numbersAt(cell);
-        return numbers.empty() ? 0 : numbers.front();
-    });
-    const QJsonArray solution = gridRows(document, [&document](int cell) -> QJsonValue { return document.letters[cell]; });
+    const ReaderGrid grid = readerGridOf(document);
+    const QJsonArray puzzle = gridRows(grid, [&grid](int cell) -> QJsonValue { return grid.numbers[cell]; });
+    const QJsonArray solution = gridRows(grid, [&document](int cell) -> QJsonValue { return document.letters[cell]; });
     const QJsonObject root{
         {ipuz::kVersion, ipuz::kVersion2},
         {ipuz::kKind, QJsonArray{ipuz::kCrosswordKind}},
         {ipuz::kTitle, message::kTitle},
-        {ipuz::kDimensions, QJsonObject{{ipuz::kWidth, kGridSide}, {ipuz::kHeight, kGridSide}}},
+        {ipuz::kDimensions, QJsonObject{{ipuz::kWidth, grid.width}, {ipuz::kHeight, grid.height}}},
+        {ipuz::kBlock, ipuz::kDefaultBlock},
         {ipuz::kPuzzle, puzzle},
         {ipuz::kSolution, solution},
-        {ipuz::kClues, QJsonObject{{ipuz::kAcross, cluesOf(document, storage::kAcross)},
-                                   {ipuz::kDown, cluesOf(document, storage::kDown)}}},
+        {ipuz::kClues, QJsonObject{{ipuz::kAcross, cluesOf(document, grid, storage::kAcross)},
+                                   {ipuz::kDown, cluesOf(document, grid, storage::kDown)}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

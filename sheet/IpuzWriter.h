@@ -7,12 +7,14 @@
 
 namespace krossvord::sheet {
 
-// The puzzle as an ipuz v2 crossword in UTF-8 JSON: a 15 × 15 grid whose cells outside every
-// word are omitted (null), the numbers in the puzzle grid, the letters as the solution and the
-// clues under "Across" and "Down" with the cells of each clue, [x, y] counted from [1, 1] at the
-// top left. A cell where two words start shows the lower number; the clue of the other still
-// names its cells, so readers that number the usual way find it. The same document always gives
-// the same bytes.
+// The puzzle as an ipuz v2 crossword in UTF-8 JSON, numbered the way every reader numbers a
+// grid: one number for each cell where a word of the grid starts, in reading order (rows top to
+// bottom, each left to right), an across and a down word that start in one cell sharing it. The
+// grid reaches to the last row and column that hold a word's cell; every other cell is a block
+// ("#"). The letters are the solution; the clues, under "Across" and "Down" by number, name
+// their cells, [x, y] counted from [1, 1] at the top left, and are HTML (&, < and > escaped).
+// A word without a clue of the program's has an empty clue. The same document always gives the
+// same bytes.
 QByteArray ipuzOf(const PuzzleDocument &document);
 
 }  // namespace krossvord::sheet

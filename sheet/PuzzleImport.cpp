@@ -1,5 +1,6 @@
 #include "PuzzleImport.h"
 
+#include "GridWords.h"
 #include "SheetMessages.h"
 
 #include <algorithm>
@@ -54,20 +55,12 @@ int firstCoordinate(const IpuzCrossword &crossword, const compose::WordList &wor
     return matches(0) > matches(1) ? 0 : 1;
 }
 
-compose::WordList wordsOf(const IpuzCrossword &crossword)
-{
-    FormState grid;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        grid.Label1[cell].caption = crossword.letters[cell];
-    return compose::wordsOnGrid(std::move(grid));
-}
-
 }  // namespace
 
 ImportPlan planImport(const IpuzCrossword &crossword)
 {
     ImportPlan plan;
-    plan.words = wordsOf(crossword);
+    plan.words = wordsOnLetters(crossword.letters);
     const int first = firstCoordinate(crossword, plan.words);
     for (const IpuzClue &clue : crossword.clues) {
         if (clue.text.isEmpty())
@@ -75,7 +68,7 @@ ImportPlan planImport(const IpuzCrossword &crossword)
         const std::optional<std::size_t> word = wordOf(plan.words, clue.direction, startCellOf(crossword, clue, first));
         QString reason;
         if (!word)
-            reason = message::kNoSuchWord;
+            reason = clue.number || clue.firstCell ? message::kNoSuchWord : message::kNoNumber;
         else if (*word >= std::size_t{kMarkerCount})
             reason = message::kWordWithoutNumber;
         else if (*word >= std::size_t{kClueCount})
@@ -106,6 +99,12 @@ QString notStoredWarning(const QStringList &notStored)
 
 std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
 {
+    const auto tooLong = std::find_if(plan.clues.begin(), plan.clues.end(),
+                                      [](const QString &clue) { return clue.size() > kClueBoxCharacters; });
+    if (tooLong != plan.clues.end())
+        return message::kClueTooLong.arg(plan.clueNames[tooLong - plan.clues.begin()])
+            .arg(tooLong->size())
+            .arg(kClueBoxCharacters);
     const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
     if (!box)
         return std::nullopt;

@@ -40,6 +40,7 @@ inline const QString kNoLetterValue = QStringLiteral("не буква");
 
 // Clues an import leaves out, each with its reason, in one warning.
 inline const QString kNoSuchWord = QStringLiteral("в сетке нет такого слова");
+inline const QString kNoNumber = QStringLiteral("нет номера");
 inline const QString kWordWithoutNumber = QStringLiteral("слово без номера");
 inline const QString kPastTheClueBoxes = QStringLiteral("номер %1, а полей для вопросов %2");
 inline const QString kSecondClue = QStringLiteral("второй вопрос к слову %1");
@@ -51,6 +52,11 @@ inline const QString kNotStoredClues = QStringLiteral("Не записаны в�
 inline const QString kUnstorableClue = QStringLiteral(
     "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
     "Windows-1251.");
+
+// %1 the clue's name, %2 its length, %3 what a clue box holds.
+inline const QString kClueTooLong =
+    QStringLiteral(
+        "Вопрос %1 не помещается в поле для вопроса: число знаков в нём %2, а в поле помещается не больше %3.");
 
 // Reading the stored puzzle for the sheet; %1 a file.
 inline const QString kNoStoredPuzzle = QStringLiteral("В файле %1 нет записанного кроссворда.");
