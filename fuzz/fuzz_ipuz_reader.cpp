@@ -1,14 +1,18 @@
 // Any bytes as an ipuz file, through the reader and the import's numbering and clue boxes; an
-// accepted file also goes through export and import again, which must give the same file.
+// accepted file also goes through export and import again, which must give the same file, number
+// every clue on its first cell and put every letter back in its place.
 
 #include "FuzzCheck.h"
 #include "IpuzReader.h"
 #include "IpuzWriter.h"
 #include "PuzzleImport.h"
 #include "WordTable.h"
+#include "puzzle/Alphabet.h"
+#include "puzzle/Grid.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +22,7 @@ namespace {
 
 bool isRussianCapital(const QString &letter)
 {
-    return letter.size() == 1 && ((letter[0] >= u'А' && letter[0] <= u'Я') || letter[0] == u'Ё');
+    return letter.size() == 1 && krossvord::isRussianCapital(letter.front());
 }
 
 void checkCrossword(const sheet::IpuzCrossword &crossword)
@@ -34,8 +38,8 @@ void checkCrossword(const sheet::IpuzCrossword &crossword)
     }
     for (const sheet::IpuzClue &clue : crossword.clues) {
         fuzzCheck(clue.direction == storage::kAcross || clue.direction == storage::kDown, "a clue goes across or down");
-        fuzzCheck(!clue.numberedCell || (*clue.numberedCell >= 0 && *clue.numberedCell < kCellCount),
-                  "a numbered cell is on the grid");
+        fuzzCheck(!clue.numberedCell || isCellIndex(*clue.numberedCell), "a numbered cell is on the grid");
+        fuzzCheck(composed(clue.text) == clue.text, "a clue's text is composed");
     }
 }
 
@@ -57,6 +61,21 @@ void checkPlan(const sheet::IpuzCrossword &crossword, const sheet::ImportPlan &p
                                         [](const sheet::IpuzClue &clue) { return !clue.text.isEmpty(); });
     fuzzCheck(stored + plan.notStored.size() == withText + crossword.otherLists.size(),
               "every clue with a text is stored or named as left out");
+    const bool tooLong = std::any_of(plan.clues.begin(), plan.clues.end(),
+                                     [](const QString &clue) { return clue.size() > sheet::kClueBoxCharacters; });
+    fuzzCheck(!tooLong || sheet::unstorableClueMessage(plan), "a clue longer than its box is refused");
+}
+
+// Our own export, read again: each clue's number stands on its first cell, and the letters are
+// where the document has them.
+void checkExport(const sheet::PuzzleDocument &document, const sheet::IpuzCrossword &again)
+{
+    for (const sheet::IpuzClue &clue : again.clues) {
+        fuzzCheck(clue.firstCell && clue.numberedCell, "an exported clue names its cells and its number");
+        fuzzCheck(*clue.numberedCell == cellIndex(clue.firstCell->y() - 1, clue.firstCell->x() - 1),
+                  "an exported clue's number stands on its first cell");
+    }
+    fuzzCheck(again.letters == document.letters, "export and import put every letter back in its place");
 }
 
 }  // namespace
@@ -74,9 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const sheet::ImportPlan plan = sheet::planImport(crossword);
     checkPlan(crossword, plan);
 
-    const QByteArray exported = sheet::ipuzOf(storedAfter(plan));
+    const sheet::PuzzleDocument stored = storedAfter(plan);
+    const QByteArray exported = sheet::ipuzOf(stored);
     const auto again = sheet::readIpuz(exported);
     fuzzCheck(std::holds_alternative<sheet::IpuzCrossword>(again), "our own export is read again");
+    checkExport(stored, std::get<sheet::IpuzCrossword>(again));
     const sheet::ImportPlan replanned = sheet::planImport(std::get<sheet::IpuzCrossword>(again));
     fuzzCheck(replanned.notStored.isEmpty(), "our own export loses no clue");
     fuzzCheck(sheet::ipuzOf(storedAfter(replanned)) == exported, "export, import and export give the same file");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,6 +75,9 @@ private Q_SLOTS:
     void refusedImportsLeaveTheFolderByteForByte_data();
     void refusedImportsLeaveTheFolderByteForByte();
     void replaceStoresOverTheStoredPuzzle();
+    void importIntoANewFolderLaysDownTheEmptyWordTableFirst_data();
+    void importIntoANewFolderLaysDownTheEmptyWordTableFirst();
+    void aRefusedImportIntoANewFolderMakesNothing();
 };
 
 void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
@@ -186,16 +190,19 @@ void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte_data()
     QTest::newRow("not ipuz") << QByteArray("%PDF-1.4") << false << QStringLiteral("не является кроссвордом ipuz");
     QTest::newRow("not a crossword") << QByteArray(good).replace("crossword#1", "sudoku#1") << false
                                      << QStringLiteral("Файл ipuz не является кроссвордом");
-    QTest::newRow("16 × 16") << QByteArray(good).replace("\"width\": 15, \"height\": 15", "\"width\": 16, \"height\": 16")
+    QTest::newRow("16 × 16") << QByteArray(good).replace("\"width\": 3, \"height\": 3", "\"width\": 16, \"height\": 16")
                              << false << QStringLiteral("Сетка кроссворда 16 × 16 больше");
     QTest::newRow("a Latin letter") << QByteArray(good).replace("\"Р\"", "\"P\"") << false
                                     << QStringLiteral("строка 3, столбец 3) стоит «P»");
     QTest::newRow("a clue not in Windows-1251")
         << QByteArray(good).replace("Бог грома", "Бог грома ☂") << false
-        << QStringLiteral("Вопрос 4 по вертикали нельзя записать в файл вопросов");
-    QTest::newRow("no word") << QByteArray(good).replace("\"И\", null", "null, null").replace("\"О\", \"Т\"", "null, null")
-                                                .replace("\"Т\", \"И\", \"Р\"", "null, null, null")
-                                                .replace("\"К\"", "null").replace("\"О\"", "null")
+        << QStringLiteral("Вопрос 2 по вертикали нельзя записать в файл вопросов");
+    QTest::newRow("a clue longer than its box")
+        << QByteArray(good).replace("Бог грома", QString(32768, u'я').toUtf8()) << false
+        << QStringLiteral("Вопрос 2 по вертикали не помещается в поле для вопроса: число знаков в нём 32768");
+    QTest::newRow("no word") << QByteArray(good).replace("[\"К\", \"О\", \"Т\"]", "[\"#\", \"#\", \"#\"]")
+                                                .replace("[\"И\", \"#\", \"О\"]", "[\"#\", \"#\", \"#\"]")
+                                                .replace("[\"Т\", \"И\", \"Р\"]", "[null, null, null]")
                              << false << QStringLiteral("нет ни одного слова");
     QTest::newRow("a stored puzzle, no --replace") << good << true << QStringLiteral("уже записан кроссворд");
 }
@@ -232,6 +239,60 @@ void SheetToolsTest::replaceStoresOverTheStoredPuzzle()
     QCOMPARE(importTool(data, {QStringLiteral("--replace"), path}).exitCode, 0);
     QCOMPARE(data.storedWords(), (QStringList{QStringLiteral("КОТ 0 0 1"), QStringLiteral("ТИР 2 0 1"),
                                               QStringLiteral("КИТ 0 0 2"), QStringLiteral("ТОР 0 2 2")}));
+}
+
+void SheetToolsTest::importIntoANewFolderLaysDownTheEmptyWordTableFirst_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("an empty folder") << QStringLiteral("пустая") << true;
+    QTest::newRow("a folder that does not exist") << QStringLiteral("новая/папка") << false;
+}
+
+void SheetToolsTest::importIntoANewFolderLaysDownTheEmptyWordTableFirst()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, exists);
+    QTemporaryDir work;
+    const storage::DataFolder data{work.filePath(folder)};
+    if (exists)
+        QVERIFY(QDir().mkpath(data.path));
+    const QString path = work.filePath(QStringLiteral("small.ipuz"));
+    QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
+
+    const ToolRun result = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), data.path, path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QStringLiteral("Кроссворд записан: слов 4, вопросов 3.\n"));
+
+    FormState state;
+    test::FakeDialogs dialogs;
+    solve::cmdOpenDBClick(state, dialogs, data);
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(state.Label1[cellIndex(2, 2)].caption, QStringLiteral("Р"));
+    QCOMPARE(state.txt[0], QStringLiteral("Домашнее животное"));
+    QCOMPARE(state.txt[3], QStringLiteral("Бог грома"));
+}
+
+void SheetToolsTest::aRefusedImportIntoANewFolderMakesNothing()
+{
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("sudoku.ipuz"));
+    QVERIFY(writeAll(path, QByteArray(test::fixture(QStringLiteral("small_puzzle.ipuz"))).replace("crossword#1", "sudoku#1")));
+    const QString missing = work.filePath(QStringLiteral("новая"));
+    const ToolRun refused = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), missing, path});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("Файл ipuz не является кроссвордом")), qPrintable(refused.err));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    // A file where the folder should be stays as it was.
+    const QString file = work.filePath(QStringLiteral("файл"));
+    QVERIFY(writeAll(file, "не папка"));
+    QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
+    const ToolRun notAFolder = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), file, path});
+    QCOMPARE(notAFolder.exitCode, 1);
+    QVERIFY2(notAFolder.err.startsWith(QStringLiteral("%1 не папка.").arg(file)), qPrintable(notAFolder.err));
+    QCOMPARE(readAll(file), QByteArray("не папка"));
 }
 
 QTEST_MAIN(SheetToolsTest)

@@ -2,12 +2,14 @@
 // through Save's own storing step, so that the next Open shows it.
 
 #include "FolderLock.h"
+#include "ImportFolder.h"
 #include "IpuzReader.h"
 #include "PuzzleImport.h"
 #include "StoreMessages.h"
 #include "StorePuzzle.h"
 #include "ToolSupport.h"
 #include "WordTable.h"
+#include "WordTableSchema.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,20 +32,6 @@ std::optional<QByteArray> readInput(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
-}
-
-// Why the folder may not take the puzzle: it cannot be read, or it holds a puzzle that is to
-// stay. Asked before anything in the folder is touched, and again under the folder lock.
-std::optional<QString> folderRefusal(const storage::DataFolder &folder, bool replace)
-{
-    const storage::Result<std::vector<storage::StoredRecord>> stored = storage::readWords(folder.databasePath());
-    if (!stored.ok())
-        return stored.error().text;
-    if (!stored.value().empty() && !replace)
-        return QStringLiteral("В папке %1 уже записан кроссворд. Чтобы заменить его, запустите программу с "
-                              "ключом --replace.")
-            .arg(QDir::toNativeSeparators(folder.path));
-    return std::nullopt;
 }
 
 int refuse(const QString &why)
@@ -85,14 +73,23 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))
         return refuse(*message);
 
+    // The folder is asked before anything in it is touched, and again under the folder lock. A
+    // new folder gets the empty word table first.
     const storage::DataFolder folder = tools::dataFolder(parser);
-    if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
+    if (tools::lacksWordTable(folder)) {
+        if (const storage::MaybeError error = tools::makeFolder(folder))
+            return refuse(error->text);
+    } else if (const std::optional<QString> why = tools::folderRefusal(folder, parser.isSet(replace))) {
         return refuse(*why);
+    }
 
     storage::FolderLock lock(folder);
     if (const storage::MaybeError error = lock.acquire())
         return refuse(error->text);
-    if (const std::optional<QString> why = folderRefusal(folder, parser.isSet(replace)))
+    if (tools::lacksWordTable(folder))
+        if (const storage::MaybeError error = storage::createWordTable(folder.databasePath()))
+            return refuse(error->text);
+    if (const std::optional<QString> why = tools::folderRefusal(folder, parser.isSet(replace)))
         return refuse(*why);
     const compose::StoreOutcome outcome = compose::storePuzzle(lock, plan.words, plan.clues);
     if (outcome.notStored)

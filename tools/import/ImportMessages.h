@@ -1,0 +1,17 @@
+#ifndef KROSSVORD_IMPORTMESSAGES_H
+#define KROSSVORD_IMPORTMESSAGES_H
+
+#include <QString>
+
+// The texts of krossvord-import about the data folder.
+namespace krossvord::tools::message {
+
+// %1 the folder.
+inline const QString kPuzzleStored = QStringLiteral(
+    "В папке %1 уже записан кроссворд. Чтобы заменить его, запустите программу с ключом --replace.");
+inline const QString kFolderNotMade = QStringLiteral("Не удалось создать папку %1.");
+inline const QString kNotAFolder = QStringLiteral("%1 не папка.");
+
+}  // namespace krossvord::tools::message
+
+#endif
