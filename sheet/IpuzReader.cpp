@@ -234,7 +234,7 @@ void readClues(const QJsonObject &root, IpuzCrossword &crossword)
     }
     for (auto list = lists.begin(); list != lists.end(); ++list)
         if (!directionOf(list.key()))
-            crossword.otherLists << list.key().left(40);
+            crossword.otherLists << composed(list.key()).left(40);
 }
 
 // Strips the "ipuz( … )" wrapping that early files carry around the JSON.

@@ -17,7 +17,8 @@ namespace krossvord::sheet {
 
 namespace {
 
-// The words of the grid with their cells, and the reader's number of every cell (0: none).
+// The grid as a reader sees it: its words, the cells inside a word, the number of every cell
+// (0: none) and how far the word cells reach.
 struct ReaderGrid {
     compose::WordList words;
     std::array<int, kCellCount> numbers{};
@@ -61,7 +62,7 @@ QJsonArray gridRows(const ReaderGrid &grid, const std::function<QJsonValue(int c
 
 // The program's clue of the word of the grid: that of the numbered word starting in its cell
 // the same way; none for a word without a number.
-QString clueOf(const PuzzleDocument &document, const storage::WordRecord &word)
+QString programClueOf(const PuzzleDocument &document, const storage::WordRecord &word)
 {
     const int start = cellIndex(word.row, word.column);
     const auto numbered = std::find_if(document.words.begin(), document.words.end(), [&](const NumberedWord &candidate) {
@@ -85,7 +86,7 @@ QJsonArray cluesOf(const PuzzleDocument &document, const ReaderGrid &grid, qint1
         for (const int cell : cellsOf(*word))
             cells.append(QJsonArray{cellColumn(cell) + ipuz::kFirstCoordinate, cellRow(cell) + ipuz::kFirstCoordinate});
         clues.append(QJsonObject{{ipuz::kNumber, grid.numbers[cellIndex(word->row, word->column)]},
-                                 {ipuz::kClue, ipuz::htmlText(clueOf(document, *word))},
+                                 {ipuz::kClue, ipuz::htmlText(programClueOf(document, *word))},
                                  {ipuz::kCells, cells}});
     }
     return clues;
