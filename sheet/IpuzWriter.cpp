@@ -1,10 +1,11 @@
 #include "IpuzWriter.h"
 
-#include "GridWords.h"
 #include "IpuzFormat.h"
 #include "IpuzText.h"
 #include "SheetMessages.h"
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
+#include "puzzle/PlacedWord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,7 @@ namespace {
 // The grid as a reader sees it: its words, the cells inside a word, the number of every cell
 // (0: none) and how far the word cells reach.
 struct ReaderGrid {
-    compose::WordList words;
+    std::vector<PlacedWord> words;
     std::array<int, kCellCount> numbers{};
     std::array<bool, kCellCount> inWord{};
     int width = 1;
@@ -30,8 +31,8 @@ struct ReaderGrid {
 ReaderGrid readerGridOf(const PuzzleDocument &document)
 {
     ReaderGrid grid;
-    grid.words = wordsOnLetters(document.letters);
-    for (const storage::WordRecord &word : grid.words) {
+    grid.words = wordsOf(document.letters);
+    for (const PlacedWord &word : grid.words) {
         grid.numbers[cellIndex(word.row, word.column)] = 1;
         for (const int cell : cellsOf(word)) {
             grid.inWord[cell] = true;
@@ -62,26 +63,26 @@ QJsonArray gridRows(const ReaderGrid &grid, const std::function<QJsonValue(int c
 
 // The program's clue of the word of the grid: that of the numbered word starting in its cell
 // the same way; none for a word without a number.
-QString programClueOf(const PuzzleDocument &document, const storage::WordRecord &word)
+QString programClueOf(const PuzzleDocument &document, const PlacedWord &word)
 {
     const int start = cellIndex(word.row, word.column);
     const auto numbered = std::find_if(document.words.begin(), document.words.end(), [&](const NumberedWord &candidate) {
-        return candidate.firstCell == start && candidate.direction == word.direction;
+        return candidate.firstCell == start && candidate.direction == directionCode(word.direction);
     });
     return numbered == document.words.end() ? QString() : document.clueOf(numbered->number);
 }
 
-QJsonArray cluesOf(const PuzzleDocument &document, const ReaderGrid &grid, qint16 direction)
+QJsonArray cluesOf(const PuzzleDocument &document, const ReaderGrid &grid, Direction direction)
 {
-    std::vector<const storage::WordRecord *> words;
-    for (const storage::WordRecord &word : grid.words)
+    std::vector<const PlacedWord *> words;
+    for (const PlacedWord &word : grid.words)
         if (word.direction == direction)
             words.push_back(&word);
-    std::sort(words.begin(), words.end(), [](const storage::WordRecord *a, const storage::WordRecord *b) {
+    std::sort(words.begin(), words.end(), [](const PlacedWord *a, const PlacedWord *b) {
         return cellIndex(a->row, a->column) < cellIndex(b->row, b->column);
     });
     QJsonArray clues;
-    for (const storage::WordRecord *word : words) {
+    for (const PlacedWord *word : words) {
         QJsonArray cells;
         for (const int cell : cellsOf(*word))
             cells.append(QJsonArray{cellColumn(cell) + ipuz::kFirstCoordinate, cellRow(cell) + ipuz::kFirstCoordinate});
@@ -107,8 +108,8 @@ QByteArray ipuzOf(const PuzzleDocument &document)
         {ipuz::kBlock, ipuz::kDefaultBlock},
         {ipuz::kPuzzle, puzzle},
         {ipuz::kSolution, solution},
-        {ipuz::kClues, QJsonObject{{ipuz::kAcross, cluesOf(document, grid, storage::kAcross)},
-                                   {ipuz::kDown, cluesOf(document, grid, storage::kDown)}}},
+        {ipuz::kClues, QJsonObject{{ipuz::kAcross, cluesOf(document, grid, Direction::Across)},
+                                   {ipuz::kDown, cluesOf(document, grid, Direction::Down)}}},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -1,6 +1,5 @@
 #include "PuzzleDocument.h"
 
-#include "GridWords.h"
 #include "OpenCommand.h"
 
 #include <QList>
@@ -8,6 +7,25 @@
 #include <algorithm>
 
 namespace krossvord::sheet {
+
+namespace {
+
+// The cells Open writes the record's letters into: one per character from the start cell on,
+// none past the last cell, none at all when the start lies off the grid.
+std::vector<int> cellsOf(const storage::WordRecord &record)
+{
+    std::vector<int> cells;
+    if (record.row < 0 || record.row >= kGridSide || record.column < 0 || record.column >= kGridSide)
+        return cells;
+    const int step = record.direction == storage::kAcross ? 1 : kGridSide;
+    const auto characters = static_cast<int>(record.text.toUcs4().size());
+    for (int k = 0, cell = record.row * kGridSide + record.column; k < characters && cell < kCellCount;
+         ++k, cell += step)
+        cells.push_back(cell);
+    return cells;
+}
+
+}  // namespace
 
 PuzzleDocument documentOf(const std::vector<storage::StoredRecord> &records, const std::vector<QString> &clueLines)
 {

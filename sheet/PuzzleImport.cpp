@@ -1,6 +1,5 @@
 #include "PuzzleImport.h"
 
-#include "GridWords.h"
 #include "SheetMessages.h"
 
 #include <algorithm>
@@ -55,12 +54,20 @@ int firstCoordinate(const IpuzCrossword &crossword, const compose::WordList &wor
     return matches(0) > matches(1) ? 0 : 1;
 }
 
+compose::WordList wordsOf(const IpuzCrossword &crossword)
+{
+    FormState grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid.Label1[cell].caption = crossword.letters[cell];
+    return compose::wordsOnGrid(std::move(grid));
+}
+
 }  // namespace
 
 ImportPlan planImport(const IpuzCrossword &crossword)
 {
     ImportPlan plan;
-    plan.words = wordsOnLetters(crossword.letters);
+    plan.words = wordsOf(crossword);
     const int first = firstCoordinate(crossword, plan.words);
     for (const IpuzClue &clue : crossword.clues) {
         if (clue.text.isEmpty())
