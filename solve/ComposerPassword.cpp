@@ -20,16 +20,13 @@ bool sodiumReady()
     return ready;
 }
 
-// The cost of hashing, as change() writes it. Verifying a hash costs what its own parameters say.
-constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
-
 // An argon2id hash with exactly the parameters change() uses. Any other is a damaged setting: a
 // hand-written one could make each check run for hours or take gigabytes, or be cheap to guess.
-bool isWellFormedHash(const QByteArray &hash)
+// Verifying a hash costs what its own parameters say.
+bool isWellFormedHash(const QByteArray &hash, HashCost cost)
 {
     return hash.size() < crypto_pwhash_STRBYTES && hash.startsWith(crypto_pwhash_STRPREFIX)
-        && crypto_pwhash_str_needs_rehash(hash.constData(), kOpsLimit, kMemLimit) == 0;
+        && crypto_pwhash_str_needs_rehash(hash.constData(), cost.operations, cost.memoryBytes) == 0;
 }
 
 // The hash in a settings file. Lines that are no settings do not hide it: only the hash counts.
@@ -56,7 +53,15 @@ bool typeableInPasswordField(const QString &password)
 
 }  // namespace
 
-ComposerPassword::ComposerPassword(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
+HashCost standardHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+ComposerPassword::ComposerPassword(QString settingsPath, HashCost cost)
+    : settingsPath_(std::move(settingsPath)), cost_(cost)
+{
+}
 
 QString ComposerPassword::storedHash() const
 {
@@ -65,7 +70,7 @@ QString ComposerPassword::storedHash() const
 
 bool ComposerPassword::isSetUp() const
 {
-    return sodiumReady() && isWellFormedHash(storedHash().toLatin1());
+    return sodiumReady() && isWellFormedHash(storedHash().toLatin1(), cost_);
 }
 
 bool ComposerPassword::matches(const QString &typed) const
@@ -73,7 +78,7 @@ bool ComposerPassword::matches(const QString &typed) const
     if (!sodiumReady())
         return false;
     const QByteArray hash = storedHash().toLatin1();
-    if (!isWellFormedHash(hash))
+    if (!isWellFormedHash(hash, cost_))
         return false;
     const QByteArray bytes = typed.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(), static_cast<unsigned long long>(bytes.size()))
@@ -91,8 +96,8 @@ storage::MaybeError ComposerPassword::change(const QString &password)
 
     const QByteArray bytes = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), kOpsLimit,
-                          kMemLimit)
+    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), cost_.operations,
+                          cost_.memoryBytes)
         != 0)
         return storage::StorageError{message::kHashOutOfMemory};
 

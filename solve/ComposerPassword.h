@@ -5,13 +5,25 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace krossvord::solve {
+
+// The work of hashing a password: change() hashes at this cost, and a stored hash of any other is
+// a damaged setting.
+struct HashCost {
+    unsigned long long operations = 0;
+    std::size_t memoryBytes = 0;
+};
+
+// The cost the program and its tool use.
+HashCost standardHashCost();
 
 // The composer password as a setting in an ini file. Only its argon2id hash is ever stored;
 // the comparison is exact and case-sensitive over the whole text (its UTF-8 bytes).
 class ComposerPassword {
 public:
-    explicit ComposerPassword(QString settingsPath);
+    explicit ComposerPassword(QString settingsPath, HashCost cost = standardHashCost());
 
     // True when the settings file holds a well-formed password hash.
     bool isSetUp() const;
@@ -27,6 +39,7 @@ private:
     QString storedHash() const;
 
     QString settingsPath_;
+    HashCost cost_;
 };
 
 }  // namespace krossvord::solve

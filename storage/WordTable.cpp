@@ -23,7 +23,10 @@ const QString kDriver = QStringLiteral("QSQLITE");
 
 // URI names let mode=rw forbid the engine to create a missing file; a lock held elsewhere ends in
 // an error after the busy timeout instead of a hang.
-const QString kConnectOptions = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000");
+QString connectOptions(std::chrono::milliseconds busyTimeout)
+{
+    return QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count());
+}
 
 QString uniqueConnectionName()
 {
@@ -171,8 +174,8 @@ MaybeError run(const QString &connectionName, const QString &path, const QString
 
 }  // namespace
 
-WordTable::WordTable(QString databasePath)
-    : databasePath_(std::move(databasePath)), connectionName_(uniqueConnectionName())
+WordTable::WordTable(QString databasePath, std::chrono::milliseconds busyTimeout)
+    : databasePath_(std::move(databasePath)), busyTimeout_(busyTimeout), connectionName_(uniqueConnectionName())
 {
 }
 
@@ -195,7 +198,7 @@ MaybeError WordTable::open()
     QSqlDatabase db = QSqlDatabase::contains(connectionName_) ? connection(connectionName_)
                                                               : QSqlDatabase::addDatabase(kDriver, connectionName_);
     db.setDatabaseName(databaseUri(databasePath_, QStringLiteral("rw")));
-    db.setConnectOptions(kConnectOptions);
+    db.setConnectOptions(connectOptions(busyTimeout_));
     // The later steps must not work on a file that is not the word table.
     MaybeError error = db.open() ? checkFields(connectionName_, databasePath_)
                                  : databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
@@ -305,9 +308,10 @@ Result<std::vector<StoredRecord>> WordTable::readAll()
     return records;
 }
 
-MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum)
+MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum,
+                        std::chrono::milliseconds busyTimeout)
 {
-    WordTable table(databasePath);
+    WordTable table(databasePath, busyTimeout);
     if (MaybeError error = table.open())
         return error;
     if (MaybeError error = table.checkKind())

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,12 +31,15 @@ struct WordRecord {
 // A record as read back: empty when a field is missing, NULL, not a number or beyond 16 bits.
 using StoredRecord = std::optional<WordRecord>;
 
+// How long a call waits for another connection's lock on the file before it reports it busy.
+inline constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
 // One use of the word table `тСлова` in the database file. open() connects to the existing
 // file (it is never created); the connection is released when the object is destroyed,
 // and an open transaction is then rolled back.
 class WordTable {
 public:
-    explicit WordTable(QString databasePath);
+    explicit WordTable(QString databasePath, std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~WordTable();
     WordTable(const WordTable &) = delete;
     WordTable &operator=(const WordTable &) = delete;
@@ -65,6 +69,7 @@ public:
 
 private:
     QString databasePath_;
+    std::chrono::milliseconds busyTimeout_;
     QString connectionName_;
     bool inTransaction_ = false;
     std::unique_ptr<QSqlQuery> insertWord_;  // prepared once per connection: a Save adds many words
@@ -72,7 +77,8 @@ private:
 
 // Opens the word table and replaces every record with `words`, and the clue checksum with
 // `clueChecksum`, in one transaction: nothing is changed when it fails.
-MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum);
+MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecord> &words, qint32 clueChecksum,
+                        std::chrono::milliseconds busyTimeout = kBusyTimeout);
 
 // Opens the word table and reads every record, in the order in which the records were added.
 Result<std::vector<StoredRecord>> readWords(const QString &databasePath);

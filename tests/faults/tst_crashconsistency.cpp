@@ -20,7 +20,10 @@ using namespace krossvord::test;
 
 namespace {
 
-constexpr int kKills = 1000;
+// 1000 kills in four parts; CTest runs each part (a data row) on its own, side by side, with its
+// own seed and folder (tests/faults/CMakeLists.txt names the rows).
+constexpr int kParts = 4;
+constexpr int kKills = 250;
 
 // The first puzzle, then the second, each saved whole into a folder of its own: what the data
 // folder may hold after any kill.
@@ -81,11 +84,20 @@ class CrashConsistencyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled_data();
     void killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled();
 };
 
+void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled_data()
+{
+    QTest::addColumn<int>("part");
+    for (int part = 1; part <= kParts; ++part)
+        QTest::addRow("part%d", part) << part;
+}
+
 void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
 {
+    QFETCH(int, part);
     const References references = saveBothWhole();
     QVERIFY(references.stored[0].words.size() >= kMarkerCount);
     QVERIFY(references.stored[1].words.size() >= kMarkerCount);
@@ -172,10 +184,10 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
         QCOMPARE(opened.clues, references.clues[clueFile]);
     }
 
-    qInfo("%d kills after %lld finished Saves; %d inside a Save, %d with the word table's transaction open, "
+    qInfo("part %d: %d kills after %lld finished Saves; %d inside a Save, %d with the word table's transaction open, "
           "%d leaving a staged clue file, %d of them cut short; word table and Tasks.db from "
           "different puzzles after %d kills, all put right by Open: %d staged clue files put in place, %d removed",
-          kKills, static_cast<long long>(statistics.savesFinished), statistics.insideSave,
+          part, kKills, static_cast<long long>(statistics.savesFinished), statistics.insideSave,
           statistics.withOpenTransaction, statistics.withStagedClueFile, statistics.cutStagedFiles,
           statistics.mixedPuzzles, statistics.rolledForward, statistics.stagedFilesRemoved);
 }

@@ -19,7 +19,10 @@ using namespace krossvord::test;
 
 namespace {
 
-constexpr int kRounds = 3000;
+// 3000 Opens in four parts; CTest runs each part (a data row) on its own, side by side, with its
+// own seed and folder (tests/faults/CMakeLists.txt names the rows).
+constexpr int kParts = 4;
+constexpr int kRounds = 750;
 // Problems shown in full on failure; the rest are only counted.
 constexpr int kProblemsShown = 5;
 
@@ -73,11 +76,20 @@ class TwoWindowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole_data();
     void everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole();
 };
 
+void TwoWindowsTest::everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole_data()
+{
+    QTest::addColumn<int>("part");
+    for (int part = 1; part <= kParts; ++part)
+        QTest::addRow("part%d", part) << part;
+}
+
 void TwoWindowsTest::everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole()
 {
+    QFETCH(int, part);
     const std::array<const Puzzle *, 2> puzzles = {&firstPuzzle(), &secondPuzzle()};
     const std::array<QStringList, 2> grids = {pictureOf(*puzzles[0]), pictureOf(*puzzles[1])};
     const std::array<QStringList, 2> clues = {cluesOf(*puzzles[0]), cluesOf(*puzzles[1])};
@@ -163,7 +175,7 @@ void TwoWindowsTest::everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole()
                                 .arg(wrong)
                                 .arg(saves[0])
                                 .arg(saves[1]);
-    qInfo("%s", qPrintable(summary));
+    qInfo("part %d: %s", part, qPrintable(summary));
     QVERIFY2(problems.isEmpty(), qPrintable(summary + u'\n' + problems.join(u'\n')));
     // Otherwise the windows did not race at all.
     QVERIFY2(seen[0] > 0 && seen[1] > 0 && duringASave > 0, qPrintable(summary));

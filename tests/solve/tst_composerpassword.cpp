@@ -16,6 +16,9 @@ using krossvord::test::writeFile;
 
 namespace {
 
+// argon2id's least work: for the tests that only wait for a hash, not for the tool's.
+constexpr HashCost kQuickCost{1, 8192};
+
 // Mixed case, a blank inside and a letter that Unicode can also write decomposed.
 const QString kPassword = QStringLiteral("Ключ й 42");
 
@@ -98,7 +101,7 @@ void ComposerPasswordTest::onlyTheExactTextMatches()
 {
     QFETCH(QString, typed);
     QFETCH(bool, matches);
-    ComposerPassword password(settingsPath());
+    ComposerPassword password(settingsPath(), kQuickCost);
     QVERIFY(!password.change(kPassword));
     QVERIFY(password.isSetUp());
     QCOMPARE(password.matches(typed), matches);
@@ -136,7 +139,7 @@ void ComposerPasswordTest::settingThatIsMissingOrDamagedIsNotSetUp()
 
 void ComposerPasswordTest::changeStoresOnlyAHashAndReplacesTheOldPassword()
 {
-    ComposerPassword password(settingsPath());
+    ComposerPassword password(settingsPath(), kQuickCost);
     QVERIFY(!password.change(kPassword));
     const QByteArray stored = fileState(settingsPath());
     QVERIFY(stored.contains("$argon2id$"));
@@ -151,7 +154,7 @@ void ComposerPasswordTest::changeStoresOnlyAHashAndReplacesTheOldPassword()
 void ComposerPasswordTest::changeKeepsOtherSettings()
 {
     QVERIFY(writeFile(settingsPath(), "[window]\nkept=yes\n"));
-    QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
+    QVERIFY(!ComposerPassword(settingsPath(), kQuickCost).change(kPassword));
     QVERIFY(fileState(settingsPath()).contains("kept=yes"));
 }
 
@@ -165,7 +168,7 @@ void ComposerPasswordTest::changeRefusesTextsThatABareOkOrCancelWouldGive_data()
 void ComposerPasswordTest::changeRefusesTextsThatABareOkOrCancelWouldGive()
 {
     QFETCH(QString, newPassword);
-    ComposerPassword password(settingsPath());
+    ComposerPassword password(settingsPath(), kQuickCost);
     QVERIFY(!password.change(kPassword));
     QVERIFY(password.change(newPassword));
     QVERIFY(password.matches(kPassword));
@@ -183,7 +186,7 @@ void ComposerPasswordTest::changeReportsASettingsFileThatCannotBeWritten()
     QFETCH(QString, relativePath);
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("krossvord.ini")));
     const QString path = dir_->filePath(relativePath);
-    const krossvord::storage::MaybeError error = ComposerPassword(path).change(kPassword);
+    const krossvord::storage::MaybeError error = ComposerPassword(path, kQuickCost).change(kPassword);
     QVERIFY(error);
     QVERIFY2(error->text.contains(QStringLiteral("krossvord.ini")), qPrintable(error->text));
     QVERIFY(!QDir(dir_->filePath(QStringLiteral("missing"))).exists());
@@ -201,11 +204,11 @@ void ComposerPasswordTest::changeKeepsThePermissionBitsOfTheSettingsFile()
     QFETCH(int, permissions);
     QVERIFY(writeFile(settingsPath(), "[window]\nkept=yes\n"));
     QVERIFY(QFile::setPermissions(settingsPath(), QFile::Permissions(permissions)));
-    QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
+    QVERIFY(!ComposerPassword(settingsPath(), kQuickCost).change(kPassword));
     // The owner's, the group's and the others' bits; the "user" ones only repeat the owner's.
     constexpr int kModeBits = 0x7077;
     QCOMPARE(int(QFile::permissions(settingsPath())) & kModeBits, permissions);
-    QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+    QVERIFY(ComposerPassword(settingsPath(), kQuickCost).matches(kPassword));
 }
 
 void ComposerPasswordTest::changeNeverWritesThroughALink_data()
@@ -233,14 +236,14 @@ void ComposerPasswordTest::changeNeverWritesThroughALink()
         QVERIFY(writeFile(target, outsideBytes));
     QVERIFY(QFile::link(target, dir_->filePath(linkName)));
 
-    const krossvord::storage::MaybeError error = ComposerPassword(settingsPath()).change(kPassword);
+    const krossvord::storage::MaybeError error = ComposerPassword(settingsPath(), kQuickCost).change(kPassword);
     QCOMPARE(!error, changed);
     QCOMPARE(fileState(target), targetExists ? outsideBytes : fileState(outside.filePath(QStringLiteral("none"))));
     QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), targetExists ? 1 : 0);
     if (changed) {
         QVERIFY(!QFileInfo(settingsPath()).isSymLink());
         QVERIFY(!QFileInfo::exists(dir_->filePath(linkName)) && !QFileInfo(dir_->filePath(linkName)).isSymLink());
-        QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+        QVERIFY(ComposerPassword(settingsPath(), kQuickCost).matches(kPassword));
     } else {
         QVERIFY2(error->text.contains(QDir::toNativeSeparators(settingsPath())), qPrintable(error->text));
         QVERIFY(QFileInfo(settingsPath()).isSymLink());
@@ -249,7 +252,7 @@ void ComposerPasswordTest::changeNeverWritesThroughALink()
 
 void ComposerPasswordTest::changeLeavesTheOldFileWhenTheNewOneCannotBeStaged()
 {
-    ComposerPassword password(settingsPath());
+    ComposerPassword password(settingsPath(), kQuickCost);
     QVERIFY(!password.change(kPassword));
     const QByteArray before = fileState(settingsPath());
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("krossvord.ini.new")));
@@ -341,11 +344,11 @@ void ComposerPasswordTest::toolRefusesInputThatIsNoPassword_data()
 void ComposerPasswordTest::toolRefusesInputThatIsNoPassword()
 {
     QFETCH(QByteArray, input);
-    QVERIFY(!ComposerPassword(settingsPath()).change(kPassword));
+    QVERIFY(!ComposerPassword(settingsPath(), kQuickCost).change(kPassword));
     const ToolRun run = setWithTool(input);
     QVERIFY2(run.exitCode > 0, qPrintable(run.output));
     QVERIFY2(run.output.contains(QStringLiteral("пароль не изменён"), Qt::CaseInsensitive), qPrintable(run.output));
-    QVERIFY(ComposerPassword(settingsPath()).matches(kPassword));
+    QVERIFY(ComposerPassword(settingsPath(), kQuickCost).matches(kPassword));
 }
 
 void ComposerPasswordTest::toolWithoutTerminalAsksForStandardInput()

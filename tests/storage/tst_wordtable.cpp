@@ -29,9 +29,13 @@ namespace {
 // Save records a clue checksum with the words; these tests only look at the words.
 constexpr qint32 kClueChecksum = 1;
 
+// A Save that meets another connection's lock reports it busy after its wait; the tests only
+// wait for that report, so they wait briefly.
+constexpr std::chrono::milliseconds kBriefWait{50};
+
 MaybeError save(const QString &path, const Records &records)
 {
-    return replaceWords(path, records, kClueChecksum);
+    return replaceWords(path, records, kClueChecksum, kBriefWait);
 }
 
 std::vector<StoredRecord> stored(const Records &records)
@@ -420,7 +424,8 @@ void WordTableTest::commitBlockedByAReaderIsReportedAndKeepsTheOldRowsAndChecksu
         QVERIFY(reader.exec(QStringLiteral("BEGIN")));
         QVERIFY(reader.exec(QStringLiteral(R"sql(SELECT * FROM "тСлова")sql")));
 
-        const MaybeError error = replaceWords(databasePath(), {{QStringLiteral("ДОМ"), 5, 5, kAcross}}, kClueChecksum + 1);
+        const MaybeError error =
+            replaceWords(databasePath(), {{QStringLiteral("ДОМ"), 5, 5, kAcross}}, kClueChecksum + 1, kBriefWait);
         QVERIFY(error);
         QCOMPARE(error->text, QStringLiteral("База данных %1 занята другой программой; повторите попытку позже.")
                                   .arg(nativePath(databasePath())));
