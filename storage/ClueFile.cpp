@@ -151,10 +151,15 @@ QByteArray encodeClueFile(const ClueTexts &clues)
     return bytes + kLineEnd;
 }
 
+bool isStorableClue(const QString &text)
+{
+    return encodeLine(text).has_value();
+}
+
 std::optional<int> firstUnstorableClue(const ClueTexts &clues)
 {
     for (int box = 0; box < kClueCount; ++box) {
-        if (!encodeLine(clues[box]))
+        if (!isStorableClue(clues[box]))
             return box;
     }
     return {};

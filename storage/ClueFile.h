@@ -22,6 +22,9 @@ using krossvord::ClueTexts;
 // result is empty.
 QByteArray encodeClueFile(const ClueTexts &clues);
 
+// Whether the file can hold this text as one clue: no line break, every character in Windows-1251.
+bool isStorableClue(const QString &text);
+
 // The first box whose text the file cannot hold (a character outside Windows-1251, or a line
 // break), or nothing when all can be stored.
 std::optional<int> firstUnstorableClue(const ClueTexts &clues);

@@ -1,0 +1,25 @@
+#ifndef KROSSVORD_LAYOUT_LAYOUTMESSAGES_H
+#define KROSSVORD_LAYOUT_LAYOUTMESSAGES_H
+
+#include <QString>
+
+// The texts that laying out a list of words shows.
+namespace krossvord::packing::message {
+
+// %1 the lines at fault, one a line.
+inline const QString kListRefused = QStringLiteral("Список слов не разложен, исправьте строки:\n%1");
+// %1 the line's number, %2 its text, %3 and %4 the shortest and longest word.
+inline const QString kNotAWord = QStringLiteral("строка %1: «%2» — не одно русское слово из %3–%4 букв");
+// %1 the line's number, %2 the word, %3 the line where it stood first.
+inline const QString kRepeatedWord = QStringLiteral("строка %1: слово %2 уже есть в строке %3");
+// %1 the line's number.
+inline const QString kUnstorableClue = QStringLiteral(
+    "строка %1: вопрос нельзя записать в файл вопросов, в нём есть знак, которого нет в кодировке Windows-1251");
+inline const QString kNotUtf8 = QStringLiteral("строка %1: текст не в кодировке UTF-8");
+// %1 how many more lines are at fault.
+inline const QString kMoreLines = QStringLiteral("и ещё строк с ошибками: %1");
+inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
+
+}  // namespace krossvord::packing::message
+
+#endif

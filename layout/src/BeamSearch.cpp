@@ -1,0 +1,237 @@
+#include "BeamSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_set>
+
+namespace krossvord::packing {
+
+namespace {
+
+// The beam widths tried in turn, each search starting afresh.
+constexpr int kWidths[] = {1, 4, 16, 64, 256, 1024};
+// Of one board's next steps only this many of the best go on to the ranking of the beam.
+constexpr std::size_t kStepsPerBoard = 24;
+// How often the clock is read, in placements tried.
+constexpr qint64 kClockInterval = 4096;
+
+struct Position {
+    int word;
+    int offset;  // the letter's place in the word
+};
+
+// For each letter, where it stands in which word: the placements that would cross a cell
+// holding the letter.
+using LetterIndex = std::array<std::vector<Position>, 64>;
+
+LetterIndex letterIndex(const std::vector<WordLetters> &words)
+{
+    LetterIndex index;
+    for (std::size_t word = 0; word < words.size(); ++word)
+        for (std::size_t offset = 0; offset < words[word].letters.size(); ++offset)
+            index[words[word].letters[offset]].push_back({static_cast<int>(word), static_cast<int>(offset)});
+    return index;
+}
+
+struct State {
+    Board board;
+    std::vector<bool> placed;
+};
+
+struct Step {
+    int parent;
+    int word;
+    int start;
+    Direction direction;
+    Trial trial;
+    int crossings;  // of the board after the step
+    int area;
+    std::uint64_t key;  // the seed's order among equals
+};
+
+bool betterStep(const Step &a, const Step &b)
+{
+    if (a.crossings != b.crossings)
+        return a.crossings > b.crossings;
+    if (a.area != b.area)
+        return a.area < b.area;
+    return a.key < b.key;
+}
+
+bool betterBoard(const Board &a, const Board &b)
+{
+    if (a.placements().size() != b.placements().size())
+        return a.placements().size() > b.placements().size();
+    if (a.crossings() != b.crossings())
+        return a.crossings() > b.crossings();
+    return a.area() < b.area();
+}
+
+class Search {
+public:
+    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces)
+        : words_(words), index_(letterIndex(words)), seed_(seed), budget_(budget), newPieces_(newPieces),
+          started_(std::chrono::steady_clock::now())
+    {
+    }
+
+    bool spent() const { return spent_; }
+
+    // One beam search of the given width from the start states; the best board it met.
+    Board run(const std::vector<State> &start, int width)
+    {
+        std::vector<State> beam = start;
+        Board best = start.front().board;
+        for (const State &state : start)
+            if (betterBoard(state.board, best))
+                best = state.board;
+        while (!beam.empty() && !spent_) {
+            std::vector<Step> steps;
+            for (std::size_t parent = 0; parent < beam.size() && !spent_; ++parent)
+                addSteps(beam, static_cast<int>(parent), steps);
+            if (spent_)
+                break;
+            beam = nextBeam(beam, steps, width);
+            for (const State &state : beam)
+                if (betterBoard(state.board, best))
+                    best = state.board;
+        }
+        return best;
+    }
+
+private:
+    bool tick()
+    {
+        ++work_;
+        if (work_ >= budget_.work)
+            spent_ = true;
+        else if (work_ % kClockInterval == 0 && std::chrono::steady_clock::now() - started_ >= budget_.time)
+            spent_ = true;
+        return !spent_;
+    }
+
+    void consider(const State &state, int parent, int word, int start, Direction direction, std::vector<Step> &steps)
+    {
+        const Trial trial = state.board.tryPlacing(words_[word], start, direction);
+        if (!trial.allowed)
+            return;
+        // A placement crossing several letters is found from each; it counts from its first.
+        if (trial.firstCrossing >= 0 && trial.firstCrossing != crossedCell_)
+            return;
+        steps.push_back({parent, word, start, direction, trial, state.board.crossings() + trial.crossings,
+                         state.board.areaWith(trial), mixed(seed_ ^ state.board.hash() ^ trial.hash)});
+    }
+
+    void addCrossingSteps(const State &state, int parent, std::vector<Step> &steps)
+    {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const std::uint8_t letter = state.board.letterAt(cell);
+            if (letter == kNoLetter)
+                continue;
+            crossedCell_ = cell;
+            for (const Direction direction : {Direction::Across, Direction::Down}) {
+                if (state.board.coveredAlong(cell, direction))
+                    continue;
+                const int along = direction == Direction::Across ? cellColumn(cell) : cellRow(cell);
+                for (const Position &position : index_[letter]) {
+                    if (state.placed[position.word] || position.offset > along)
+                        continue;
+                    if (!tick())
+                        return;
+                    consider(state, parent, position.word, cell - position.offset * indexStep(direction), direction, steps);
+                }
+            }
+        }
+    }
+
+    // A word that shares no letter with the board can never cross it: it may stand apart.
+    void addPieceSteps(const State &state, int parent, std::vector<Step> &steps)
+    {
+        crossedCell_ = -1;
+        for (std::size_t word = 0; word < words_.size(); ++word) {
+            if (state.placed[word] || (words_[word].letterSet & state.board.letterSet()) != 0)
+                continue;
+            for (int start = 0; start < kCellCount; ++start)
+                for (const Direction direction : {Direction::Across, Direction::Down}) {
+                    if (!tick())
+                        return;
+                    consider(state, parent, static_cast<int>(word), start, direction, steps);
+                }
+        }
+    }
+
+    void addSteps(const std::vector<State> &beam, int parent, std::vector<Step> &steps)
+    {
+        const State &state = beam[parent];
+        if (state.board.wordCount() >= kMostWords)
+            return;
+        const std::size_t first = steps.size();
+        addCrossingSteps(state, parent, steps);
+        if (steps.size() == first && newPieces_)
+            addPieceSteps(state, parent, steps);
+        if (steps.size() - first > kStepsPerBoard) {
+            std::partial_sort(steps.begin() + static_cast<std::ptrdiff_t>(first),
+                              steps.begin() + static_cast<std::ptrdiff_t>(first + kStepsPerBoard), steps.end(),
+                              betterStep);
+            steps.resize(first + kStepsPerBoard);
+        }
+    }
+
+    std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width)
+    {
+        std::sort(steps.begin(), steps.end(), betterStep);
+        std::vector<State> next;
+        std::unordered_set<std::uint64_t> seen;
+        for (const Step &step : steps) {
+            if (static_cast<int>(next.size()) >= width)
+                break;
+            const State &parent = beam[step.parent];
+            // The same words in the same places, reached in another order.
+            if (!seen.insert(parent.board.hash() ^ step.trial.hash).second)
+                continue;
+            State child = parent;
+            child.board.place(step.word, words_[step.word], step.start, step.direction, step.trial);
+            child.placed[step.word] = true;
+            next.push_back(std::move(child));
+        }
+        return next;
+    }
+
+    const std::vector<WordLetters> &words_;
+    const LetterIndex index_;
+    const quint64 seed_;
+    const Budget budget_;
+    const bool newPieces_;
+    const std::chrono::steady_clock::time_point started_;
+    qint64 work_ = 0;
+    bool spent_ = false;
+    int crossedCell_ = -1;
+};
+
+}  // namespace
+
+Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words, quint64 seed, const Budget &budget,
+                 bool &budgetSpent)
+{
+    std::vector<State> states;
+    for (const Board &board : start.boards) {
+        std::vector<bool> placed = start.taken;
+        for (const Placement &placement : board.placements())
+            placed[placement.word] = true;
+        states.push_back({board, std::move(placed)});
+    }
+    Search search(words, seed, budget, start.newPieces);
+    Board best = states.front().board;
+    for (const int width : kWidths) {
+        const std::size_t from = std::min(states.size(), static_cast<std::size_t>(width));
+        const Board found = search.run(std::vector<State>(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(from)), width);
+        if (betterBoard(found, best))
+            best = found;
+        if (search.spent())
+            break;
+    }
+    budgetSpent = search.spent();
+    return best;
+}
+
+}  // namespace krossvord::packing

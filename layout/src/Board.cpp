@@ -1,0 +1,120 @@
+#include "Board.h"
+
+#include "puzzle/Alphabet.h"
+
+#include <algorithm>
+
+namespace krossvord::packing {
+
+namespace {
+
+// Any letter on the grid that no Russian word holds (the grid may come from elsewhere).
+constexpr std::uint8_t kForeignLetter = 63;
+
+bool isLetter(std::uint8_t letter) { return letter != kNoLetter; }
+
+}  // namespace
+
+std::uint64_t mixed(std::uint64_t value)
+{
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
+std::uint64_t cellKey(int cell, std::uint8_t letter)
+{
+    return mixed(static_cast<std::uint64_t>(cell) * 64 + letter);
+}
+
+std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
+{
+    std::vector<WordLetters> result;
+    result.reserve(words.size());
+    for (const QString &word : words) {
+        WordLetters letters;
+        for (const QChar c : word) {
+            const auto index = static_cast<std::uint8_t>(isRussianCapital(c) ? alphabetIndex(c) : kForeignLetter);
+            letters.letters.push_back(index);
+            letters.letterSet |= std::uint64_t{1} << index;
+        }
+        result.push_back(std::move(letters));
+    }
+    return result;
+}
+
+Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction) const
+{
+    Trial trial;
+    const int length = static_cast<int>(word.letters.size());
+    const int row = cellRow(start);
+    const int column = cellColumn(start);
+    const bool across = direction == Direction::Across;
+    const int step = indexStep(direction);
+    const int side = across ? kGridSide : 1;  // from a cell to its neighbour across the word
+    if ((across ? column : row) + length > kGridSide)
+        return trial;
+    if ((across ? column : row) > 0 && isLetter(letter_[start - step]))
+        return trial;
+    const int end = start + length * step;  // the cell after the last letter
+    if ((across ? column : row) + length < kGridSide && isLetter(letter_[end]))
+        return trial;
+    const int lateral = across ? row : column;
+    for (int i = 0; i < length; ++i) {
+        const int cell = start + i * step;
+        const std::uint8_t here = letter_[cell];
+        if (isLetter(here)) {
+            if (here != word.letters[i] || (covered_[cell] & directionBit(direction)) != 0)
+                return trial;
+            if (trial.firstCrossing < 0)
+                trial.firstCrossing = cell;
+            ++trial.crossings;
+            continue;
+        }
+        if ((lateral > 0 && isLetter(letter_[cell - side])) || (lateral < kGridSide - 1 && isLetter(letter_[cell + side])))
+            return trial;
+        trial.hash ^= cellKey(cell, word.letters[i]);
+    }
+    trial.allowed = true;
+    const int lastRow = across ? row : row + length - 1;
+    const int lastColumn = across ? column + length - 1 : column;
+    trial.minRow = row;
+    trial.maxRow = lastRow;
+    trial.minColumn = column;
+    trial.maxColumn = lastColumn;
+    return trial;
+}
+
+void Board::place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial)
+{
+    const int step = indexStep(direction);
+    for (std::size_t i = 0; i < word.letters.size(); ++i) {
+        const int cell = start + static_cast<int>(i) * step;
+        letter_[cell] = word.letters[i];
+        covered_[cell] |= directionBit(direction);
+    }
+    letterSet_ |= word.letterSet;
+    hash_ ^= trial.hash;
+    crossings_ += trial.crossings;
+    ++wordCount_;
+    minRow_ = std::min(minRow_, trial.minRow);
+    maxRow_ = std::max(maxRow_, trial.maxRow);
+    minColumn_ = std::min(minColumn_, trial.minColumn);
+    maxColumn_ = std::max(maxColumn_, trial.maxColumn);
+    placements_.push_back({wordIndex, start, direction});
+}
+
+int Board::area() const
+{
+    return empty() ? 0 : (maxRow_ - minRow_ + 1) * (maxColumn_ - minColumn_ + 1);
+}
+
+int Board::areaWith(const Trial &trial) const
+{
+    const int rows = std::max(maxRow_, trial.maxRow) - std::min(minRow_, trial.minRow) + 1;
+    const int columns = std::max(maxColumn_, trial.maxColumn) - std::min(minColumn_, trial.minColumn) + 1;
+    return rows * columns;
+}
+
+}  // namespace krossvord::packing

@@ -1,0 +1,80 @@
+#ifndef KROSSVORD_LAYOUT_BOARD_H
+#define KROSSVORD_LAYOUT_BOARD_H
+
+#include "layout/Packing.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace krossvord::packing {
+
+inline constexpr std::uint8_t kNoLetter = 0xFF;
+
+// A word as the search sees it: alphabet indices, and for each letter the positions holding it.
+struct WordLetters {
+    std::vector<std::uint8_t> letters;
+    std::uint64_t letterSet = 0;  // bit k: the word holds letter k
+};
+
+std::vector<WordLetters> wordLetters(const std::vector<QString> &words);
+
+inline std::uint8_t directionBit(Direction direction) { return direction == Direction::Across ? 1 : 2; }
+
+// What placing a word at a start would do, when the rules allow it.
+struct Trial {
+    bool allowed = false;
+    int crossings = 0;
+    int firstCrossing = -1;   // the first cell it shares with the grid, -1 for none
+    std::uint64_t hash = 0;   // of the letters it adds
+    int minRow = 0, maxRow = 0, minColumn = 0, maxColumn = 0;  // the box of its cells
+};
+
+// The grid while words go in: the letters, which cells a word covers in which direction, and
+// the figures the search ranks by. Every run of two or more letters is a placed word.
+class Board {
+public:
+    Board() { letter_.fill(kNoLetter); }
+
+    Trial tryPlacing(const WordLetters &word, int start, Direction direction) const;
+    // Only after an allowed trial of the same word and place.
+    void place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial);
+
+    std::uint8_t letterAt(int cell) const { return letter_[cell]; }
+    bool coveredAlong(int cell, Direction direction) const { return (covered_[cell] & directionBit(direction)) != 0; }
+    std::uint64_t letterSet() const { return letterSet_; }
+    std::uint64_t hash() const { return hash_; }
+    int crossings() const { return crossings_; }
+    int wordCount() const { return wordCount_; }
+    int area() const;
+    bool empty() const { return maxRow_ < 0; }
+    int minRow() const { return minRow_; }
+    int maxRow() const { return maxRow_; }
+    int minColumn() const { return minColumn_; }
+    int maxColumn() const { return maxColumn_; }
+    const std::vector<Placement> &placements() const { return placements_; }
+
+    // The area of the box holding the grid's letters and the trial's.
+    int areaWith(const Trial &trial) const;
+
+private:
+    std::array<std::uint8_t, kCellCount> letter_{};
+    std::array<std::uint8_t, kCellCount> covered_{};
+    std::uint64_t letterSet_ = 0;
+    std::uint64_t hash_ = 0;
+    int crossings_ = 0;
+    int wordCount_ = 0;
+    int minRow_ = kGridSide, maxRow_ = -1, minColumn_ = kGridSide, maxColumn_ = -1;
+    std::vector<Placement> placements_;
+};
+
+// The random key of a letter in a cell, for the board's hash.
+std::uint64_t cellKey(int cell, std::uint8_t letter);
+
+std::uint64_t mixed(std::uint64_t value);
+
+}  // namespace krossvord::packing
+
+#endif

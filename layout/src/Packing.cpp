@@ -1,0 +1,77 @@
+#include "layout/Packing.h"
+
+#include "BeamSearch.h"
+
+#include "puzzle/Alphabet.h"
+
+#include <algorithm>
+
+namespace krossvord::packing {
+
+namespace {
+
+// Every word as the first one, across the middle of the grid; the longer first, as they leave
+// the most letters to cross, and the seed orders words of one length.
+std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 seed)
+{
+    std::vector<int> order(words.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (words[a].letters.size() != words[b].letters.size())
+            return words[a].letters.size() > words[b].letters.size();
+        return mixed(seed ^ static_cast<std::uint64_t>(a)) < mixed(seed ^ static_cast<std::uint64_t>(b));
+    });
+    std::vector<Board> boards;
+    for (const int word : order) {
+        Board board;
+        const int length = static_cast<int>(words[word].letters.size());
+        const int start = cellIndex(kGridSide / 2, (kGridSide - length) / 2);
+        const Trial trial = board.tryPlacing(words[word], start, Direction::Across);
+        if (!trial.allowed)
+            continue;
+        board.place(word, words[word], start, Direction::Across, trial);
+        boards.push_back(std::move(board));
+    }
+    return boards;
+}
+
+// The same layout moved so that its box sits in the middle of the grid.
+Packed centred(const Board &board, const std::vector<QString> &words)
+{
+    Packed packed;
+    packed.crossings = board.crossings();
+    if (board.empty())
+        return packed;
+    const int rows = board.maxRow() - board.minRow() + 1;
+    const int columns = board.maxColumn() - board.minColumn() + 1;
+    const int shift = cellIndex((kGridSide - rows) / 2 - board.minRow(), 0) + (kGridSide - columns) / 2 - board.minColumn();
+    for (Placement placement : board.placements()) {
+        placement.start += shift;
+        const int step = indexStep(placement.direction);
+        const QString &word = words[placement.word];
+        for (qsizetype i = 0; i < word.size(); ++i)
+            packed.letters[placement.start + static_cast<int>(i) * step] = word[i];
+        packed.placements.push_back(placement);
+    }
+    return packed;
+}
+
+}  // namespace
+
+Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budget)
+{
+    if (words.empty())
+        return {};
+    const std::vector<WordLetters> letters = wordLetters(words);
+    SearchStart start{firstWords(letters, seed), std::vector<bool>(words.size(), false), true};
+    if (start.boards.empty())
+        return {};
+    bool spent = false;
+    const Board best = beamSearch(start, letters, seed, budget, spent);
+    Packed packed = centred(best, words);
+    packed.budgetSpent = spent;
+    return packed;
+}
+
+}  // namespace krossvord::packing

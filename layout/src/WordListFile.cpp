@@ -1,0 +1,130 @@
+#include "layout/WordListFile.h"
+
+#include "layout/LayoutMessages.h"
+
+#include "ClueFile.h"
+#include "puzzle/Alphabet.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <optional>
+
+namespace krossvord::packing {
+
+namespace {
+
+// More faults than this are counted, not listed: the message has to fit on a screen.
+constexpr qsizetype kListedFaults = 20;
+// A line shown in a message is cut to this many characters.
+constexpr qsizetype kShownLength = 40;
+
+struct Split {
+    QString word;
+    QString clue;
+};
+
+// The word and the clue either side of the first separator; the whole line is the word when
+// there is none.
+Split splitEntry(const QString &line)
+{
+    qsizetype at = -1;
+    qsizetype width = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'\t' || c == u'—' || c == u'–') {
+            at = i;
+            width = 1;
+            break;
+        }
+        if (c == u'-' && i > 0 && i + 1 < line.size() && line[i - 1].isSpace() && line[i + 1].isSpace()) {
+            at = i;
+            width = 1;
+            break;
+        }
+    }
+    if (at < 0)
+        return {line.trimmed(), {}};
+    return {line.first(at).trimmed(), line.sliced(at + width).trimmed()};
+}
+
+QString shown(const QString &text)
+{
+    return text.size() <= kShownLength ? text : text.first(kShownLength) + QStringLiteral("…");
+}
+
+std::optional<QString> decodedLine(QByteArray bytes)
+{
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool skipped(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    return trimmed.isEmpty() || trimmed.startsWith(u'#');
+}
+
+std::optional<QString> listWord(const QString &text)
+{
+    const std::optional<QString> word = russianWord(text);
+    if (!word || word->size() < kShortestWord || word->size() > kLongestWord)
+        return std::nullopt;
+    return word;
+}
+
+}  // namespace
+
+WordListRead readWordList(const QByteArray &bytes)
+{
+    WordListRead read;
+    QStringList faults;
+    QHash<QString, int> firstLine;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const int number = static_cast<int>(index + 1);
+        std::optional<QString> line = decodedLine(lines[index]);
+        if (!line) {
+            faults << message::kNotUtf8.arg(number);
+            continue;
+        }
+        if (index == 0 && line->startsWith(QChar(0xFEFF)))
+            line->remove(0, 1);
+        if (skipped(*line))
+            continue;
+        const Split split = splitEntry(*line);
+        const std::optional<QString> word = listWord(split.word);
+        if (!word) {
+            faults << message::kNotAWord.arg(number).arg(shown(split.word)).arg(kShortestWord).arg(kLongestWord);
+            continue;
+        }
+        if (const auto first = firstLine.constFind(*word); first != firstLine.cend()) {
+            faults << message::kRepeatedWord.arg(number).arg(*word).arg(*first);
+            continue;
+        }
+        firstLine.insert(*word, number);
+        if (!storage::isStorableClue(split.clue)) {
+            faults << message::kUnstorableClue.arg(number);
+            continue;
+        }
+        read.entries.push_back({*word, split.clue, number});
+    }
+    if (!faults.isEmpty()) {
+        read.entries.clear();
+        QStringList listed = faults.mid(0, kListedFaults);
+        if (faults.size() > kListedFaults)
+            listed << message::kMoreLines.arg(faults.size() - kListedFaults);
+        read.problem = message::kListRefused.arg(listed.join(u'\n'));
+    } else if (read.entries.empty()) {
+        read.problem = message::kEmptyList;
+    }
+    return read;
+}
+
+}  // namespace krossvord::packing
