@@ -44,13 +44,16 @@ struct Step {
     int start;
     Direction direction;
     Trial trial;
-    int crossings;  // of the board after the step
+    int pieces;     // of the board after the step
+    int crossings;
     int area;
     std::uint64_t key;  // the seed's order among equals
 };
 
 bool betterStep(const Step &a, const Step &b)
 {
+    if (a.pieces != b.pieces)
+        return a.pieces < b.pieces;
     if (a.crossings != b.crossings)
         return a.crossings > b.crossings;
     if (a.area != b.area)
@@ -62,6 +65,8 @@ bool betterBoard(const Board &a, const Board &b)
 {
     if (a.placements().size() != b.placements().size())
         return a.placements().size() > b.placements().size();
+    if (a.pieces() != b.pieces())
+        return a.pieces() < b.pieces();
     if (a.crossings() != b.crossings())
         return a.crossings() > b.crossings();
     return a.area() < b.area();
@@ -118,7 +123,8 @@ private:
         // A placement crossing several letters is found from each; it counts from its first.
         if (trial.firstCrossing >= 0 && trial.firstCrossing != crossedCell_)
             return;
-        steps.push_back({parent, word, start, direction, trial, state.board.crossings() + trial.crossings,
+        steps.push_back({parent, word, start, direction, trial, state.board.pieces() + (trial.crossings == 0 ? 1 : 0),
+                         state.board.crossings() + trial.crossings,
                          state.board.areaWith(trial), mixed(seed_ ^ state.board.hash() ^ trial.hash)});
     }
 

@@ -97,6 +97,8 @@ void Board::place(int wordIndex, const WordLetters &word, int start, Direction d
     letterSet_ |= word.letterSet;
     hash_ ^= trial.hash;
     crossings_ += trial.crossings;
+    if (trial.crossings == 0)
+        ++pieces_;
     ++wordCount_;
     minRow_ = std::min(minRow_, trial.minRow);
     maxRow_ = std::max(maxRow_, trial.maxRow);

@@ -48,6 +48,7 @@ public:
     std::uint64_t hash() const { return hash_; }
     int crossings() const { return crossings_; }
     int wordCount() const { return wordCount_; }
+    int pieces() const { return pieces_; }
     int area() const;
     bool empty() const { return maxRow_ < 0; }
     int minRow() const { return minRow_; }
@@ -66,6 +67,7 @@ private:
     std::uint64_t hash_ = 0;
     int crossings_ = 0;
     int wordCount_ = 0;
+    int pieces_ = 0;
     int minRow_ = kGridSide, maxRow_ = -1, minColumn_ = kGridSide, maxColumn_ = -1;
     std::vector<Placement> placements_;
 };

@@ -4,6 +4,8 @@
 
 #include "puzzle/Alphabet.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace krossvord::packing {
@@ -72,6 +74,20 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
     Packed packed = centred(best, words);
     packed.budgetSpent = spent;
     return packed;
+}
+
+QString gridText(const std::array<QChar, kCellCount> &letters)
+{
+    QString text;
+    for (int row = 0; row < kGridSide; ++row) {
+        QStringList cells;
+        for (int column = 0; column < kGridSide; ++column) {
+            const QChar c = letters[cellIndex(row, column)];
+            cells << (c.isNull() ? QStringLiteral(".") : QString(c));
+        }
+        text += cells.join(u' ') + u'\n';
+    }
+    return text;
 }
 
 }  // namespace krossvord::packing

@@ -45,6 +45,9 @@ struct Packed {
 // box. The layout is centred in the grid.
 Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budget = {});
 
+// The grid as text, one row a line with a space between cells, a dot for an empty cell.
+QString gridText(const std::array<QChar, kCellCount> &letters);
+
 }  // namespace krossvord::packing
 
 #endif

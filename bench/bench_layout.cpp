@@ -1,0 +1,89 @@
+// The layout of fixed lists of ours with the default budget: how many words go in, how many
+// cells are shared, the time of one layout, and the process's peak memory.
+
+#include "layout/ListLayout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace krossvord;
+
+std::vector<packing::ListEntry> entriesOf(const QStringList &words)
+{
+    std::vector<packing::ListEntry> entries;
+    for (const QString &word : words)
+        entries.push_back({word, QStringLiteral("Вопрос к слову %1").arg(word), static_cast<int>(entries.size() + 1)});
+    return entries;
+}
+
+// Twenty of the commonest nouns of the language, 3 to 6 letters.
+const QStringList kCommonNouns{
+    QStringLiteral("ДОМ"),    QStringLiteral("МАМА"),   QStringLiteral("ПАПА"),   QStringLiteral("ШКОЛА"),
+    QStringLiteral("КНИГА"),  QStringLiteral("СТОЛ"),   QStringLiteral("ОКНО"),   QStringLiteral("ДВЕРЬ"),
+    QStringLiteral("ГОРОД"),  QStringLiteral("УЛИЦА"),  QStringLiteral("МАШИНА"), QStringLiteral("СОБАКА"),
+    QStringLiteral("КОШКА"),  QStringLiteral("ДЕРЕВО"), QStringLiteral("СОЛНЦЕ"), QStringLiteral("ВОДА"),
+    QStringLiteral("ХЛЕБ"),   QStringLiteral("МОЛОКО"), QStringLiteral("РЕКА"),   QStringLiteral("ДОРОГА"),
+};
+
+// Thirty nouns of nature and the seasons, 3 to 8 letters.
+const QStringList kNatureNouns{
+    QStringLiteral("КОТ"),    QStringLiteral("ЛЕС"),    QStringLiteral("МОРЕ"),   QStringLiteral("ГОРА"),
+    QStringLiteral("ЛУНА"),   QStringLiteral("ЗВЕЗДА"), QStringLiteral("ПОЛЕ"),   QStringLiteral("ТРАВА"),
+    QStringLiteral("ЦВЕТОК"), QStringLiteral("ПТИЦА"),  QStringLiteral("РЫБА"),   QStringLiteral("ОЗЕРО"),
+    QStringLiteral("НЕБО"),   QStringLiteral("ОБЛАКО"), QStringLiteral("ВЕТЕР"),  QStringLiteral("СНЕГ"),
+    QStringLiteral("ДОЖДЬ"),  QStringLiteral("ЗИМА"),   QStringLiteral("ЛЕТО"),   QStringLiteral("ОСЕНЬ"),
+    QStringLiteral("ВЕСНА"),  QStringLiteral("УТРО"),   QStringLiteral("ВЕЧЕР"),  QStringLiteral("НОЧЬ"),
+    QStringLiteral("ПЕСОК"),  QStringLiteral("КАМЕНЬ"), QStringLiteral("ОГОНЬ"),  QStringLiteral("ЯБЛОКО"),
+    QStringLiteral("ГРУША"),  QStringLiteral("ЗЕРКАЛО"),
+};
+
+// Placed words that share no cell with another placed word.
+int wordsCrossingNone(const packing::ListLayout &layout)
+{
+    std::array<int, kCellCount> words{};
+    for (const storage::WordRecord &word : layout.words)
+        for (qsizetype i = 0; i < word.text.size(); ++i)
+            ++words[cellIndex(word.row, word.column) + static_cast<int>(i) * (word.direction == storage::kAcross ? 1 : kGridSide)];
+    return static_cast<int>(std::count_if(layout.words.begin(), layout.words.end(), [&](const storage::WordRecord &word) {
+        for (qsizetype i = 0; i < word.text.size(); ++i)
+            if (words[cellIndex(word.row, word.column) + static_cast<int>(i) * (word.direction == storage::kAcross ? 1 : kGridSide)] > 1)
+                return false;
+        return true;
+    }));
+}
+
+double peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void layOut(benchmark::State &state, const QStringList &words)
+{
+    const std::vector<packing::ListEntry> entries = entriesOf(words);
+    packing::ListLayout layout;
+    for (auto _ : state) {
+        layout = packing::layOutList(entries, 1);
+        benchmark::DoNotOptimize(layout);
+    }
+    state.counters["words"] = static_cast<double>(words.size());
+    state.counters["placed"] = static_cast<double>(layout.words.size());
+    state.counters["crossings"] = layout.crossings;
+    state.counters["crossing_none"] = wordsCrossingNone(layout);
+    state.counters["budget_spent"] = layout.budgetSpent ? 1 : 0;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+}
+
+void BM_Layout20CommonNouns(benchmark::State &state) { layOut(state, kCommonNouns); }
+BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Layout30Nouns(benchmark::State &state) { layOut(state, kNatureNouns); }
+BENCHMARK(BM_Layout30Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "LayoutChecks.h"
+
+#include "FormState.h"
+#include "WordScanner.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace krossvord::test {
+
+namespace {
+
+compose::WordList runsOf(const std::array<QChar, kCellCount> &letters)
+{
+    FormState grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!letters[cell].isNull())
+            grid.Label1[cell].caption = letters[cell];
+    return compose::wordsOnGrid(std::move(grid));
+}
+
+int crossingsOf(const compose::WordList &runs)
+{
+    std::array<int, kCellCount> directions{};
+    for (const storage::WordRecord &run : runs)
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const int cell = cellIndex(run.row, run.column) +
+                             static_cast<int>(i) * (run.direction == storage::kAcross ? 1 : kGridSide);
+            directions[cell] |= run.direction;
+        }
+    return static_cast<int>(std::count(directions.begin(), directions.end(), 3));
+}
+
+}  // namespace
+
+QString packingFault(const std::vector<QString> &words, const packing::Packed &packed)
+{
+    QSet<int> placedWords;
+    QSet<QString> placements;
+    for (const packing::Placement &placement : packed.placements) {
+        if (placement.word < 0 || placement.word >= static_cast<int>(words.size()))
+            return QStringLiteral("a placement names no word of the list");
+        const QString &word = words[placement.word];
+        if (placedWords.contains(placement.word))
+            return QStringLiteral("%1 is placed twice").arg(word);
+        placedWords.insert(placement.word);
+        const int row = cellRow(placement.start);
+        const int column = cellColumn(placement.start);
+        const bool across = placement.direction == Direction::Across;
+        if (!isCellIndex(placement.start) || (across ? column : row) + word.size() > kGridSide)
+            return QStringLiteral("%1 runs off the grid").arg(word);
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (packed.letters[placement.start + static_cast<int>(i) * indexStep(placement.direction)] != word[i])
+                return QStringLiteral("the grid does not spell %1 where it is placed").arg(word);
+        placements.insert(QStringLiteral("%1 %2 %3 %4").arg(word).arg(row).arg(column).arg(directionCode(placement.direction)));
+    }
+    const compose::WordList runs = runsOf(packed.letters);
+    QSet<QString> runTexts;
+    for (const storage::WordRecord &run : runs)
+        runTexts.insert(QStringLiteral("%1 %2 %3 %4").arg(run.text).arg(run.row).arg(run.column).arg(run.direction));
+    if (runTexts != placements || runs.size() != packed.placements.size())
+        return QStringLiteral("the runs of the grid are not the placed words");
+    if (runs.size() > std::size_t{packing::kMostWords})
+        return QStringLiteral("more words than markers");
+    if (crossingsOf(runs) != packed.crossings)
+        return QStringLiteral("%1 crossings counted, %2 on the grid").arg(packed.crossings).arg(crossingsOf(runs));
+    return {};
+}
+
+QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const packing::ListLayout &layout)
+{
+    const compose::WordList runs = runsOf(layout.letters);
+    if (runs != layout.words)
+        return QStringLiteral("the numbered words are not Save's scan of the grid");
+    if (runs.size() > std::size_t{packing::kMostWords})
+        return QStringLiteral("more words than markers");
+    if (crossingsOf(runs) != layout.crossings)
+        return QStringLiteral("the crossing count is wrong");
+    QStringList leftOut;
+    for (const packing::ListEntry &entry : entries) {
+        const auto count = std::count_if(runs.begin(), runs.end(),
+                                         [&](const storage::WordRecord &run) { return run.text == entry.word; });
+        if (count > 1)
+            return QStringLiteral("%1 is placed twice").arg(entry.word);
+        if (count == 0)
+            leftOut << entry.word;
+    }
+    if (leftOut != layout.leftOut)
+        return QStringLiteral("left out: %1, named: %2").arg(leftOut.join(u' '), layout.leftOut.join(u' '));
+    if (runs.size() + static_cast<std::size_t>(leftOut.size()) != entries.size())
+        return QStringLiteral("a run of the grid is no word of the list");
+    QStringList withoutBox;
+    for (std::size_t number = 0; number < runs.size(); ++number) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const packing::ListEntry &e) { return e.word == runs[number].text; });
+        if (number < std::size_t{kClueCount}) {
+            if (layout.clues[number] != entry->clue)
+                return QStringLiteral("box %1 does not hold the clue of %2").arg(number + 1).arg(entry->word);
+        } else if (!entry->clue.isEmpty()) {
+            withoutBox << entry->word;
+        }
+    }
+    for (std::size_t box = runs.size(); box < std::size_t{kClueCount}; ++box)
+        if (!layout.clues[box].isEmpty())
+            return QStringLiteral("box %1 has a clue but no word").arg(box + 1);
+    if (withoutBox != layout.cluesWithoutBox)
+        return QStringLiteral("the clues past the boxes are not named");
+    return {};
+}
+
+int pieceCount(const std::array<QChar, kCellCount> &letters)
+{
+    std::array<bool, kCellCount> seen{};
+    int pieces = 0;
+    for (int first = 0; first < kCellCount; ++first) {
+        if (letters[first].isNull() || seen[first])
+            continue;
+        ++pieces;
+        std::vector<int> open{first};
+        seen[first] = true;
+        while (!open.empty()) {
+            const int cell = open.back();
+            open.pop_back();
+            const int row = cellRow(cell);
+            const int column = cellColumn(cell);
+            for (const auto &[dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                const std::optional<int> next = cellAt(row + dr, column + dc);
+                if (next && !letters[*next].isNull() && !seen[*next]) {
+                    seen[*next] = true;
+                    open.push_back(*next);
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+}  // namespace krossvord::test

@@ -1,0 +1,24 @@
+#ifndef KROSSVORD_LAYOUTCHECKS_H
+#define KROSSVORD_LAYOUTCHECKS_H
+
+#include "layout/ListLayout.h"
+
+#include <QString>
+
+namespace krossvord::test {
+
+// What breaks the rules in a packing of these words: a placement off the grid or not spelled by
+// the grid's letters, a word placed twice, a run of letters that is no placement, more words
+// than markers, a wrong crossing count. Empty when it keeps them all.
+QString packingFault(const std::vector<QString> &words, const packing::Packed &packed);
+
+// The same for a laid-out list, and besides: the words left out are the unplaced ones in list
+// order, each clue sits in the box of its word's number, and the clues past the boxes are named.
+QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const packing::ListLayout &layout);
+
+// The pieces the letters form, letters side by side counting as joined.
+int pieceCount(const std::array<QChar, kCellCount> &letters);
+
+}  // namespace krossvord::test
+
+#endif

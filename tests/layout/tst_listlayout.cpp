@@ -1,0 +1,140 @@
+#include "LayoutChecks.h"
+
+#include "layout/ListLayout.h"
+#include "layout/WordListFile.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace krossvord;
+
+namespace {
+
+// Work alone decides these layouts: the time guard is far away.
+const packing::Budget kTestBudget{400'000, std::chrono::milliseconds(60'000)};
+
+// A list of many short words of common letters, more than the grid can take, each with a clue.
+QByteArray longList()
+{
+    const QString letters = QStringLiteral("АОЕКЛМНРСТ");
+    quint32 state = 12345;
+    QSet<QString> words;
+    QByteArray list;
+    while (words.size() < 150) {
+        QString text;
+        const int length = 2 + words.size() % 4;
+        for (int i = 0; i < length; ++i) {
+            state = state * 1103515245u + 12345u;
+            text += letters[(state >> 16) % letters.size()];
+        }
+        if (words.contains(text))
+            continue;
+        words.insert(text);
+        list += (text + QStringLiteral(" — Вопрос %1\n").arg(words.size())).toUtf8();
+    }
+    return list;
+}
+
+std::vector<QString> wordsOf(const std::vector<packing::ListEntry> &entries)
+{
+    std::vector<QString> words;
+    for (const packing::ListEntry &entry : entries)
+        words.push_back(entry.word);
+    return words;
+}
+
+}  // namespace
+
+class ListLayoutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyLayoutKeepsTheRules_data();
+    void everyLayoutKeepsTheRules();
+    void aFaultyListIsNotLaidOut_data();
+    void aFaultyListIsNotLaidOut();
+    void theSearchStopsAtItsBudgetWithTheBestLayoutFound();
+    void wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored();
+};
+
+void ListLayoutTest::everyLayoutKeepsTheRules_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("leastPlaced");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("a single word") << QByteArray("КОТ — Домашний зверь") << 1 << 1;
+    QTest::newRow("two words that cannot cross") << QByteArray("КОТ — Зверь\nЛЕЩ — Рыба") << 2 << 2;
+    QTest::newRow("a word of fifteen letters")
+        << QByteArray("ПРЕДПРИНИМАТЕЛЬ — Деловой человек\nТЕЛО — Организм\nМАМА\nРИС — Крупа\nПАР — Горячий газ") << 5 << 1;
+    QTest::newRow("Й and Ё") << QByteArray("йогурт — Кисломолочный продукт\nЁЖ — Колючий зверь\nТЁТЯ\nЁЛКА — Дерево\n"
+                                           "ЛЕЙКА\nЁЖИК")
+                             << 6 << 1;
+    QTest::newRow("words of one letter only") << QByteArray("АА\nААА\nАААА") << 1 << 1;
+    QTest::newRow("a list larger than fits") << longList() << 36 << 1;
+}
+
+void ListLayoutTest::everyLayoutKeepsTheRules()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, leastPlaced);
+    QFETCH(int, pieces);
+    const packing::WordListRead read = packing::readWordList(list);
+    QCOMPARE(read.problem, QString());
+
+    const packing::ListLayout layout = packing::layOutList(read.entries, 7, kTestBudget);
+    const QString grid = packing::gridText(layout.letters);
+    QVERIFY2(test::listLayoutFault(read.entries, layout).isEmpty(), qPrintable(test::listLayoutFault(read.entries, layout) + u'\n' + grid));
+    QVERIFY2(static_cast<int>(layout.words.size()) >= leastPlaced, qPrintable(grid + QString::number(layout.words.size())));
+    QVERIFY2(test::pieceCount(layout.letters) == pieces, qPrintable(grid));
+
+    const packing::Packed packed = packing::pack(wordsOf(read.entries), 7, kTestBudget);
+    QVERIFY2(test::packingFault(wordsOf(read.entries), packed).isEmpty(), qPrintable(test::packingFault(wordsOf(read.entries), packed)));
+    QCOMPARE(packing::gridText(packed.letters), grid);
+    QCOMPARE(packing::gridText(packing::layOutList(read.entries, 7, kTestBudget).letters), grid);
+}
+
+void ListLayoutTest::aFaultyListIsNotLaidOut_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a word given twice") << QByteArray("КОТ — Зверь\nЛЕС\nкот — Другой") << QStringLiteral("строка 3: слово КОТ уже есть в строке 1");
+    QTest::newRow("a bad line") << QByteArray("КОТ\nКОТ И ПЁС") << QStringLiteral("строка 2: «КОТ И ПЁС»");
+}
+
+void ListLayoutTest::aFaultyListIsNotLaidOut()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, named);
+    const packing::WordListRead read = packing::readWordList(list);
+    QVERIFY2(read.problem.contains(named), qPrintable(read.problem));
+    QVERIFY(read.entries.empty());
+    const packing::ListLayout layout = packing::layOutList(read.entries, 7, kTestBudget);
+    QVERIFY(layout.words.empty());
+    QCOMPARE(test::pieceCount(layout.letters), 0);
+}
+
+void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
+{
+    const std::vector<packing::ListEntry> entries = packing::readWordList(longList()).entries;
+    const packing::ListLayout cut = packing::layOutList(entries, 7, {1, std::chrono::milliseconds(60'000)});
+    QVERIFY(cut.budgetSpent);
+    QCOMPARE(cut.words.size(), std::size_t{1});
+    QVERIFY(test::listLayoutFault(entries, cut).isEmpty());
+
+    const packing::ListLayout longer = packing::layOutList(entries, 7, {20'000, std::chrono::milliseconds(60'000)});
+    QVERIFY(longer.budgetSpent);
+    QVERIFY(longer.words.size() > cut.words.size());
+    QVERIFY(test::listLayoutFault(entries, longer).isEmpty());
+}
+
+void ListLayoutTest::wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored()
+{
+    const std::vector<packing::ListEntry> entries = packing::readWordList(longList()).entries;
+    const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
+    QVERIFY(layout.words.size() > std::size_t{kClueCount});
+    QCOMPARE(layout.cluesWithoutBox.size(), static_cast<qsizetype>(layout.words.size() - kClueCount));
+    QVERIFY(test::listLayoutFault(entries, layout).isEmpty());
+}
+
+QTEST_MAIN(ListLayoutTest)
+#include "tst_listlayout.moc"

@@ -1,0 +1,121 @@
+#include "layout/WordListFile.h"
+
+#include <QTest>
+
+using namespace krossvord;
+using packing::ListEntry;
+
+namespace {
+
+QString entriesText(const std::vector<ListEntry> &entries)
+{
+    QStringList lines;
+    for (const ListEntry &entry : entries)
+        lines << QStringLiteral("%1 %2|%3").arg(entry.line).arg(entry.word, entry.clue);
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+class WordListFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachSeparatorSplitsTheWordFromItsClue_data();
+    void eachSeparatorSplitsTheWordFromItsClue();
+    void commentsBlankLinesAndTheByteOrderMarkAreSkippedAndLinesKeepTheirNumbers();
+    void everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data();
+    void everyFaultyLineIsNamedInOneMessageAndNothingIsRead();
+    void aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest();
+};
+
+void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("clue");
+    QTest::newRow("em dash") << QByteArray("КОТ — Домашний зверь") << QStringLiteral("КОТ") << QStringLiteral("Домашний зверь");
+    QTest::newRow("em dash, no spaces") << QByteArray("кот—Зверь") << QStringLiteral("КОТ") << QStringLiteral("Зверь");
+    QTest::newRow("en dash") << QByteArray("КОТ – Зверь") << QStringLiteral("КОТ") << QStringLiteral("Зверь");
+    QTest::newRow("hyphen between spaces") << QByteArray("КОТ - Зверь - друг") << QStringLiteral("КОТ")
+                                           << QStringLiteral("Зверь - друг");
+    QTest::newRow("tab") << QByteArray("КОТ\tЗверь — друг") << QStringLiteral("КОТ") << QStringLiteral("Зверь — друг");
+    QTest::newRow("no clue") << QByteArray("  Кот  ") << QStringLiteral("КОТ") << QString();
+    QTest::newRow("empty clue") << QByteArray("КОТ —   ") << QStringLiteral("КОТ") << QString();
+    QTest::newRow("lower case raised, Ё kept") << QByteArray("ёжик — Колючий") << QStringLiteral("ЁЖИК")
+                                               << QStringLiteral("Колючий");
+    QTest::newRow("decomposed Й composed") << QByteArray("и\xCC\x86од — Элемент") << QStringLiteral("ЙОД")
+                                           << QStringLiteral("Элемент");
+    QTest::newRow("CR LF line end") << QByteArray("КОТ — Зверь\r\n") << QStringLiteral("КОТ") << QStringLiteral("Зверь");
+    QTest::newRow("fifteen letters") << QByteArray("предприниматель") << QStringLiteral("ПРЕДПРИНИМАТЕЛЬ") << QString();
+}
+
+void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, word);
+    QFETCH(QString, clue);
+    const packing::WordListRead read = packing::readWordList(line);
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(entriesText(read.entries), QStringLiteral("1 %1|%2").arg(word, clue));
+}
+
+void WordListFileTest::commentsBlankLinesAndTheByteOrderMarkAreSkippedAndLinesKeepTheirNumbers()
+{
+    const packing::WordListRead read = packing::readWordList(
+        "\xEF\xBB\xBF# Животные\n\n   \nКОТ — Зверь\n  # ЛЕВ — не в списке\r\nсобака\n");
+    QCOMPARE(read.problem, QString());
+    QCOMPARE(entriesText(read.entries), QStringLiteral("4 КОТ|Зверь\n6 СОБАКА|"));
+}
+
+void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("every kind of fault")
+        << QByteArray("КОТ — Зверь\nКО Т — Два слова\nЯ — Буква\nкот — Снова\nLION — Лев\nЛЕВ — Зонт ☂\n"
+                      "ДОСТОПРИМЕЧАТЕЛЬНОСТЬ\nПОЛ-ЛИТРА\nМОРЕ \xFF\n")
+        << QStringLiteral("Список слов не разложен, исправьте строки:\n"
+                          "строка 2: «КО Т» — не одно русское слово из 2–15 букв\n"
+                          "строка 3: «Я» — не одно русское слово из 2–15 букв\n"
+                          "строка 4: слово КОТ уже есть в строке 1\n"
+                          "строка 5: «LION» — не одно русское слово из 2–15 букв\n"
+                          "строка 6: вопрос нельзя записать в файл вопросов, в нём есть знак, которого нет в "
+                          "кодировке Windows-1251\n"
+                          "строка 7: «ДОСТОПРИМЕЧАТЕЛЬНОСТЬ» — не одно русское слово из 2–15 букв\n"
+                          "строка 8: «ПОЛ-ЛИТРА» — не одно русское слово из 2–15 букв\n"
+                          "строка 9: текст не в кодировке UTF-8");
+    QTest::newRow("a clue holding a line break") << QByteArray("КОТ — Зверь\rдруг\n")
+                                                 << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
+                                                                   "вопрос нельзя записать в файл вопросов, в нём есть "
+                                                                   "знак, которого нет в кодировке Windows-1251");
+    QTest::newRow("a separator without a word") << QByteArray(" — Зверь")
+                                                << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
+                                                                  "«» — не одно русское слово из 2–15 букв");
+    QTest::newRow("nothing but comments") << QByteArray("# КОТ\n\n")
+                                          << QStringLiteral("В списке нет ни одного слова: каждая строка пуста или "
+                                                            "начинается с #.");
+    QTest::newRow("empty file") << QByteArray()
+                                << QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
+}
+
+void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, message);
+    const packing::WordListRead read = packing::readWordList(list);
+    QCOMPARE(read.problem, message);
+    QVERIFY(read.entries.empty());
+}
+
+void WordListFileTest::aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest()
+{
+    const packing::WordListRead read = packing::readWordList(QByteArray("Я\n").repeated(25));
+    QVERIFY(read.entries.empty());
+    QVERIFY(read.problem.contains(QStringLiteral("строка 20: «Я»")));
+    QVERIFY(!read.problem.contains(QStringLiteral("строка 21")));
+    QVERIFY(read.problem.endsWith(QStringLiteral("\nи ещё строк с ошибками: 5")));
+}
+
+QTEST_MAIN(WordListFileTest)
+#include "tst_wordlistfile.moc"
