@@ -46,14 +46,12 @@ const QStringList kNatureNouns{
 int wordsCrossingNone(const packing::ListLayout &layout)
 {
     std::array<int, kCellCount> words{};
-    for (const storage::WordRecord &word : layout.words)
-        for (qsizetype i = 0; i < word.text.size(); ++i)
-            ++words[cellIndex(word.row, word.column) + static_cast<int>(i) * (word.direction == storage::kAcross ? 1 : kGridSide)];
-    return static_cast<int>(std::count_if(layout.words.begin(), layout.words.end(), [&](const storage::WordRecord &word) {
-        for (qsizetype i = 0; i < word.text.size(); ++i)
-            if (words[cellIndex(word.row, word.column) + static_cast<int>(i) * (word.direction == storage::kAcross ? 1 : kGridSide)] > 1)
-                return false;
-        return true;
+    for (const PlacedWord &word : layout.words)
+        for (const int cell : cellsOf(word))
+            ++words[cell];
+    return static_cast<int>(std::count_if(layout.words.begin(), layout.words.end(), [&](const PlacedWord &word) {
+        const std::vector<int> cells = cellsOf(word);
+        return std::none_of(cells.begin(), cells.end(), [&](int cell) { return words[cell] > 1; });
     }));
 }
 

@@ -1,7 +1,5 @@
 #include "layout/ListLayout.h"
 
-#include "FormState.h"
-
 #include <QHash>
 
 namespace krossvord::packing {
@@ -26,21 +24,23 @@ ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const
             layout.leftOut << entries[i].word;
 
     // The grid holds no run but the placed words, so Save's scan finds exactly them.
-    FormState grid;
+    GridLetters grid;
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!packed.letters[cell].isNull())
-            grid.Label1[cell].caption = packed.letters[cell];
-    layout.words = compose::wordsOnGrid(std::move(grid));
+            grid[cell] = packed.letters[cell];
+    layout.words = wordsOf(grid);
 
     QHash<QString, const ListEntry *> entryOf;
     for (const ListEntry &entry : entries)
         entryOf.insert(entry.word, &entry);
-    for (std::size_t number = 0; number < layout.words.size(); ++number) {
-        const ListEntry *entry = entryOf.value(layout.words[number].text);
+    for (std::size_t place = 0; place < layout.words.size(); ++place) {
+        const ListEntry *entry = entryOf.value(layout.words[place].text);
         if (entry == nullptr || entry->clue.isEmpty())
             continue;
-        if (number < std::size_t{kClueCount})
-            layout.clues[number] = entry->clue;
+        const std::optional<int> number = wordNumber(place);
+        const std::optional<int> box = number ? clueBox(*number) : std::nullopt;
+        if (box)
+            layout.clues[*box] = entry->clue;
         else
             layout.cluesWithoutBox << entry->word;
     }

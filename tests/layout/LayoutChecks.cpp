@@ -1,7 +1,6 @@
 #include "LayoutChecks.h"
 
-#include "FormState.h"
-#include "WordScanner.h"
+#include "puzzle/Numbering.h"
 
 #include <QSet>
 
@@ -11,24 +10,21 @@ namespace krossvord::test {
 
 namespace {
 
-compose::WordList runsOf(const std::array<QChar, kCellCount> &letters)
+std::vector<PlacedWord> runsOf(const std::array<QChar, kCellCount> &letters)
 {
-    FormState grid;
+    GridLetters grid;
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!letters[cell].isNull())
-            grid.Label1[cell].caption = letters[cell];
-    return compose::wordsOnGrid(std::move(grid));
+            grid[cell] = letters[cell];
+    return wordsOf(grid);
 }
 
-int crossingsOf(const compose::WordList &runs)
+int crossingsOf(const std::vector<PlacedWord> &runs)
 {
     std::array<int, kCellCount> directions{};
-    for (const storage::WordRecord &run : runs)
-        for (qsizetype i = 0; i < run.text.size(); ++i) {
-            const int cell = cellIndex(run.row, run.column) +
-                             static_cast<int>(i) * (run.direction == storage::kAcross ? 1 : kGridSide);
-            directions[cell] |= run.direction;
-        }
+    for (const PlacedWord &run : runs)
+        for (const int cell : cellsOf(run))
+            directions[cell] |= directionCode(run.direction);
     return static_cast<int>(std::count(directions.begin(), directions.end(), 3));
 }
 
@@ -55,10 +51,10 @@ QString packingFault(const std::vector<QString> &words, const packing::Packed &p
                 return QStringLiteral("the grid does not spell %1 where it is placed").arg(word);
         placements.insert(QStringLiteral("%1 %2 %3 %4").arg(word).arg(row).arg(column).arg(directionCode(placement.direction)));
     }
-    const compose::WordList runs = runsOf(packed.letters);
+    const std::vector<PlacedWord> runs = runsOf(packed.letters);
     QSet<QString> runTexts;
-    for (const storage::WordRecord &run : runs)
-        runTexts.insert(QStringLiteral("%1 %2 %3 %4").arg(run.text).arg(run.row).arg(run.column).arg(run.direction));
+    for (const PlacedWord &run : runs)
+        runTexts.insert(QStringLiteral("%1 %2 %3 %4").arg(run.text).arg(run.row).arg(run.column).arg(directionCode(run.direction)));
     if (runTexts != placements || runs.size() != packed.placements.size())
         return QStringLiteral("the runs of the grid are not the placed words");
     if (runs.size() > std::size_t{packing::kMostWords})
@@ -70,7 +66,7 @@ QString packingFault(const std::vector<QString> &words, const packing::Packed &p
 
 QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const packing::ListLayout &layout)
 {
-    const compose::WordList runs = runsOf(layout.letters);
+    const std::vector<PlacedWord> runs = runsOf(layout.letters);
     if (runs != layout.words)
         return QStringLiteral("the numbered words are not Save's scan of the grid");
     if (runs.size() > std::size_t{packing::kMostWords})
@@ -80,7 +76,7 @@ QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const pa
     QStringList leftOut;
     for (const packing::ListEntry &entry : entries) {
         const auto count = std::count_if(runs.begin(), runs.end(),
-                                         [&](const storage::WordRecord &run) { return run.text == entry.word; });
+                                         [&](const PlacedWord &run) { return run.text == entry.word; });
         if (count > 1)
             return QStringLiteral("%1 is placed twice").arg(entry.word);
         if (count == 0)
@@ -91,12 +87,12 @@ QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const pa
     if (runs.size() + static_cast<std::size_t>(leftOut.size()) != entries.size())
         return QStringLiteral("a run of the grid is no word of the list");
     QStringList withoutBox;
-    for (std::size_t number = 0; number < runs.size(); ++number) {
+    for (std::size_t place = 0; place < runs.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const packing::ListEntry &e) { return e.word == runs[number].text; });
-        if (number < std::size_t{kClueCount}) {
-            if (layout.clues[number] != entry->clue)
-                return QStringLiteral("box %1 does not hold the clue of %2").arg(number + 1).arg(entry->word);
+                                        [&](const packing::ListEntry &e) { return e.word == runs[place].text; });
+        if (place < std::size_t{kClueCount}) {
+            if (layout.clues[place] != entry->clue)
+                return QStringLiteral("box %1 does not hold the clue of %2").arg(place + 1).arg(entry->word);
         } else if (!entry->clue.isEmpty()) {
             withoutBox << entry->word;
         }

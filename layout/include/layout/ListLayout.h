@@ -4,8 +4,7 @@
 #include "layout/Packing.h"
 #include "layout/WordListFile.h"
 
-#include "ClueFile.h"
-#include "WordScanner.h"
+#include "puzzle/Puzzle.h"
 
 #include <QStringList>
 
@@ -15,8 +14,8 @@ namespace krossvord::packing {
 // first, then down), each clue in the box of its word's number.
 struct ListLayout {
     std::array<QChar, kCellCount> letters{};
-    compose::WordList words;
-    storage::ClueTexts clues;
+    std::vector<PlacedWord> words;
+    ClueTexts clues;
     int crossings = 0;
     QStringList leftOut;               // the words not placed, in list order
     QStringList cluesWithoutBox;       // words numbered past the clue boxes whose clue is not stored

@@ -2,6 +2,7 @@
 #define KROSSVORD_LAYOUT_PACKING_H
 
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 #include <QChar>
 #include <QString>
@@ -16,7 +17,7 @@
 namespace krossvord::packing {
 
 // No more words than the number markers can number.
-inline constexpr int kMostWords = 64;
+inline constexpr int kMostWords = kMarkerCount;
 
 struct Placement {
     int word = 0;   // index into the packed list
