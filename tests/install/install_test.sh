@@ -21,7 +21,7 @@ LAUNCHERS="$HOME/.local/bin"
 ENTRY="$HOME/.local/share/applications/ru.krossvord.Krossvord.desktop"
 ICON="$HOME/.local/share/icons/hicolor/scalable/apps/ru.krossvord.Krossvord.svg"
 METAINFO="$HOME/.local/share/metainfo/ru.krossvord.Krossvord.metainfo.xml"
-PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-password)
+PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-layout krossvord-password)
 PUZZLE_FILES=(dbLetters_97.mdb Tasks.db Tasks.db.new krossvord.ini)
 
 failures=0

@@ -3,12 +3,12 @@
 #include "OpenCommand.h"
 #include "SheetFixtures.h"
 #include "TempDataFolder.h"
+#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,36 +16,16 @@ using namespace krossvord;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The tools run as from a terminal without a display: no platform chosen, no X or Wayland.
-ToolRun run(const QString &tool, const QStringList &arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
-                                QStringLiteral("WAYLAND_DISPLAY")})
-        environment.remove(name);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using test::ToolRun;
 
 ToolRun exportTool(const test::TempDataFolder &data, const QStringList &arguments)
 {
-    return run(QStringLiteral(KROSSVORD_EXPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
+    return test::runTool(QStringLiteral(KROSSVORD_EXPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
 }
 
 ToolRun importTool(const test::TempDataFolder &data, const QStringList &arguments)
 {
-    return run(QStringLiteral(KROSSVORD_IMPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
+    return test::runTool(QStringLiteral(KROSSVORD_IMPORT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
 }
 
 QByteArray readAll(const QString &path)

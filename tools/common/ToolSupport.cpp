@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdlib>
 #include <iostream>
@@ -27,13 +28,30 @@ const QString kFolderOption = QStringLiteral("folder");
 void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
                         const QCommandLineOption &toolSwitch, const QString &fileSyntax)
 {
+    processCommandLine(parser, app, description, QList<QCommandLineOption>{toolSwitch}, fileSyntax);
+}
+
+void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
+                        const QList<QCommandLineOption> &toolOptions, const QString &fileSyntax)
+{
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOption(toolSwitch);
+    parser.addOptions(toolOptions);
     parser.addOption({kFolderOption, QStringLiteral("Папка с файлами кроссворда (по умолчанию папка программы)."),
                       QStringLiteral("PATH")});
     parser.addPositionalArgument(QStringLiteral("FILE"), fileSyntax);
     parser.process(app);
+}
+
+std::optional<QByteArray> readInput(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 std::optional<QString> singleFile(const QCommandLineParser &parser)

@@ -3,7 +3,9 @@
 
 #include "DataFolder.h"
 
+#include <QByteArray>
 #include <QCommandLineOption>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,6 +24,13 @@ void report(const QString &text);
 // end the program here.
 void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
                         const QCommandLineOption &toolSwitch, const QString &fileSyntax);
+// The same for a tool with several options of its own.
+void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
+                        const QList<QCommandLineOption> &toolOptions, const QString &fileSyntax);
+
+// The file's bytes, read no further than one byte past `limit`, so that a larger file is told
+// apart without reading it whole; nothing when it cannot be read.
+std::optional<QByteArray> readInput(const QString &path, qint64 limit);
 
 // The FILE argument; nothing when there is none or more than one.
 std::optional<QString> singleFile(const QCommandLineParser &parser);

@@ -20,6 +20,24 @@ inline const QString kNotUtf8 = QStringLiteral("строка %1: текст не
 inline const QString kMoreLines = QStringLiteral("и ещё строк с ошибками: %1");
 inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
 
+// What the layout tool says. %1 the list file.
+inline const QString kListNotRead = QStringLiteral("Не удалось прочитать файл %1.");
+// %1 the list file, %2 the largest size in MiB.
+inline const QString kListTooLarge = QStringLiteral("Файл %1 больше %2 МиБ: это не список слов.");
+inline const QString kOneListFile =
+    QStringLiteral("Укажите один файл со списком слов, например: krossvord-layout слова.txt");
+inline const QString kSeedNotANumber =
+    QStringLiteral("После ключа --seed нужно целое неотрицательное число, например --seed 7.");
+// %1 the words placed, %2 the words of the list, %3 the crossings.
+inline const QString kPlaced = QStringLiteral("Слов в сетке: %1 из %2, пересечений: %3.");
+// %1 the words left out, in list order.
+inline const QString kLeftOut = QStringLiteral("Не вошли в сетку: %1.");
+inline const QString kNoneLeftOut = QStringLiteral("В сетку вошли все слова списка.");
+// %1 the words, %2 the clue boxes.
+inline const QString kCluesWithoutBox =
+    QStringLiteral("Вопросы к словам %1 не записаны: полей для вопросов всего %2, эти слова получили номера больше.");
+inline const QString kStored = QStringLiteral("Кроссворд записан.");
+
 }  // namespace krossvord::packing::message
 
 #endif

@@ -1,9 +1,9 @@
-#ifndef KROSSVORD_IMPORTMESSAGES_H
-#define KROSSVORD_IMPORTMESSAGES_H
+#ifndef KROSSVORD_STORINGMESSAGES_H
+#define KROSSVORD_STORINGMESSAGES_H
 
 #include <QString>
 
-// The texts of krossvord-import about the data folder.
+// The texts of the tools that store a puzzle (krossvord-import, krossvord-layout) about the data folder.
 namespace krossvord::tools::message {
 
 // %1 the folder.

@@ -1,6 +1,6 @@
-#include "ImportFolder.h"
+#include "StoringFolder.h"
 
-#include "ImportMessages.h"
+#include "StoringMessages.h"
 #include "WordTable.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#ifndef KROSSVORD_IMPORTFOLDER_H
-#define KROSSVORD_IMPORTFOLDER_H
+#ifndef KROSSVORD_STORINGFOLDER_H
+#define KROSSVORD_STORINGFOLDER_H
 
 #include "DataFolder.h"
 #include "StorageError.h"
@@ -10,9 +10,9 @@
 
 namespace krossvord::tools {
 
-// A folder without a word table, or one that does not exist yet: the import lays down there the
-// empty word table that the build puts beside the program. A link or anything else at the
-// table's name is no missing table.
+// A folder without a word table, or one that does not exist yet: a tool that stores lays down
+// there the empty word table that the build puts beside the program. A link or anything else at
+// the table's name is no missing table.
 bool lacksWordTable(const storage::DataFolder &folder);
 
 // Makes the folder, with the folders above it, when it does not exist.

@@ -1,0 +1,175 @@
+#include "FakeDialogs.h"
+#include "FileState.h"
+#include "LayoutChecks.h"
+#include "OpenCommand.h"
+#include "SheetFixtures.h"
+#include "TempDataFolder.h"
+#include "ToolProcess.h"
+
+#include "layout/Packing.h"
+#include "layout/WordListFile.h"
+#include "puzzle/Numbering.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krossvord;
+
+namespace {
+
+const QByteArray kList = "# Лес и его жители\n"
+                         "ЛЕС — Много деревьев\n"
+                         "лиса — Рыжая плутовка\n"
+                         "СОВА — Ночная птица\n"
+                         "ЁЛКА\n"
+                         "ЕЛЬ\tХвойное дерево\n"
+                         "ВОЛК - Серый хищник\n";
+
+test::ToolRun layoutTool(const test::TempDataFolder &data, const QStringList &arguments)
+{
+    return test::runTool(QStringLiteral(KROSSVORD_LAYOUT_TOOL), QStringList{QStringLiteral("--folder"), data.path()} + arguments);
+}
+
+QString listFile(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("слова.txt"));
+    if (!test::writeFile(path, bytes))
+        qFatal("cannot write the list");
+    return path;
+}
+
+std::array<QChar, kCellCount> lettersOnScreen(const FormState &state)
+{
+    std::array<QChar, kCellCount> letters{};
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!state.Label1[cell].caption.isEmpty())
+            letters[cell] = state.Label1[cell].caption.front();
+    return letters;
+}
+
+}  // namespace
+
+class LayoutToolTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theLaidOutListIsWhatOpenShows();
+    void theSameSeedGivesTheSameGrid();
+    void refusalsLeaveTheFolderByteForByte_data();
+    void refusalsLeaveTheFolderByteForByte();
+    void replaceStoresOverTheStoredPuzzle();
+    void aSeedThatIsNoNumberIsRefusedBeforeAnythingIsRead();
+};
+
+void LayoutToolTest::theLaidOutListIsWhatOpenShows()
+{
+    const test::TempDataFolder data;
+    QTemporaryDir in;
+    const std::vector<packing::ListEntry> entries = packing::readWordList(kList).entries;
+
+    const test::ToolRun result = layoutTool(data, {QStringLiteral("--seed"), QStringLiteral("3"), listFile(in, kList)});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+
+    FormState state;
+    test::FakeDialogs dialogs;
+    solve::cmdOpenDBClick(state, dialogs, data.folder());
+    QCOMPARE(dialogs.messages.size(), 0);
+    const std::array<QChar, kCellCount> letters = lettersOnScreen(state);
+    QVERIFY2(result.out.startsWith(packing::gridText(letters)), qPrintable(result.out));
+
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid[cell] = state.Label1[cell].caption;
+    const std::vector<PlacedWord> words = wordsOf(grid);
+    QCOMPARE(data.storedWords().size(), static_cast<qsizetype>(words.size()));
+    QStringList leftOut;
+    for (const packing::ListEntry &entry : entries)
+        if (std::none_of(words.begin(), words.end(), [&](const PlacedWord &word) { return word.text == entry.word; }))
+            leftOut << entry.word;
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+        QVERIFY2(entry != entries.end(), qPrintable(words[place].text));
+        QCOMPARE(state.txt[place], entry->clue);
+    }
+    QCOMPARE(test::pieceCount(letters), 1);
+    const QString placed = QStringLiteral("Слов в сетке: %1 из %2, пересечений: ").arg(words.size()).arg(entries.size());
+    QVERIFY2(result.out.contains(placed), qPrintable(result.out));
+    QVERIFY(result.out.contains(leftOut.isEmpty() ? QStringLiteral("В сетку вошли все слова списка.")
+                                                  : QStringLiteral("Не вошли в сетку: %1.").arg(leftOut.join(QStringLiteral(", ")))));
+    QVERIFY(result.out.endsWith(QStringLiteral("Кроссворд записан.\n")));
+}
+
+void LayoutToolTest::theSameSeedGivesTheSameGrid()
+{
+    const test::TempDataFolder first;
+    const test::TempDataFolder second;
+    QTemporaryDir in;
+    const QString list = listFile(in, kList);
+    const test::ToolRun one = layoutTool(first, {QStringLiteral("--seed"), QStringLiteral("11"), list});
+    const test::ToolRun two = layoutTool(second, {QStringLiteral("--seed"), QStringLiteral("11"), list});
+    QCOMPARE(one.exitCode, 0);
+    QCOMPARE(two.out, one.out);
+    QCOMPARE(second.storedWords(), first.storedWords());
+}
+
+void LayoutToolTest::refusalsLeaveTheFolderByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("folderHoldsAPuzzle");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a bad line") << QByteArray(kList).append("КОТ И ПЁС\n") << false
+                                << QStringLiteral("строка 8: «КОТ И ПЁС» — не одно русское слово из 2–15 букв");
+    QTest::newRow("a word given twice") << QByteArray(kList).append("лес — Снова\n") << false
+                                        << QStringLiteral("строка 8: слово ЛЕС уже есть в строке 2");
+    QTest::newRow("a clue not in Windows-1251") << QByteArray(kList).append("ЗОНТ — ☂\n") << false
+                                                << QStringLiteral("строка 8: вопрос нельзя записать в файл вопросов");
+    QTest::newRow("not UTF-8") << QByteArray(kList).append("\xC0\xC1\n") << false
+                               << QStringLiteral("строка 8: текст не в кодировке UTF-8");
+    QTest::newRow("larger than a list") << QByteArray(2 * 1024 * 1024, '#') << false << QStringLiteral("больше 1 МиБ");
+    QTest::newRow("a stored puzzle, no --replace") << kList << true << QStringLiteral("уже записан кроссворд");
+}
+
+void LayoutToolTest::refusalsLeaveTheFolderByteForByte()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, folderHoldsAPuzzle);
+    QFETCH(QString, message);
+    const test::TempDataFolder data;
+    if (folderHoldsAPuzzle)
+        test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
+    const test::FolderFiles before = data.files();
+    QTemporaryDir in;
+
+    const test::ToolRun result = layoutTool(data, {listFile(in, list)});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.endsWith(QStringLiteral("Кроссворд не записан, записанный ранее остался прежним.\n")));
+    QCOMPARE(result.out, QString());
+    QVERIFY(data.files() == before);
+}
+
+void LayoutToolTest::replaceStoresOverTheStoredPuzzle()
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
+    QTemporaryDir in;
+    const test::ToolRun result = layoutTool(data, {QStringLiteral("--replace"), listFile(in, kList)});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(data.storedWords().size() >= 5);
+}
+
+void LayoutToolTest::aSeedThatIsNoNumberIsRefusedBeforeAnythingIsRead()
+{
+    const test::TempDataFolder data;
+    const test::FolderFiles before = data.files();
+    const test::ToolRun result = layoutTool(data, {QStringLiteral("--seed"), QStringLiteral("семь"), QStringLiteral("нет-такого.txt")});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.err.startsWith(QStringLiteral("После ключа --seed нужно целое неотрицательное число")));
+    QVERIFY(data.files() == before);
+}
+
+QTEST_MAIN(LayoutToolTest)
+#include "tst_layouttool.moc"

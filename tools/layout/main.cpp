@@ -1,0 +1,88 @@
+// krossvord-layout: the composer's list of words and clues laid out in the grid and stored as the
+// program's puzzle, through Save's own storing step, so that the next Open shows it.
+
+#include "StoringTool.h"
+#include "StoredWords.h"
+#include "ToolSupport.h"
+
+#include "layout/LayoutMessages.h"
+#include "layout/ListLayout.h"
+#include "layout/WordListFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <optional>
+
+using namespace krossvord;
+
+namespace {
+
+std::optional<quint64> seedOf(const QCommandLineParser &parser, const QCommandLineOption &seed)
+{
+    if (!parser.isSet(seed))
+        return 0;
+    bool ok = false;
+    const quint64 value = parser.value(seed).toULongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+void reportLayout(const packing::ListLayout &layout, std::size_t listed)
+{
+    tools::report(packing::gridText(layout.letters) +
+                  packing::message::kPlaced.arg(layout.words.size()).arg(listed).arg(layout.crossings));
+    tools::report(layout.leftOut.isEmpty() ? packing::message::kNoneLeftOut
+                                           : packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("krossvord-layout"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Заменить записанный кроссворд."));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Число, от которого зависит выбор среди равных раскладок (по умолчанию 0)."),
+                                  QStringLiteral("N"));
+    tools::processCommandLine(parser, app,
+                              QStringLiteral("Раскладывает слова списка в сетке 15 × 15 и записывает кроссворд: в "
+                                             "строке списка слово, затем тире или табуляция и вопрос к нему."),
+                              {replace, seed}, QStringLiteral("LIST.txt"));
+
+    const std::optional<QString> file = tools::singleFile(parser);
+    if (!file) {
+        tools::tell(packing::message::kOneListFile);
+        return 2;
+    }
+    const std::optional<quint64> seedValue = seedOf(parser, seed);
+    if (!seedValue) {
+        tools::tell(packing::message::kSeedNotANumber);
+        return 2;
+    }
+    const QString shownFile = QDir::toNativeSeparators(*file);
+    const std::optional<QByteArray> bytes = tools::readInput(*file, packing::kWordListLimit);
+    if (!bytes)
+        return tools::refuseStoring(packing::message::kListNotRead.arg(shownFile));
+    if (bytes->size() > packing::kWordListLimit)
+        return tools::refuseStoring(packing::message::kListTooLarge.arg(shownFile).arg(packing::kWordListLimit >> 20));
+    const packing::WordListRead read = packing::readWordList(*bytes);
+    if (!read.problem.isEmpty())
+        return tools::refuseStoring(read.problem);
+
+    const packing::ListLayout layout = packing::layOutList(read.entries, *seedValue);
+    compose::WordList records;
+    for (const PlacedWord &word : layout.words)
+        records.push_back(compose::recordOf(word));
+    if (const int refused = tools::storeAsThePuzzle(tools::dataFolder(parser), parser.isSet(replace), records, layout.clues))
+        return refused;
+
+    if (!layout.cluesWithoutBox.isEmpty())
+        tools::tell(packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount));
+    reportLayout(layout, read.entries.size());
+    tools::report(packing::message::kStored);
+    return 0;
+}
