@@ -62,7 +62,8 @@ double peakMemoryMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void layOut(benchmark::State &state, const QStringList &words)
+// The layout must place at least `leastPlaced` words, each crossing another.
+void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPlaced)
 {
     const std::vector<packing::ListEntry> entries = entriesOf(words);
     packing::ListLayout layout;
@@ -76,12 +77,14 @@ void layOut(benchmark::State &state, const QStringList &words)
     state.counters["crossing_none"] = wordsCrossingNone(layout);
     state.counters["budget_spent"] = layout.budgetSpent ? 1 : 0;
     state.counters["peak_MiB"] = peakMemoryMiB();
+    if (static_cast<qsizetype>(layout.words.size()) < leastPlaced || wordsCrossingNone(layout) > 0)
+        state.SkipWithError("the layout missed its target");
 }
 
-void BM_Layout20CommonNouns(benchmark::State &state) { layOut(state, kCommonNouns); }
+void BM_Layout20CommonNouns(benchmark::State &state) { layOut(state, kCommonNouns, 20); }
 BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Layout30Nouns(benchmark::State &state) { layOut(state, kNatureNouns); }
+void BM_Layout30Nouns(benchmark::State &state) { layOut(state, kNatureNouns, 26); }
 BENCHMARK(BM_Layout30Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

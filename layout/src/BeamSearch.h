@@ -16,9 +16,10 @@ struct SearchStart {
 };
 
 // A beam search over the placements of the words: each step adds one word to each board of the
-// beam in every allowed place, and the best of these boards (more crossings, then a smaller box,
-// then the seed's choice) form the next beam. It runs again with a wider beam while the budget
-// lasts, and gives the best board of all: most words, then most crossings, then smallest box.
+// beam in every allowed place, and the best of these boards (fewer pieces, more crossings, then a
+// smaller box, then the seed's choice) form the next beam. It runs again with a wider beam while
+// the budget lasts, and gives the best board of all: most words, then fewest pieces, then most
+// crossings, then the smallest box.
 Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words, quint64 seed, const Budget &budget,
                  bool &budgetSpent);
 
