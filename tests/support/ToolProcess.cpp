@@ -20,4 +20,17 @@ ToolRun runTool(const QString &tool, const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+QString storingRefusalFault(const ToolRun &run, const QString &message)
+{
+    if (run.exitCode != 1)
+        return QStringLiteral("exit code %1, not 1").arg(run.exitCode);
+    if (!run.err.contains(message))
+        return QStringLiteral("no «%1» in: %2").arg(message, run.err);
+    if (!run.err.endsWith(QStringLiteral("Кроссворд не записан, записанный ранее остался прежним.\n")))
+        return QStringLiteral("not told that nothing was stored: %1").arg(run.err);
+    if (!run.out.isEmpty())
+        return QStringLiteral("standard output: %1").arg(run.out);
+    return {};
+}
+
 }  // namespace krossvord::test

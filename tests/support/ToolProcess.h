@@ -16,6 +16,11 @@ struct ToolRun {
 // that does not end by itself within a minute, or crashes, gives exit code -1.
 ToolRun runTool(const QString &tool, const QStringList &arguments);
 
+// What is wrong with a run that was to refuse storing a puzzle with this message: exit code 1,
+// the message and then the sentence that nothing was stored on standard error, nothing on
+// standard output. Empty when it refused so.
+QString storingRefusalFault(const ToolRun &run, const QString &message);
+
 }  // namespace krossvord::test
 
 #endif

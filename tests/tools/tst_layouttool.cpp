@@ -143,11 +143,8 @@ void LayoutToolTest::refusalsLeaveTheFolderByteForByte()
     const test::FolderFiles before = data.files();
     QTemporaryDir in;
 
-    const test::ToolRun result = layoutTool(data, {listFile(in, list)});
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains(message), qPrintable(result.err));
-    QVERIFY(result.err.endsWith(QStringLiteral("Кроссворд не записан, записанный ранее остался прежним.\n")));
-    QCOMPARE(result.out, QString());
+    const QString fault = test::storingRefusalFault(layoutTool(data, {listFile(in, list)}), message);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(data.files() == before);
 }
 

@@ -200,11 +200,8 @@ void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte()
     const QString path = in.filePath(QStringLiteral("кроссворд.ipuz"));
     QVERIFY(writeAll(path, file));
 
-    const ToolRun result = importTool(data, {path});
-    QCOMPARE(result.exitCode, 1);
-    QVERIFY2(result.err.contains(message), qPrintable(result.err));
-    QVERIFY(result.err.endsWith(QStringLiteral("Кроссворд не записан, записанный ранее остался прежним.\n")));
-    QCOMPARE(result.out, QString());
+    const QString fault = test::storingRefusalFault(importTool(data, {path}), message);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(data.files() == before);
 }
 
