@@ -237,7 +237,7 @@ void SheetToolsTest::importIntoANewFolderLaysDownTheEmptyWordTableFirst()
     const QString path = work.filePath(QStringLiteral("small.ipuz"));
     QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
 
-    const ToolRun result = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), data.path, path});
+    const ToolRun result = test::runTool(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), data.path, path});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     QCOMPARE(result.out, QStringLiteral("Кроссворд записан: слов 4, вопросов 3.\n"));
@@ -257,7 +257,7 @@ void SheetToolsTest::aRefusedImportIntoANewFolderMakesNothing()
     const QString path = work.filePath(QStringLiteral("sudoku.ipuz"));
     QVERIFY(writeAll(path, QByteArray(test::fixture(QStringLiteral("small_puzzle.ipuz"))).replace("crossword#1", "sudoku#1")));
     const QString missing = work.filePath(QStringLiteral("новая"));
-    const ToolRun refused = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), missing, path});
+    const ToolRun refused = test::runTool(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), missing, path});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QStringLiteral("Файл ipuz не является кроссвордом")), qPrintable(refused.err));
     QVERIFY(!QFileInfo::exists(missing));
@@ -266,7 +266,7 @@ void SheetToolsTest::aRefusedImportIntoANewFolderMakesNothing()
     const QString file = work.filePath(QStringLiteral("файл"));
     QVERIFY(writeAll(file, "не папка"));
     QVERIFY(writeAll(path, test::fixture(QStringLiteral("small_puzzle.ipuz"))));
-    const ToolRun notAFolder = run(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), file, path});
+    const ToolRun notAFolder = test::runTool(QStringLiteral(KROSSVORD_IMPORT_TOOL), {QStringLiteral("--folder"), file, path});
     QCOMPARE(notAFolder.exitCode, 1);
     QVERIFY2(notAFolder.err.startsWith(QStringLiteral("%1 не папка.").arg(file)), qPrintable(notAFolder.err));
     QCOMPARE(readAll(file), QByteArray("не папка"));
