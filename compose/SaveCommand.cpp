@@ -2,6 +2,7 @@
 
 #include "ComposeMessages.h"
 #include "NumberMarkers.h"
+#include "PuzzleEdits.h"
 #include "StoreMessages.h"
 #include "StorePuzzle.h"
 #include "WordScanner.h"
@@ -54,6 +55,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         return;
     }
     placeMarkers(state, words);
+    noteScreenStored(state);
     if (outcome.cluesLater)
         dialogs.showMessage(cluesWaitStagedMessage(*outcome.cluesLater), kErrorTitle);
     if (const std::optional<QString> unnumbered = wordsPastTheMarkersMessage(words.size()))

@@ -25,16 +25,14 @@ PuzzleDocument storedOrEmpty(const storage::DataFolder &folder, std::optional<st
 
 std::vector<SheetKind> sheetsFor(const FormState &state)
 {
-    if (state.chb == 1)
+    if (inGuessMode(state))
         return {SheetKind::Blank};
     return {SheetKind::Blank, SheetKind::Answers};
 }
 
-bool screenDiffersFrom(const FormState &state, const PuzzleDocument &stored)
+bool offersToSaveFirst(const FormState &state)
 {
-    const compose::WordList words = compose::wordsOnGrid(state);
-    const PuzzleDocument screen = documentOf({words.begin(), words.end()}, {state.txt.begin(), state.txt.end()});
-    return screen.letters != stored.letters || screen.clues != stored.clues;
+    return !inGuessMode(state) && state.editedSinceStored && !compose::wordsOnGrid(state).empty();
 }
 
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
@@ -42,8 +40,7 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
 {
     std::optional<storage::StorageError> error;
     PuzzleDocument stored = storedOrEmpty(folder, error);
-    if (state.chb == 0 && screenDiffersFrom(state, stored) &&
-        dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle)) {
+    if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle)) {
         save();
         stored = storedOrEmpty(folder, error);
     }

@@ -21,14 +21,15 @@ struct PrintJob {
 // The sheets each mode may print: the solver never reaches the answers.
 std::vector<SheetKind> sheetsFor(const FormState &state);
 
-// Whether the letters or the clues on screen are not what is stored: what Save would store of
-// the screen (its words, its clue boxes) is compared with what Open would show.
-bool screenDiffersFrom(const FormState &state, const PuzzleDocument &stored);
+// Whether Print offers to save the screen first: in composer mode, after the composer changed a
+// cell or a clue since start-up, the last Save or the last Open, and only when the grid holds a
+// word, so that a Save never replaces a stored puzzle with a grid without one.
+bool offersToSaveFirst(const FormState &state);
 
-// Print (Ctrl+P) up to the preview. What is printed is the stored puzzle. In composer mode a
-// screen that differs from it is named first, with the offer to save it; `save` runs the
-// window's Save. Guess mode prints the stored puzzle without asking. Nothing to print (or a
-// folder that cannot be read) is told in a message, and the result is empty.
+// Print (Ctrl+P) up to the preview. What is printed is the stored puzzle. A screen that Print
+// offers to save is named first, with the question (default «Нет»); `save` runs the window's
+// Save. Nothing to print (or a folder that cannot be read) is told in a message, and the result
+// is empty.
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
                                      const std::function<void()> &save);
 

@@ -2,6 +2,7 @@
 
 #include "NumberMarkers.h"
 #include "OpenTask.h"
+#include "PuzzleEdits.h"
 #include "SolveMessages.h"
 #include "StoredPuzzle.h"
 #include "StoredWords.h"
@@ -63,10 +64,12 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
     }
     const std::vector<storage::StoredRecord> &records = opened.value().records;
     const int unreadable = loadRecords(state, records);
+    // An empty table leaves the letters and the clues on screen as they were.
     if (records.empty())
         return;
 
     OpenTask(state, dialogs, opened.value().clues);
+    noteScreenStored(state);
     if (unreadable > 0)
         reportUnreadable(dialogs, folder, unreadable);
 }

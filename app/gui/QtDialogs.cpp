@@ -41,8 +41,7 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(message::kYesButton, QMessageBox::YesRole);
-    box.addButton(message::kNoButton, QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(box.addButton(message::kNoButton, QMessageBox::NoRole));
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -14,6 +14,7 @@
 #include "PaletteButton.h"
 #include "Pixels.h"
 #include "PrintPreview.h"
+#include "PuzzleEdits.h"
 #include "SaveCommand.h"
 #include "StartUp.h"
 
@@ -264,7 +265,7 @@ void frmMain::connectEvents()
             });
         });
         // Typing is no event of the program: the text only follows the box.
-        connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { state_.txt[i] = text; });
+        connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
     }
 
     connect(c.Command1, &QPushButton::clicked, this, &frmMain::save);

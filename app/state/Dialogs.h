@@ -17,8 +17,9 @@ public:
     // Returns the typed text, or an empty string on Cancel or when the dialog is closed.
     virtual QString askPassword(const QString &title, const QString &prompt, const QString &prefilled) = 0;
 
-    // A modal question with the text, the title and the buttons "Да" and "Нет", no icon.
-    // True for "Да"; "Нет" and closing the box give false.
+    // A modal question with the text, the title and the buttons "Да" and "Нет", no icon; "Нет"
+    // is the default, so Enter alone never says yes. True for "Да"; "Нет" and closing the box
+    // give false.
     virtual bool askYesNo(const QString &text, const QString &title) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "EditHistory.h"
 
+#include "PuzzleEdits.h"
+
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -17,12 +19,14 @@ public:
     {
         state_.Label1[edit_.cell].caption = edit_.after;
         state_.cursor.cell = edit_.cursorAfter;
+        noteHandEdit(state_);
     }
 
     void undo() override
     {
         state_.Label1[edit_.cell].caption = edit_.before;
         state_.cursor.cell = edit_.cell;
+        noteHandEdit(state_);
     }
 
 private:

@@ -12,6 +12,11 @@ float MarkerState::width() const
     return captionWidth(caption);
 }
 
+bool inGuessMode(const FormState &state)
+{
+    return state.chb == 1;
+}
+
 FormState::FormState()
 {
     lblTask.fill(QStringLiteral("1"));

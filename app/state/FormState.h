@@ -56,9 +56,15 @@ struct FormState {
     std::array<QString, kCellCount> strAnswers;
 
     GridCursor cursor;
+    // The composer changed a cell or a clue by hand since start-up, the last Save or the last
+    // Open (PuzzleEdits.h).
+    bool editedSinceStored = false;
 
     FormState();
 };
+
+// Guess mode is on while the check box is checked; composer mode otherwise.
+bool inGuessMode(const FormState &state);
 
 }  // namespace krossvord
 

@@ -72,6 +72,12 @@ void pressCaptioned(QWidget *dialog, const QString &caption)
     dialog->close();
 }
 
+void pressEnterIn(QWidget *dialog)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, Qt::Key_Return);
+}
+
 }  // namespace
 
 ModalDialogAnswerer::ModalDialogAnswerer()
@@ -99,6 +105,11 @@ void ModalDialogAnswerer::pressCancel()
 void ModalDialogAnswerer::pressButtonCaptioned(const QString &caption)
 {
     answers_.append({Action::PressCaptioned, caption, {}});
+}
+
+void ModalDialogAnswerer::pressEnter()
+{
+    answers_.append({Action::PressEnter, {}, {}});
 }
 
 void ModalDialogAnswerer::closeFromTitleBar()
@@ -141,6 +152,9 @@ void ModalDialogAnswerer::answerActiveDialog()
         break;
     case Action::PressCaptioned:
         pressCaptioned(dialog, answer.text);
+        break;
+    case Action::PressEnter:
+        pressEnterIn(dialog);
         break;
     case Action::Close:
         dialog->close();

@@ -41,6 +41,9 @@ public:
     void pressCancel();
     // Presses the button with this caption, as in a question's "Да" or "Нет".
     void pressButtonCaptioned(const QString &caption);
+    // Presses Enter in the dialog, where its focus is, as a user answering with the keyboard.
+    // A dialog that stays open takes the next answer.
+    void pressEnter();
     void closeFromTitleBar();
     // Selects the entry's text and types `text` over it, then presses OK.
     void typeAndPressOk(const QString &text);
@@ -55,7 +58,7 @@ public:
     static QStringList takeUnexpected();
 
 private:
-    enum class Action { PressOk, PressCancel, PressCaptioned, Close, TypeAndPressOk };
+    enum class Action { PressOk, PressCancel, PressCaptioned, PressEnter, Close, TypeAndPressOk };
     struct Answer {
         Action action;
         QString text;

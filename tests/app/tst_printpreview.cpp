@@ -80,6 +80,8 @@ private Q_SLOTS:
     void composerModeOffersTheBlankAndTheAnswersSheet();
     void guessModeOffersTheBlankSheetAloneWithoutAsking();
     void aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText();
+    void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs_data();
+    void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs();
 };
 
 void PrintPreviewTest::initTestCase()
@@ -154,6 +156,54 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
         storage::decodeClueFile(storage::readClueFile(opened.data.folder().clueFilePath()).value());
     QVERIFY(stored && stored->size() > 1);
     QCOMPARE((*stored)[1], QStringLiteral("Тир"));
+}
+
+void PrintPreviewTest::enterAfterCtrlPLeavesTheStoredPuzzleAsItIs_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("clueTyped");
+    QTest::addColumn<bool>("asked");  // whether the question comes before the preview
+    QTest::newRow("a freshly started window") << false << false << false;
+    QTest::newRow("a clue typed, no word on the grid") << false << true << false;
+    QTest::newRow("opened, not changed") << true << false << false;
+    QTest::newRow("opened, a clue typed") << true << true << true;
+}
+
+// Enter answers whatever comes first: the question's default is «Нет», and only a screen the
+// composer changed, with a word on it, is offered for saving at all.
+void PrintPreviewTest::enterAfterCtrlPLeavesTheStoredPuzzleAsItIs()
+{
+    QFETCH(bool, opened);
+    QFETCH(bool, clueTyped);
+    QFETCH(bool, asked);
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    const test::FolderFiles stored = data.files();
+    StartedWindow started(data.path());
+    if (opened)
+        started.click(QStringLiteral("cmdOpenDB"));
+    if (clueTyped) {
+        auto *box = started.control<QLineEdit>("txt", 1);
+        QTest::mouseClick(box, Qt::LeftButton);
+        test::typeText(box, QStringLiteral("Тир"));
+    }
+    started.answerer().takeSeen();
+
+    started.answerer().pressEnter();
+    started.answerer().pressEnter();
+    started.answerer().closeFromTitleBar();
+    pressPrintKey(started);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QVERIFY2(data.files() == stored, "the stored puzzle changed");
+    QStringList kinds;
+    for (const test::SeenDialog &dialog : started.answerer().seen())
+        kinds << (dialog.text == kDiffers ? QStringLiteral("question") : dialog.kind);
+    kinds.removeDuplicates();
+    QStringList expected{QStringLiteral("QPrintPreviewDialog")};
+    if (asked)
+        expected.prepend(QStringLiteral("question"));
+    QCOMPARE(kinds, expected);
 }
 
 QTEST_MAIN(PrintPreviewTest)

@@ -1,8 +1,10 @@
 #include "ClueFile.h"
 #include "FakeDialogs.h"
 #include "FileState.h"
+#include "GridTyping.h"
 #include "OpenCommand.h"
 #include "PrintRequest.h"
+#include "PuzzleEdits.h"
 #include "SaveCommand.h"
 #include "SheetFixtures.h"
 #include "TempDataFolder.h"
@@ -15,27 +17,45 @@ using namespace krossvord;
 
 namespace {
 
-// The small puzzle stored, and opened on the window's state as Open shows it.
-struct OpenedPuzzle {
-    OpenedPuzzle()
-    {
-        test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
-        solve::cmdOpenDBClick(state, dialogs, data.folder());
-    }
+// The cursor goes to the cell and the letter is typed there; an empty letter is Delete.
+void writeByHand(FormState &state, EditHistory &history, int cell, const QString &letter)
+{
+    state.cursor.cell = cell;
+    pressGridKey(state, history, letter.isEmpty() ? GridKey{Qt::Key_Delete, {}, {}} : GridKey{Qt::Key_unknown, {}, letter});
+}
+
+// The small puzzle stored, and a window state over it as start-up leaves it.
+struct StoredPuzzle {
+    StoredPuzzle() { test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues()); }
 
     test::TempDataFolder data;
     FormState state;
+    EditHistory history;
     test::FakeDialogs dialogs;
     int saves = 0;
+
+    void open() { solve::cmdOpenDBClick(state, dialogs, data.folder()); }
+    void save() { compose::Command1Click(state, dialogs, data.folder()); }
+    // The composer's hand edits, as the window makes them.
+    void write(int cell, const QString &letter) { writeByHand(state, history, cell, letter); }
+    void typeClue(int box, const QString &text) { editClue(state, box, text); }
 
     std::optional<sheet::PrintJob> print()
     {
         return sheet::preparePrint(state, dialogs, data.folder(), [this] {
             ++saves;
-            compose::Command1Click(state, dialogs, data.folder());
+            save();
         });
     }
 };
+
+// The same, opened on the window's state as Open shows it.
+struct OpenedPuzzle : StoredPuzzle {
+    OpenedPuzzle() { open(); }
+};
+
+// The cells of the small puzzle's letters.
+constexpr int kSmallPuzzleCells[] = {0, 1, 2, 15, 17, 30, 31, 32};
 
 const QString kDiffers = QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
                                         "печатается записанный. Записать кроссворд с экрана перед печатью?");
@@ -54,6 +74,8 @@ private Q_SLOTS:
     void cluesOfASaveCutOffAfterItsWordsArePrinted_data();
     void cluesOfASaveCutOffAfterItsWordsArePrinted();
     void nothingStoredIsToldAndNothingPrinted();
+    void aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving_data();
+    void aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving();
 };
 
 void PrintRequestTest::composerPrintsTheStoredPuzzleOnBothSheetsWithoutAskingWhenTheScreenIsIt()
@@ -81,9 +103,9 @@ void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo()
     QFETCH(int, box);
     OpenedPuzzle puzzle;
     if (cell >= 0)
-        puzzle.state.Label1[cell].caption = QStringLiteral("Ы");
+        puzzle.write(cell, QStringLiteral("Ы"));
     if (box >= 0)
-        puzzle.state.txt[box] = QStringLiteral("Место для стрельбы");
+        puzzle.typeClue(box, QStringLiteral("Место для стрельбы"));
     puzzle.dialogs.yesNoAnswers = {false};
 
     const std::optional<sheet::PrintJob> job = puzzle.print();
@@ -99,14 +121,15 @@ void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo()
 void PrintRequestTest::yesSavesTheScreenFirstAndPrintsIt()
 {
     OpenedPuzzle puzzle;
-    puzzle.state.txt[1] = QStringLiteral("Место для стрельбы");
+    puzzle.typeClue(1, QStringLiteral("Место для стрельбы"));
     puzzle.dialogs.yesNoAnswers = {true};
 
     const std::optional<sheet::PrintJob> job = puzzle.print();
     QCOMPARE(puzzle.saves, 1);
     QVERIFY(job);
     QCOMPARE(job->document.clueOf(2), QStringLiteral("Место для стрельбы"));
-    QVERIFY(!sheet::screenDiffersFrom(puzzle.state, job->document));
+    QCOMPARE(job->document.letters, test::smallPuzzle().letters);
+    QVERIFY(!sheet::offersToSaveFirst(puzzle.state));
 }
 
 void PrintRequestTest::guessModePrintsTheStoredBlankSheetWithoutAsking()
@@ -163,8 +186,9 @@ void PrintRequestTest::nothingStoredIsToldAndNothingPrinted()
 {
     const test::TempDataFolder data;
     FormState state;
-    state.Label1[0].caption = QStringLiteral("Д");
-    state.Label1[1].caption = QStringLiteral("А");
+    EditHistory history;
+    writeByHand(state, history, 0, QStringLiteral("Д"));
+    writeByHand(state, history, 1, QStringLiteral("А"));
     test::FakeDialogs dialogs;
     dialogs.yesNoAnswers = {false};
 
@@ -173,6 +197,48 @@ void PrintRequestTest::nothingStoredIsToldAndNothingPrinted()
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.messages.front().text.endsWith(QStringLiteral("нет записанного кроссворда.\nПечатать нечего.")));
     QCOMPARE(dialogs.messages.front().title, QStringLiteral("Ошибка"));
+}
+
+void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving_data()
+{
+    QTest::addColumn<QStringList>("story");
+    QTest::newRow("freshly started") << QStringList{};
+    QTest::newRow("a clue typed on the empty grid") << QStringList{QStringLiteral("clue")};
+    QTest::newRow("opened") << QStringList{QStringLiteral("open")};
+    QTest::newRow("a letter typed, then saved")
+        << QStringList{QStringLiteral("open"), QStringLiteral("letter"), QStringLiteral("save")};
+    QTest::newRow("a clue typed, then opened again")
+        << QStringList{QStringLiteral("open"), QStringLiteral("clue"), QStringLiteral("open")};
+    QTest::newRow("every letter deleted by hand") << QStringList{QStringLiteral("open"), QStringLiteral("delete all")};
+}
+
+// A question answered «Да» here would store the screen over the puzzle: no question may come.
+void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving()
+{
+    QFETCH(QStringList, story);
+    StoredPuzzle puzzle;
+    for (const QString &step : story) {
+        if (step == QStringLiteral("open"))
+            puzzle.open();
+        else if (step == QStringLiteral("save"))
+            puzzle.save();
+        else if (step == QStringLiteral("letter"))
+            puzzle.write(31, QStringLiteral("Ы"));
+        else if (step == QStringLiteral("clue"))
+            puzzle.typeClue(1, QStringLiteral("Место для стрельбы"));
+        else if (step == QStringLiteral("delete all"))
+            for (const int cell : kSmallPuzzleCells)
+                puzzle.write(cell, QString());
+    }
+    const test::FolderFiles stored = puzzle.data.files();
+    puzzle.dialogs.yesNoAnswers = {true};
+
+    const std::optional<sheet::PrintJob> job = puzzle.print();
+    QVERIFY(puzzle.dialogs.questions.isEmpty());
+    QCOMPARE(puzzle.saves, 0);
+    QVERIFY2(puzzle.data.files() == stored, "the stored puzzle changed");
+    QVERIFY(job);
+    QVERIFY(!job->document.words.empty());
 }
 
 QTEST_APPLESS_MAIN(PrintRequestTest)
