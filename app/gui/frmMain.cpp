@@ -11,7 +11,6 @@
 #include "Layout.h"
 #include "GuessMode.h"
 #include "OpenCommand.h"
-#include "PaletteButton.h"
 #include "Pixels.h"
 #include "PrintPreview.h"
 #include "PuzzleEdits.h"
@@ -144,7 +143,7 @@ void frmMain::buildPaletteAndCommands()
 
     for (int i = 0; i < kPaletteSize; ++i) {
         const QString letter = layout::paletteCaption(i);
-        auto *button = new PaletteButton(letter, this);
+        auto *button = new QPushButton(letter, this);
         button->setObjectName(controlName("cmd", i));
         button->setAccessibleName(paletteAccessibleName(letter));
         pressOnEnter(button);
@@ -219,7 +218,7 @@ void frmMain::watchGridKeys()
         },
         this);
     const Controls &c = controls_;
-    for (PaletteButton *button : c.cmd)
+    for (QPushButton *button : c.cmd)
         keys->watch(button);
     for (QWidget *control : std::initializer_list<QWidget *>{c.cmdStart, c.Command1, c.cmdOpenDB, c.cmdExit, c.chb, c.cmdTest})
         keys->watch(control);
@@ -312,8 +311,6 @@ void frmMain::showState()
         c.chb->setChecked(state_.chb == 1);
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
-    for (int i = 0; i < kPaletteSize; ++i)
-        c.cmd[i]->setChosen(i == state_.intLetter);
 }
 
 }  // namespace krossvord::app

@@ -23,7 +23,6 @@ namespace krossvord::app {
 
 class ClueBox;
 class GridCellLabel;
-class PaletteButton;
 
 // The program's only window. It owns the logical state, forwards each event of its controls
 // to the handler that acts on that state and then shows the state again.
@@ -58,7 +57,7 @@ private:
         std::array<QLabel *, kMarkerCount> lblNum{};
         std::array<QLabel *, kClueCount> lblTask{};
         QFrame *Frame1 = nullptr;
-        std::array<PaletteButton *, kPaletteSize> cmd{};
+        std::array<QPushButton *, kPaletteSize> cmd{};
         QPushButton *cmdStart = nullptr;
         QPushButton *Command1 = nullptr;
         QPushButton *cmdOpenDB = nullptr;

@@ -4,7 +4,6 @@
 #include "GridCellLabel.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
-#include "PaletteButton.h"
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
@@ -104,7 +103,7 @@ private Q_SLOTS:
     void saveOpenGuessModeAndCleanUpStartTheHistoryAgain();
     void leavingGuessModeStartsTheHistoryAgain();
     void tabSpaceAndTheClueBoxesKeepTheirKeys();
-    void theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown();
+    void theCursorAppearsWithTheFirstPressAndFollowsTheArrows();
 };
 
 void KeyboardTest::initTestCase()
@@ -239,32 +238,20 @@ void KeyboardTest::tabSpaceAndTheClueBoxesKeepTheirKeys()
     QCOMPARE(cursorCells(started), QList<int>{16});
 }
 
-void KeyboardTest::theCursorAppearsWithTheFirstPressAndTheChosenLetterIsHeldDown()
+void KeyboardTest::theCursorAppearsWithTheFirstPressAndFollowsTheArrows()
 {
     TempDataFolder folder;
     StartedWindow started(folder.path());
     QVERIFY(cursorCells(started).isEmpty());
-    const auto chosen = [&started] {
-        QList<int> buttons;
-        for (int i = 0; i < kPaletteSize; ++i) {
-            if (started.control<app::PaletteButton>("cmd", i)->isChosen())
-                buttons.append(i);
-        }
-        return buttons;
-    };
-    QCOMPARE(chosen(), QList<int>{0});
 
     writeWithMouse(started, kPaletteK, {112});
     QCOMPARE(cursorCells(started), QList<int>{112});
-    QCOMPARE(chosen(), QList<int>{kPaletteK});
     pressKeys(started, QStringLiteral("→ ↓ ы"));
     QCOMPARE(cursorCells(started), QList<int>{143});
     QCOMPARE(caption(started, 128), QStringLiteral("Ы"));
 
-    // Away from the palette button the letter stays chosen; the cursor on a letter leaves it
-    // readable (see the screenshot).
+    // The cursor on a letter leaves it readable (see the screenshot).
     pressKeys(started, QStringLiteral("↑ ⇥"));
-    QCOMPARE(chosen(), QList<int>{kPaletteK});
     QCOMPARE(cursorCells(started), QList<int>{128});
     QVERIFY(started.window().grab().save(QStringLiteral(KROSSVORD_BUILD_DIR "/krossvord-keyboard.png")));
 }
