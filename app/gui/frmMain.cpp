@@ -10,6 +10,7 @@
 #include "GridTyping.h"
 #include "Layout.h"
 #include "GuessMode.h"
+#include "MousePressFilter.h"
 #include "OpenCommand.h"
 #include "Pixels.h"
 #include "PrintPreview.h"
@@ -75,6 +76,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     buildClueBoxesAndLastRow();
     connectEvents();
     watchGridKeys();
+    watchMousePresses();
     watchPrintKey();
     dialogs_.setBeforeOpening([this] { showState(); });
 
@@ -224,6 +226,19 @@ void frmMain::watchGridKeys()
         keys->watch(control);
 }
 
+void frmMain::watchMousePresses()
+{
+    auto *presses = new MousePressFilter(
+        [this] {
+            if (hideCursor(state_))
+                showState();
+        },
+        this);
+    presses->watch(this);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        presses->watch(control);
+}
+
 void frmMain::watchPrintKey()
 {
     // A window shortcut: no control of the window takes Ctrl+P for itself.
@@ -259,6 +274,7 @@ void frmMain::connectEvents()
     for (int i = 0; i < kClueCount; ++i) {
         connect(c.txt[i], &ClueBox::gotFocus, this, [this] {
             handle([this] {
+                hideCursor(state_);
                 if (txtGotFocusMovesToPalette(state_))
                     controls_.cmd[0]->setFocus(Qt::OtherFocusReason);
             });
@@ -274,7 +290,12 @@ void frmMain::connectEvents()
     connect(c.chb, &QCheckBox::clicked, this, [this](bool checked) {
         handleGridCommand([this, checked] { solve::setChbValue(state_, checked ? 1 : 0, dialogs_, folder_); });
     });
-    connect(c.cmdTest, &QPushButton::clicked, this, [this] { handle([this] { solve::cmdTestClick(state_, dialogs_); }); });
+    connect(c.cmdTest, &QPushButton::clicked, this, [this] {
+        handle([this] {
+            hideCursor(state_);
+            solve::cmdTestClick(state_, dialogs_);
+        });
+    });
     connect(c.cmdStart, &QPushButton::clicked, this, [this] { handleGridCommand([this] { solve::cmdStartClick(state_); }); });
     connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -287,7 +308,7 @@ void frmMain::showState()
         c.Label1[i]->setText(cell.caption);
         c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption));
         c.Label1[i]->setVisible(cell.visible);
-        c.Label1[i]->setCursorShown(state_.cursor.cell == i);
+        c.Label1[i]->setCursorShown(state_.cursor.drawn && state_.cursor.cell == i);
     }
     for (int i = 0; i < kMarkerCount; ++i) {
         const MarkerState &marker = state_.lblNum[i];

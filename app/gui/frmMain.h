@@ -83,6 +83,8 @@ private:
     void handleGridCommand(Handler &&handler);
     // The grid's keys, taken from whichever button or check box has the focus.
     void watchGridKeys();
+    // A mouse press anywhere on the window hides the keyboard cursor.
+    void watchMousePresses();
     // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
     void watchPrintKey();
     void printStoredPuzzle();

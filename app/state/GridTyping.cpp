@@ -4,6 +4,7 @@
 #include "puzzle/Alphabet.h"
 
 #include <optional>
+#include <utility>
 
 namespace krossvord {
 
@@ -127,18 +128,8 @@ bool pressHistoryKey(EditHistory &history, const GridKey &key)
     return false;
 }
 
-}  // namespace
-
-void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
-{
-    if (!isCellIndex(index) || !isGridButton(button))
-        return;
-    const QString before = state.Label1[index].caption;
-    Label1MouseDown(state, index, button);
-    applyEdit(state, history, {index, before, state.Label1[index].caption, index});
-}
-
-bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
+// What a grid key does, apart from drawing the cursor.
+bool takeGridKey(FormState &state, EditHistory &history, const GridKey &key)
 {
     const Qt::KeyboardModifiers commandModifiers =
         key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -173,9 +164,35 @@ bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
     return false;
 }
 
+}  // namespace
+
+void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
+{
+    if (!isCellIndex(index) || !isGridButton(button))
+        return;
+    const QString before = state.Label1[index].caption;
+    Label1MouseDown(state, index, button);
+    applyEdit(state, history, {index, before, state.Label1[index].caption, index});
+    hideCursor(state);
+}
+
+bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
+{
+    const bool taken = takeGridKey(state, history, key);
+    if (taken)
+        state.cursor.drawn = true;
+    return taken;
+}
+
+bool hideCursor(FormState &state)
+{
+    return std::exchange(state.cursor.drawn, false);
+}
+
 void afterGridCommand(FormState &state, EditHistory &history)
 {
     history.clear();
+    hideCursor(state);
     if (!editableCursorCell(state))
         state.cursor.cell.reset();
 }

@@ -103,7 +103,11 @@ private Q_SLOTS:
     void saveOpenGuessModeAndCleanUpStartTheHistoryAgain();
     void leavingGuessModeStartsTheHistoryAgain();
     void tabSpaceAndTheClueBoxesKeepTheirKeys();
-    void theCursorAppearsWithTheFirstPressAndFollowsTheArrows();
+    void aPressMovesTheCursorUnseenAndTheFirstGridKeyDrawsIt_data();
+    void aPressMovesTheCursorUnseenAndTheFirstGridKeyDrawsIt();
+    void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus_data();
+    void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus();
+    void theCursorOnALetterLeavesItReadable();
 };
 
 void KeyboardTest::initTestCase()
@@ -235,24 +239,95 @@ void KeyboardTest::tabSpaceAndTheClueBoxesKeepTheirKeys()
     QCOMPARE(box->text(), QStringLiteral("со"));
     QCOMPARE(caption(started, 16), QStringLiteral("В"));
     QCOMPARE(caption(started, 17), QString());
-    QCOMPARE(cursorCells(started), QList<int>{16});
+    QCOMPARE(started.window().state().cursor.cell, std::optional<int>(16));
 }
 
-void KeyboardTest::theCursorAppearsWithTheFirstPressAndFollowsTheArrows()
+void KeyboardTest::aPressMovesTheCursorUnseenAndTheFirstGridKeyDrawsIt_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("cursor");  // where it is drawn after the key
+    QTest::addColumn<QString>("letter");  // what cell 112 holds then
+
+    QTest::newRow("a letter") << "ы" << 113 << "Ы";
+    QTest::newRow("an arrow") << "↓" << 127 << "К";
+    QTest::newRow("Backspace") << "⌫" << 111 << "";
+    QTest::newRow("Delete") << "⌦" << 112 << "";
+}
+
+void KeyboardTest::aPressMovesTheCursorUnseenAndTheFirstGridKeyDrawsIt()
+{
+    QFETCH(QString, key);
+    QFETCH(int, cursor);
+    QFETCH(QString, letter);
     TempDataFolder folder;
     StartedWindow started(folder.path());
     QVERIFY(cursorCells(started).isEmpty());
 
-    writeWithMouse(started, kPaletteK, {112});
-    QCOMPARE(cursorCells(started), QList<int>{112});
-    pressKeys(started, QStringLiteral("→ ↓ ы"));
-    QCOMPARE(cursorCells(started), QList<int>{143});
-    QCOMPARE(caption(started, 128), QStringLiteral("Ы"));
+    writeWithMouse(started, kPaletteK, {111, 112});
+    QVERIFY(cursorCells(started).isEmpty());
+    QCOMPARE(started.window().state().cursor.cell, std::optional<int>(112));
+    pressKeys(started, QStringLiteral("⇥ ␣"));  // not the grid's keys
+    QVERIFY(cursorCells(started).isEmpty());
 
-    // The cursor on a letter leaves it readable (see the screenshot).
-    pressKeys(started, QStringLiteral("↑ ⇥"));
+    pressKeys(started, key);
+    QCOMPARE(cursorCells(started), QList<int>{cursor});
+    QCOMPARE(caption(started, 112), letter);
+}
+
+void KeyboardTest::theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("a press on a cell") << "cell";
+    QTest::newRow("a press on a palette button") << "palette";
+    QTest::newRow("a press on the window between the controls") << "window";
+    QTest::newRow("a click into a clue box") << "clue box";
+    QTest::newRow("Tab into a clue box") << "tab";
+    QTest::newRow("Save") << "Command1";
+    QTest::newRow("Check") << "cmdTest";
+}
+
+void KeyboardTest::theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus()
+{
+    QFETCH(QString, event);
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    writeWithMouse(started, kPaletteK, {112});
+    pressKeys(started, QStringLiteral("→ →"));
+    QCOMPARE(cursorCells(started), QList<int>{114});
+
+    if (event == QStringLiteral("cell")) {
+        pressCell(started, 30, Qt::RightButton);
+    } else if (event == QStringLiteral("palette")) {
+        started.clickAt(started.control<QWidget>("cmd", kPaletteO)->geometry().center(), Qt::LeftButton);
+    } else if (event == QStringLiteral("window")) {
+        started.clickAt(QPoint(704, 590), Qt::LeftButton);  // below the clue boxes
+    } else if (event == QStringLiteral("clue box")) {
+        started.clickAt(started.control<QWidget>("txt", 3)->geometry().center(), Qt::LeftButton);
+    } else if (event == QStringLiteral("tab")) {
+        started.control<QWidget>(QStringLiteral("cmdOpenDB"))->setFocus();
+        pressKeys(started, QStringLiteral("⇥"));
+        QCOMPARE(focusName(), QStringLiteral("txt(0)"));
+    } else {
+        if (event == QStringLiteral("cmdTest"))
+            started.answerer().pressOk();
+        started.control<QWidget>(event)->setFocus();
+        pressKeys(started, QStringLiteral("␣"));  // the command by keyboard: no mouse press
+        QCOMPARE(started.answerer().unusedAnswers(), 0);
+    }
+    QVERIFY(cursorCells(started).isEmpty());
+    if (event != QStringLiteral("cell"))
+        QCOMPARE(started.window().state().cursor.cell, std::optional<int>(114));
+}
+
+void KeyboardTest::theCursorOnALetterLeavesItReadable()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    writeWithMouse(started, kPaletteK, {112});
+    pressKeys(started, QStringLiteral("→ ↓ ы ↑ ⇥"));
+    QCOMPARE(caption(started, 128), QStringLiteral("Ы"));
     QCOMPARE(cursorCells(started), QList<int>{128});
+    // See the screenshot.
     QVERIFY(started.window().grab().save(QStringLiteral(KROSSVORD_BUILD_DIR "/krossvord-keyboard.png")));
 }
 

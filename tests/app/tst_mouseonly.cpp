@@ -1,7 +1,9 @@
 #include "ApplicationSetUp.h"
+#include "GridInput.h"
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,11 +14,32 @@ using namespace krossvord::test;
 
 namespace {
 
-constexpr int kPaletteK = 9;  // К
+constexpr int kPaletteK = 9;   // К
+constexpr int kPaletteO = 13;  // О
+constexpr int kPaletteT = 17;  // Т
 
 QImage picture(QWidget *widget)
 {
     return widget->grab().toImage();
+}
+
+// The window as it is, and as it would be with no keyboard cursor at all.
+struct WindowPictures {
+    QImage seen;
+    QImage withoutCursor;
+};
+
+WindowPictures windowPictures(StartedWindow &started)
+{
+    TestingFrmMain &window = started.window();
+    WindowPictures pictures{picture(&window), {}};
+    const GridCursor cursor = window.state().cursor;
+    window.state().cursor = {};
+    window.showState();
+    pictures.withoutCursor = picture(&window);
+    window.state().cursor = cursor;
+    window.showState();
+    return pictures;
 }
 
 }  // namespace
@@ -32,6 +55,8 @@ private Q_SLOTS:
 
     void theChosenPaletteLetterLooksLikeEveryOtherButton_data();
     void theChosenPaletteLetterLooksLikeEveryOtherButton();
+    void aPressedCellLooksLikeOneNeverPressed();
+    void aMouseOnlyStoryShowsNoKeyboardCursor();
 };
 
 void MouseOnlyTest::initTestCase()
@@ -67,6 +92,47 @@ void MouseOnlyTest::theChosenPaletteLetterLooksLikeEveryOtherButton()
     QTest::mouseClick(started.control<QLineEdit>("txt", 0), Qt::LeftButton);
     QVERIFY(focusName() != letter->objectName());
     QCOMPARE(picture(letter), before);
+}
+
+void MouseOnlyTest::aPressedCellLooksLikeOneNeverPressed()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    started.window().state().Label1[100].caption = QStringLiteral("К");
+    started.window().showState();
+
+    writeWithMouse(started, kPaletteK, {112});
+    QCOMPARE(picture(started.control<QLabel>("Label1", 112)), picture(started.control<QLabel>("Label1", 100)));
+}
+
+// Letters by the mouse, Save, Open, a clue box clicked and guess mode: at every step the window
+// is the one it would be without the keyboard's cursor.
+void MouseOnlyTest::aMouseOnlyStoryShowsNoKeyboardCursor()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    const auto looksAsWithoutCursor = [&started](const char *step) {
+        const WindowPictures pictures = windowPictures(started);
+        if (pictures.seen != pictures.withoutCursor)
+            qWarning("the cursor shows after: %s", step);
+        return pictures.seen == pictures.withoutCursor;
+    };
+
+    writeWithMouse(started, kPaletteK, {112, 114});
+    writeWithMouse(started, kPaletteO, {113, 128});
+    writeWithMouse(started, kPaletteT, {143});
+    pressCell(started, 114, Qt::RightButton);
+    QVERIFY(looksAsWithoutCursor("cells pressed"));
+    started.click(QStringLiteral("Command1"));
+    QVERIFY(looksAsWithoutCursor("Save"));
+    started.click(QStringLiteral("cmdOpenDB"));
+    QVERIFY(looksAsWithoutCursor("Open"));
+    QTest::mouseClick(started.control<QLineEdit>("txt", 2), Qt::LeftButton);
+    QVERIFY(looksAsWithoutCursor("a clue box clicked"));
+    started.click(QStringLiteral("chb"));
+    pressCell(started, 113);
+    QVERIFY(looksAsWithoutCursor("a cell pressed in guess mode"));
+    QVERIFY(started.answerer().takeSeen().size() == 1);  // the authorship notice alone
 }
 
 QTEST_MAIN(MouseOnlyTest)
