@@ -13,7 +13,8 @@ namespace krossvord::app {
 
 // The window's one key handler for the grid. It sees the key presses of the controls it
 // watches before they do, so the grid takes its keys without any cell taking the focus and
-// the Tab order stays as it is. A key the handler does not take goes on to the control.
+// the Tab order stays as it is. Enter on a watched push button presses it. Any other key the
+// handler does not take goes on to the control.
 class GridKeyFilter : public QObject {
     Q_OBJECT
 

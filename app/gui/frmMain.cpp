@@ -37,13 +37,6 @@ void place(QWidget *widget, const layout::Geometry &geometry)
     widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
 }
 
-// Enter and the keypad's Enter press a focused button as Space does; Qt's own rule for buttons
-// that take Enter while they have the focus.
-void pressOnEnter(QPushButton *button)
-{
-    button->setAutoDefault(true);
-}
-
 QRect markerRect(const MarkerState &marker)
 {
     return pixelRect(marker.left, marker.top, marker.width(), kMarkerHeight);
@@ -148,7 +141,6 @@ void frmMain::buildPaletteAndCommands()
         auto *button = new QPushButton(letter, this);
         button->setObjectName(controlName("cmd", i));
         button->setAccessibleName(paletteAccessibleName(letter));
-        pressOnEnter(button);
         button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
                                       layout::kPaletteButtonSize, layout::kPaletteButtonSize));
         controls_.cmd[i] = button;
@@ -186,7 +178,6 @@ QPushButton *frmMain::addButton(const layout::SingleControl &control)
     auto *button = new QPushButton(QString::fromUtf16(control.caption), this);
     button->setObjectName(QString::fromUtf16(control.name));
     button->setAccessibleName(button->text());
-    pressOnEnter(button);
     place(button, control.geometry);
     return button;
 }

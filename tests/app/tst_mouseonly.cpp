@@ -57,6 +57,8 @@ private Q_SLOTS:
     void theChosenPaletteLetterLooksLikeEveryOtherButton();
     void aPressedCellLooksLikeOneNeverPressed();
     void aMouseOnlyStoryShowsNoKeyboardCursor();
+    void aFocusedButtonKeepsTheFaceOfAPlainButton_data();
+    void aFocusedButtonKeepsTheFaceOfAPlainButton();
 };
 
 void MouseOnlyTest::initTestCase()
@@ -133,6 +135,30 @@ void MouseOnlyTest::aMouseOnlyStoryShowsNoKeyboardCursor()
     pressCell(started, 113);
     QVERIFY(looksAsWithoutCursor("a cell pressed in guess mode"));
     QVERIFY(started.answerer().takeSeen().size() == 1);  // the authorship notice alone
+}
+
+void MouseOnlyTest::aFocusedButtonKeepsTheFaceOfAPlainButton_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *name : {"cmd(0)", "cmd(9)", "cmdStart", "Command1", "cmdOpenDB", "cmdExit", "cmdTest"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A button drawn as a default button would take a tinted face while it has the focus.
+void MouseOnlyTest::aFocusedButtonKeepsTheFaceOfAPlainButton()
+{
+    QFETCH(QString, button);
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    auto *control = started.control<QPushButton>(button);
+    started.control<QWidget>(QStringLiteral("chb"))->setFocus(Qt::TabFocusReason);
+    const QImage plain = picture(control);
+
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), button);
+    const QImage focused = picture(control);
+    const QPoint face(plain.width() / 2, 3);  // above the caption, inside the frame
+    QCOMPARE(focused.pixelColor(face), plain.pixelColor(face));
 }
 
 QTEST_MAIN(MouseOnlyTest)
