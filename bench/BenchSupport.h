@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace krossvord::bench {
 
 // Runs the benchmarks the command line selects, once the caller has made its application
@@ -14,14 +16,18 @@ namespace krossvord::bench {
 int runBenchmarks(int &argc, char **argv);
 
 // main() of a benchmark program: the application object it needs, drawing offscreen unless the
-// caller names a platform, then the benchmarks.
+// caller names a platform, then the benchmarks. `beforeApplicationEnds` runs after them, while
+// the application object still lives: windows must end before it.
 template <class Application>
-int runInApplication(int argc, char **argv)
+int runInApplication(int argc, char **argv, const std::function<void()> &beforeApplicationEnds = {})
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    return runBenchmarks(argc, argv);
+    const int exitCode = runBenchmarks(argc, argv);
+    if (beforeApplicationEnds)
+        beforeApplicationEnds();
+    return exitCode;
 }
 
 // Shows nothing; keeps the last error so that a benchmark can tell a failed command.

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -87,10 +88,19 @@ struct Session {
     }
 };
 
+// Made on first use and ended by main() while the application object still lives.
+std::optional<Session> &sessionSlot()
+{
+    static std::optional<Session> shared;
+    return shared;
+}
+
 Session &session()
 {
-    static Session shared;
-    return shared;
+    std::optional<Session> &slot = sessionSlot();
+    if (!slot)
+        slot.emplace();
+    return *slot;
 }
 
 // Sends one key through the window system to the focused control and waits until `cell` is
@@ -156,5 +166,5 @@ BENCHMARK(BM_ArrowKeyToCursorRepaint)->UseManualTime()->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    return bench::runInApplication<QApplication>(argc, argv);
+    return bench::runInApplication<QApplication>(argc, argv, [] { sessionSlot().reset(); });
 }
