@@ -11,7 +11,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsodium-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   cmake g++ pkg-config
 )
 # desktop-file-utils and appstream check the menu entry and the metainfo that install.sh puts in place.

@@ -1,6 +1,7 @@
 #include "ApplicationSetUp.h"
 
 #include "Fonts.h"
+#include "QtTranslation.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ void setUpApplicationAsMainDoes()
     app::installFontSubstitutions();
     QApplication::setStyle(new StyleWithDialogButtonIcons);
     app::installWindowStyle();
+    app::installQtTranslation();
 }
 
 }  // namespace krossvord::test

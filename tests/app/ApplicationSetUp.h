@@ -3,8 +3,8 @@
 
 namespace krossvord::test {
 
-// Sets the test program's application up as main() does: the font substitutions and the
-// window's style. The style goes over one that gives dialog buttons icons, as the themes of the
+// Sets the test program's application up as main() does: the font substitutions, the window's
+// style and Qt's Russian translation. The style goes over one that gives dialog buttons icons, as the themes of the
 // X11 desktops do (the offscreen platform alone gives none). Call once, in initTestCase().
 void setUpApplicationAsMainDoes();
 

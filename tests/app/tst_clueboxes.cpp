@@ -44,9 +44,11 @@ void closePopups()
 }
 
 // A right press on the box opens Qt's own line-edit menu, and the entry is clicked as a user
-// would. A disabled entry does nothing; one that is not there cannot be chosen.
-void chooseFromContextMenu(StartedWindow &started, QLineEdit *box, const QString &entry)
+// would. A disabled entry does nothing; one that is not there cannot be chosen. The entry is
+// named by Qt's own text, shown in the language of Qt's translation.
+void chooseFromContextMenu(StartedWindow &started, QLineEdit *box, const char *qtEntry)
 {
+    const QString entry = QCoreApplication::translate("QLineEdit", qtEntry).remove(u'&');
     const QPoint inBox = box->geometry().center();
     started.clickAt(inBox, Qt::RightButton);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -86,12 +88,12 @@ void takeRoute(StartedWindow &started, QLineEdit *box, ClueRoute route)
     const QPoint inBox = box->geometry().center();
     switch (route) {
     case ClueRoute::MenuPaste:
-        return chooseFromContextMenu(started, box, QStringLiteral("Paste"));
+        return chooseFromContextMenu(started, box, "&Paste");
     case ClueRoute::MenuSelectAllThenDelete:
-        chooseFromContextMenu(started, box, QStringLiteral("Select All"));
-        return chooseFromContextMenu(started, box, QStringLiteral("Delete"));
+        chooseFromContextMenu(started, box, "Select All");
+        return chooseFromContextMenu(started, box, "Delete");
     case ClueRoute::MenuUndo:
-        return chooseFromContextMenu(started, box, QStringLiteral("Undo"));
+        return chooseFromContextMenu(started, box, "&Undo");
     case ClueRoute::MiddleButtonPaste:
         return started.clickAt(inBox, Qt::MiddleButton);
     case ClueRoute::Drop:

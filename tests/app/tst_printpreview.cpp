@@ -5,13 +5,21 @@
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
 
 using namespace krossvord;
 using test::StartedWindow;
@@ -41,7 +49,23 @@ struct PreviewSeen {
     QStringList sheets;
     int pages = 0;
     int answersPages = 0;
+    QStringList qtTexts;  // Qt's own: the preview's tool bar and the print dialog it opens
 };
+
+// The texts a user reads on Qt's print dialog.
+QStringList printDialogTexts(QWidget *parent)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    QStringList texts{dialog.windowTitle()};
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        texts << group->title();
+    return texts;
+}
 
 void lookAtPreview(PreviewSeen &seen)
 {
@@ -52,6 +76,9 @@ void lookAtPreview(PreviewSeen &seen)
     auto *pages = preview->findChild<QPrintPreviewWidget *>();
     pages->updatePreview();
     seen.pages = pages->pageCount();
+    for (const QAction *action : preview->findChild<QToolBar *>()->actions())
+        seen.qtTexts << action->text();
+    seen.qtTexts << printDialogTexts(preview);
     if (!qEnvironmentVariableIsEmpty("KROSSVORD_PREVIEW_PICTURE"))
         preview->grab().save(qEnvironmentVariable("KROSSVORD_PREVIEW_PICTURE"));
     if (auto *choice = preview->findChild<QComboBox *>(QStringLiteral("sheetChoice"))) {
@@ -80,6 +107,7 @@ private Q_SLOTS:
     void composerModeOffersTheBlankAndTheAnswersSheet();
     void guessModeOffersTheBlankSheetAloneWithoutAsking();
     void aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText();
+    void qtsOwnPreviewAndPrintDialogSpeakRussian();
     void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs_data();
     void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs();
 };
@@ -156,6 +184,20 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
         storage::decodeClueFile(storage::readClueFile(opened.data.folder().clueFilePath()).value());
     QVERIFY(stored && stored->size() > 1);
     QCOMPARE((*stored)[1], QStringLiteral("Тир"));
+}
+
+void PrintPreviewTest::qtsOwnPreviewAndPrintDialogSpeakRussian()
+{
+    OpenedSmallPuzzle opened;
+    StartedWindow &started = opened.started;
+    PreviewSeen seen;
+    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
+    pressPrintKey(started);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+
+    QVERIFY(seen.qtTexts.contains(QStringLiteral("Печать")));
+    const QStringList english = seen.qtTexts.filter(QRegularExpression(QStringLiteral("[A-Za-z]")));
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
 }
 
 void PrintPreviewTest::enterAfterCtrlPLeavesTheStoredPuzzleAsItIs_data()
