@@ -95,6 +95,14 @@ void pressPrintKey(StartedWindow &started)
     QTest::keyClick(focused ? focused : &started.window(), Qt::Key_P, Qt::ControlModifier);
 }
 
+// Ctrl+P, and the preview looked at and closed once the dialogs scripted before it are answered.
+void printAndLook(StartedWindow &started, PreviewSeen &seen)
+{
+    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
+    pressPrintKey(started);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+}
+
 }  // namespace
 
 class PrintPreviewTest : public QObject {
@@ -129,9 +137,7 @@ void PrintPreviewTest::composerModeOffersTheBlankAndTheAnswersSheet()
     StartedWindow &started = opened.started;
 
     PreviewSeen seen;
-    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
-    pressPrintKey(started);
-    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    printAndLook(started, seen);
     QVERIFY(seen.open);
     QCOMPARE(seen.sheets, (QStringList{QStringLiteral("Лист без ответов"), QStringLiteral("Лист с ответами")}));
     QCOMPARE(seen.pages, 1);
@@ -147,9 +153,7 @@ void PrintPreviewTest::guessModeOffersTheBlankSheetAloneWithoutAsking()
     QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
 
     PreviewSeen seen;
-    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
-    pressPrintKey(started);
-    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    printAndLook(started, seen);
     QVERIFY(seen.open);
     QVERIFY(seen.sheets.isEmpty());
     QCOMPARE(seen.pages, 1);
@@ -168,9 +172,7 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
 
     PreviewSeen seen;
     started.answerer().pressButtonCaptioned(QStringLiteral("Да"));
-    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
-    pressPrintKey(started);
-    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    printAndLook(started, seen);
 
     const QList<test::SeenDialog> dialogs = started.answerer().seen();
     QCOMPARE(dialogs.size(), 2);
@@ -191,9 +193,7 @@ void PrintPreviewTest::qtsOwnPreviewAndPrintDialogSpeakRussian()
     OpenedSmallPuzzle opened;
     StartedWindow &started = opened.started;
     PreviewSeen seen;
-    started.answerer().lookThenPressOk([&seen] { lookAtPreview(seen); });
-    pressPrintKey(started);
-    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    printAndLook(started, seen);
 
     QVERIFY(seen.qtTexts.contains(QStringLiteral("Печать")));
     const QStringList english = seen.qtTexts.filter(QRegularExpression(QStringLiteral("[A-Za-z]")));
