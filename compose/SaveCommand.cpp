@@ -7,18 +7,11 @@
 #include "StorePuzzle.h"
 #include "WordScanner.h"
 
-#include <QDir>
-
 namespace krossvord::compose {
 
 namespace {
 
 using message::kErrorTitle;
-
-QString unstorableClue(int box, const storage::DataFolder &folder)
-{
-    return message::kUnstorableClue.arg(box + 1).arg(QDir::toNativeSeparators(folder.clueFilePath()));
-}
 
 // Marks the words that carry a number; the pool has no marker for the others.
 void placeMarkers(FormState &state, const WordList &words)
@@ -40,7 +33,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
 
     const storage::ClueTexts &clues = state.txt;
     if (const std::optional<int> box = storage::firstUnstorableClue(clues)) {
-        dialogs.showMessage(unstorableClue(*box, folder), kErrorTitle);
+        dialogs.showMessage(notSavedMessage(message::kUnstorableClue.arg(*box + 1)), kErrorTitle);
         return;
     }
 

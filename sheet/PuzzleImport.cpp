@@ -1,5 +1,6 @@
 #include "PuzzleImport.h"
 
+#include "ComposeMessages.h"
 #include "SheetMessages.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
     const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
     if (!box)
         return std::nullopt;
-    return message::kUnstorableClue.arg(plan.clueNames[*box]);
+    return compose::message::kUnstorableClue.arg(plan.clueNames[*box]);
 }
 
 }  // namespace krossvord::sheet

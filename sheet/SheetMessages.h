@@ -1,13 +1,15 @@
 #ifndef KROSSVORD_SHEETMESSAGES_H
 #define KROSSVORD_SHEETMESSAGES_H
 
+#include "AppMessages.h"
+
 #include <QString>
 
 // The texts of the printed sheet, of ipuz reading and import, and of printing's messages.
 namespace krossvord::sheet::message {
 
 // The sheet's title, also the PDF's and the ipuz file's.
-inline const QString kTitle = QStringLiteral("Кроссворд");
+inline const QString &kTitle = krossvord::message::kProgramTitle;
 inline const QString kAcrossHeading = QStringLiteral("По горизонтали");
 inline const QString kDownHeading = QStringLiteral("По вертикали");
 inline const QString kAnswersHeading = QStringLiteral("Ответы");
@@ -48,10 +50,6 @@ inline const QString kOtherList = QStringLiteral("список «%1» (напр�
 inline const QString kLeftOut = QStringLiteral("%1 (%2)");
 inline const QString kAndMore = QStringLiteral("и ещё %1");
 inline const QString kNotStoredClues = QStringLiteral("Не записаны вопросы: %1.");
-// %1 the clue's name.
-inline const QString kUnstorableClue = QStringLiteral(
-    "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
-    "Windows-1251.");
 
 // %1 the clue's name, %2 its length, %3 what a clue box holds.
 inline const QString kClueTooLong =
@@ -66,7 +64,7 @@ inline const QString kDamagedClueFile =
 
 // Printing.
 inline const QString kPrintTitle = QStringLiteral("Печать");
-inline const QString kErrorTitle = QStringLiteral("Ошибка");
+using krossvord::message::kErrorTitle;
 inline const QString kScreenDiffers = QStringLiteral(
     "Буквы или вопросы на экране отличаются от записанного кроссворда, а печатается записанный. Записать "
     "кроссворд с экрана перед печатью?");
