@@ -13,6 +13,30 @@ constexpr std::uint8_t kForeignLetter = 63;
 
 bool isLetter(std::uint8_t letter) { return letter != kNoLetter; }
 
+// Marks the runs of two or more letters along one direction as covered; the number of runs.
+int coverRuns(std::array<std::uint8_t, kCellCount> &covered, const std::array<std::uint8_t, kCellCount> &letter,
+              Direction direction)
+{
+    int runs = 0;
+    for (int line = 0; line < kGridSide; ++line) {
+        int length = 0;
+        for (int position = 0; position <= kGridSide; ++position) {
+            const int cell = direction == Direction::Across ? cellIndex(line, position) : cellIndex(position, line);
+            if (position < kGridSide && isLetter(letter[cell])) {
+                ++length;
+                continue;
+            }
+            if (length >= 2) {
+                ++runs;
+                for (int back = 1; back <= length; ++back)
+                    covered[cell - back * indexStep(direction)] |= directionBit(direction);
+            }
+            length = 0;
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::uint64_t mixed(std::uint64_t value)
@@ -42,6 +66,28 @@ std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
         result.push_back(std::move(letters));
     }
     return result;
+}
+
+Board Board::ofLetters(const std::array<QChar, kCellCount> &letters)
+{
+    Board board;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const QChar c = letters[cell];
+        if (c.isNull())
+            continue;
+        const auto letter = static_cast<std::uint8_t>(isRussianCapital(c) ? alphabetIndex(c) : kForeignLetter);
+        board.letter_[cell] = letter;
+        board.letterSet_ |= std::uint64_t{1} << letter;
+        board.hash_ ^= cellKey(cell, letter);
+        board.minRow_ = std::min(board.minRow_, cellRow(cell));
+        board.maxRow_ = std::max(board.maxRow_, cellRow(cell));
+        board.minColumn_ = std::min(board.minColumn_, cellColumn(cell));
+        board.maxColumn_ = std::max(board.maxColumn_, cellColumn(cell));
+    }
+    board.wordCount_ = coverRuns(board.covered_, board.letter_, Direction::Across) +
+                       coverRuns(board.covered_, board.letter_, Direction::Down);
+    board.crossings_ = static_cast<int>(std::count(board.covered_.begin(), board.covered_.end(), std::uint8_t{3}));
+    return board;
 }
 
 Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction) const

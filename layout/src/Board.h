@@ -38,6 +38,10 @@ class Board {
 public:
     Board() { letter_.fill(kNoLetter); }
 
+    // The grid's own letters, each of their runs counted as a word that is there; the board's
+    // placements are the words added after.
+    static Board ofLetters(const std::array<QChar, kCellCount> &letters);
+
     Trial tryPlacing(const WordLetters &word, int start, Direction direction) const;
     // Only after an allowed trial of the same word and place.
     void place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial);

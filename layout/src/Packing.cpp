@@ -3,7 +3,9 @@
 #include "BeamSearch.h"
 
 #include "puzzle/Alphabet.h"
+#include "puzzle/Numbering.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -73,6 +75,55 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
     const Board best = beamSearch(start, letters, seed, budget, spent);
     Packed packed = centred(best, words);
     packed.budgetSpent = spent;
+    return packed;
+}
+
+Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QString> &candidates, quint64 seed,
+            const Budget &budget)
+{
+    Packed packed;
+    packed.letters = letters;
+    const Board board = Board::ofLetters(letters);
+    packed.crossings = board.crossings();
+    if (board.empty())
+        return packed;
+
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!letters[cell].isNull())
+            grid[cell] = letters[cell];
+    QSet<QString> onGrid;
+    for (const PlacedWord &word : wordsOf(grid))
+        onGrid.insert(word.text);
+
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (!onGrid.contains(candidates[i]))
+            chosen.push_back(static_cast<int>(i));
+    if (chosen.size() > kFillCandidates) {
+        std::sort(chosen.begin(), chosen.end(), [seed](int a, int b) {
+            return mixed(seed ^ static_cast<std::uint64_t>(a)) < mixed(seed ^ static_cast<std::uint64_t>(b));
+        });
+        chosen.resize(kFillCandidates);
+        std::sort(chosen.begin(), chosen.end());
+    }
+    std::vector<QString> words;
+    for (const int i : chosen)
+        words.push_back(candidates[static_cast<std::size_t>(i)]);
+
+    const std::vector<WordLetters> wordData = wordLetters(words);
+    SearchStart start{{board}, std::vector<bool>(words.size(), false), false};
+    bool spent = false;
+    const Board best = beamSearch(start, wordData, seed, budget, spent);
+    packed.crossings = best.crossings();
+    packed.budgetSpent = spent;
+    for (Placement placement : best.placements()) {
+        const QString &word = words[static_cast<std::size_t>(placement.word)];
+        for (qsizetype i = 0; i < word.size(); ++i)
+            packed.letters[placement.start + static_cast<int>(i) * indexStep(placement.direction)] = word[i];
+        placement.word = chosen[static_cast<std::size_t>(placement.word)];
+        packed.placements.push_back(placement);
+    }
     return packed;
 }
 

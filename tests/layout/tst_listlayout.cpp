@@ -55,6 +55,8 @@ private Q_SLOTS:
     void aFaultyListIsNotLaidOut();
     void theSearchStopsAtItsBudgetWithTheBestLayoutFound();
     void wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored();
+    void aFillAddsWordsCrossingTheGridAndKeepsItsLetters();
+    void aFillOfAnEmptyGridAddsNothing();
 };
 
 void ListLayoutTest::everyLayoutKeepsTheRules_data()
@@ -134,6 +136,39 @@ void ListLayoutTest::wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored()
     QVERIFY(layout.words.size() > std::size_t{kClueCount});
     QCOMPARE(layout.cluesWithoutBox.size(), static_cast<qsizetype>(layout.words.size() - kClueCount));
     QVERIFY(test::listLayoutFault(entries, layout).isEmpty());
+}
+
+void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
+{
+    const std::vector<QString> start{QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")};
+    const packing::Packed before = packing::pack(start, 1, kTestBudget);
+    QCOMPARE(before.placements.size(), start.size());
+    std::vector<QString> candidates = wordsOf(packing::readWordList(longList()).entries);
+    candidates.push_back(QStringLiteral("РАК"));  // on the grid already
+
+    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestBudget);
+    QVERIFY(!filled.placements.empty());
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!before.letters[cell].isNull())
+            QCOMPARE(filled.letters[cell], before.letters[cell]);
+
+    // The grid's own words and the added ones together keep every rule.
+    std::vector<QString> words = start;
+    words.insert(words.end(), candidates.begin(), candidates.end());
+    packing::Packed whole = filled;
+    for (packing::Placement &placement : whole.placements)
+        placement.word += static_cast<int>(start.size());
+    whole.placements.insert(whole.placements.begin(), before.placements.begin(), before.placements.end());
+    QVERIFY2(test::packingFault(words, whole).isEmpty(), qPrintable(test::packingFault(words, whole) + packing::gridText(filled.letters)));
+    QCOMPARE(test::pieceCount(filled.letters), 1);
+    QCOMPARE(packing::gridText(packing::fill(before.letters, candidates, 5, kTestBudget).letters), packing::gridText(filled.letters));
+}
+
+void ListLayoutTest::aFillOfAnEmptyGridAddsNothing()
+{
+    const packing::Packed filled = packing::fill({}, {QStringLiteral("КОТ"), QStringLiteral("ТОК")}, 5, kTestBudget);
+    QVERIFY(filled.placements.empty());
+    QCOMPARE(test::pieceCount(filled.letters), 0);
 }
 
 QTEST_MAIN(ListLayoutTest)

@@ -46,6 +46,19 @@ struct Packed {
 // box. The layout is centred in the grid.
 Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budget = {});
 
+// The budget of a fill from the dictionary: more words to try, more time.
+inline constexpr Budget kFillBudget{8'000'000, std::chrono::milliseconds(2000)};
+
+// Of a long list of candidates a fill tries this many, chosen by the seed.
+inline constexpr std::size_t kFillCandidates = 4000;
+
+// Adds words of `candidates` to the letters already in the grid, each crossing letters there and
+// under the same rules, as many as the budget finds room for; the letters there stay. A candidate
+// that is already one of the grid's words does not go in again, and the limit of words counts the
+// grid's own. The placements are the added words only, by their index in `candidates`.
+Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QString> &candidates, quint64 seed,
+            const Budget &budget = kFillBudget);
+
 // The grid as text, one row a line with a space between cells, a dot for an empty cell.
 QString gridText(const std::array<QChar, kCellCount> &letters);
 
