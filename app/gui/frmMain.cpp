@@ -9,6 +9,7 @@
 #include "GridKeyFilter.h"
 #include "GridTyping.h"
 #include "Layout.h"
+#include "ListFileDialog.h"
 #include "GuessMode.h"
 #include "MousePressFilter.h"
 #include "OpenCommand.h"
@@ -16,6 +17,7 @@
 #include "PrintPreview.h"
 #include "PuzzleEdits.h"
 #include "SaveCommand.h"
+#include "ScreenLayout.h"
 #include "StartUp.h"
 
 #include <QCheckBox>
@@ -71,6 +73,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     watchGridKeys();
     watchMousePresses();
     watchPrintKey();
+    watchLayoutKey();
     dialogs_.setBeforeOpening([this] { showState(); });
 
     formLoad(state_, dialogs_);
@@ -243,6 +246,22 @@ void frmMain::printStoredPuzzle()
     handle([this, &job] { job = sheet::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
     if (job)
         showPrintPreview(this, *job);
+}
+
+void frmMain::watchLayoutKey()
+{
+    auto *layOut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(layOut, &QShortcut::activated, this, &frmMain::layOutList);
+}
+
+void frmMain::layOutList()
+{
+    // Guess mode asks for no file.
+    if (state_.chb == 1)
+        return;
+    const std::optional<QString> path = askListFile(this);
+    if (path)
+        handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path); });
 }
 
 void frmMain::save()

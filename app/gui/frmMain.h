@@ -88,6 +88,9 @@ private:
     // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
     void watchPrintKey();
     void printStoredPuzzle();
+    // Ctrl+L: a list file laid out on the screen, in composer mode.
+    void watchLayoutKey();
+    void layOutList();
     void save();
 
     FormState state_;

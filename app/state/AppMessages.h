@@ -28,6 +28,10 @@ inline const QString kPrintPreviewTitle = QStringLiteral("Печать крос�
 inline const QString kBlankSheet = QStringLiteral("Лист без ответов");
 inline const QString kAnswersSheet = QStringLiteral("Лист с ответами");
 
+// The file dialog of Ctrl+L, which lays a list of words and clues out in the grid.
+inline const QString kListFileTitle = QStringLiteral("Разложить список слов");
+inline const QString kListFileFilter = QStringLiteral("Списки слов (*.txt);;Все файлы (*)");
+
 }  // namespace krossvord::message
 
 #endif

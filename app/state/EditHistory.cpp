@@ -34,6 +34,25 @@ private:
     const CaptionEdit edit_;
 };
 
+class ScreenEditCommand : public QUndoCommand {
+public:
+    ScreenEditCommand(FormState &state, ScreenEdit edit) : state_(state), edit_(std::move(edit)) {}
+
+    void redo() override { show(edit_.captionsAfter, edit_.cluesAfter); }
+    void undo() override { show(edit_.captionsBefore, edit_.cluesBefore); }
+
+private:
+    void show(const std::array<QString, kCellCount> &captions, const std::array<QString, kClueCount> &clues)
+    {
+        for (int cell = 0; cell < kCellCount; ++cell)
+            state_.Label1[cell].caption = captions[cell];
+        state_.txt = clues;
+    }
+
+    FormState &state_;
+    const ScreenEdit edit_;
+};
+
 }  // namespace
 
 EditHistory::EditHistory() : stack_(std::make_unique<QUndoStack>()) {}
@@ -45,6 +64,11 @@ void EditHistory::apply(FormState &state, const CaptionEdit &edit)
     if (!isCellIndex(edit.cell))
         return;
     stack_->push(new CaptionEditCommand(state, edit));
+}
+
+void EditHistory::apply(FormState &state, const ScreenEdit &edit)
+{
+    stack_->push(new ScreenEditCommand(state, edit));
 }
 
 void EditHistory::undo()

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,15 @@ struct CaptionEdit {
     std::optional<int> cursorAfter;
 };
 
+// Many cells and clue boxes changed as one step, such as a layout put on the screen: the
+// captions of the cells, by cell, and the clue boxes' texts, by box, before and after.
+struct ScreenEdit {
+    std::array<QString, kCellCount> captionsBefore;
+    std::array<QString, kCellCount> captionsAfter;
+    std::array<QString, kClueCount> cluesBefore;
+    std::array<QString, kClueCount> cluesAfter;
+};
+
 // The grid edits that can be taken back and done again, on Qt's undo stack. Undo and redo
 // touch nothing but the window state each edit was applied to.
 class EditHistory {
@@ -32,6 +42,9 @@ public:
     // Puts the edit on the grid (again, when it is there already) and keeps it for undo.
     // An edit of a cell outside the grid is ignored.
     void apply(FormState &state, const CaptionEdit &edit);
+
+    // Puts the step on the screen and keeps it for undo as one step; the cursor stays.
+    void apply(FormState &state, const ScreenEdit &edit);
 
     // Undo puts the cursor on the cell it restores; redo puts it where the edit left it.
     // Both do nothing when there is nothing to undo or redo.

@@ -5,6 +5,8 @@
 #include "ClueFile.h"
 #include "puzzle/Alphabet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
@@ -125,6 +127,20 @@ WordListRead readWordList(const QByteArray &bytes)
         read.problem = message::kEmptyList;
     }
     return read;
+}
+
+WordListRead readWordListFile(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, message::kListNotRead.arg(shown)};
+    const QByteArray bytes = file.read(kWordListLimit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, message::kListNotRead.arg(shown)};
+    if (bytes.size() > kWordListLimit)
+        return {{}, message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
+    return readWordList(bytes);
 }
 
 }  // namespace krossvord::packing

@@ -61,6 +61,22 @@ void pressButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
         dialog->close();
 }
 
+// The path goes into the file name field whole: typed key by key, the field's completer takes
+// over the keys after the first folder. The Open button then accepts it as the user's press.
+void chooseFileIn(QWidget *dialog, const QString &path)
+{
+    auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    QAbstractButton *open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+    if (!entry || !open) {
+        dialog->close();
+        return;
+    }
+    entry->setFocus();
+    entry->setText(path);
+    QTest::mouseClick(open, Qt::LeftButton);
+}
+
 void pressCaptioned(QWidget *dialog, const QString &caption)
 {
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
@@ -117,6 +133,11 @@ void ModalDialogAnswerer::closeFromTitleBar()
     answers_.append({Action::Close, {}, {}});
 }
 
+void ModalDialogAnswerer::chooseFile(const QString &path)
+{
+    answers_.append({Action::ChooseFile, path, {}});
+}
+
 void ModalDialogAnswerer::typeAndPressOk(const QString &text)
 {
     answers_.append({Action::TypeAndPressOk, text, {}});
@@ -167,6 +188,9 @@ void ModalDialogAnswerer::answerActiveDialog()
             typeText(entry, answer.text);
         }
         pressButton(dialog, QDialogButtonBox::Ok);
+        break;
+    case Action::ChooseFile:
+        chooseFileIn(dialog, answer.text);
         break;
     }
 }

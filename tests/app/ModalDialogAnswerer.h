@@ -47,6 +47,8 @@ public:
     void closeFromTitleBar();
     // Selects the entry's text and types `text` over it, then presses OK.
     void typeAndPressOk(const QString &text);
+    // A file dialog of Qt's own: puts the path into its file name field and presses Open.
+    void chooseFile(const QString &path);
 
     // The dialogs seen so far, oldest first; takeSeen() also forgets them.
     const QList<SeenDialog> &seen() const { return seen_; }
@@ -58,7 +60,7 @@ public:
     static QStringList takeUnexpected();
 
 private:
-    enum class Action { PressOk, PressCancel, PressCaptioned, PressEnter, Close, TypeAndPressOk };
+    enum class Action { PressOk, PressCancel, PressCaptioned, PressEnter, Close, TypeAndPressOk, ChooseFile };
     struct Answer {
         Action action;
         QString text;

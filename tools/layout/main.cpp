@@ -11,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 
 #include <optional>
 
@@ -63,13 +62,7 @@ int main(int argc, char *argv[])
         tools::tell(packing::message::kSeedNotANumber);
         return 2;
     }
-    const QString shownFile = QDir::toNativeSeparators(*file);
-    const std::optional<QByteArray> bytes = tools::readInput(*file, packing::kWordListLimit);
-    if (!bytes)
-        return tools::refuseStoring(packing::message::kListNotRead.arg(shownFile));
-    if (bytes->size() > packing::kWordListLimit)
-        return tools::refuseStoring(packing::message::kListTooLarge.arg(shownFile).arg(packing::kWordListLimit >> 20));
-    const packing::WordListRead read = packing::readWordList(*bytes);
+    const packing::WordListRead read = packing::readWordListFile(*file);
     if (!read.problem.isEmpty())
         return tools::refuseStoring(read.problem);
 

@@ -20,10 +20,11 @@ inline const QString kNotUtf8 = QStringLiteral("строка %1: текст не
 inline const QString kMoreLines = QStringLiteral("и ещё строк с ошибками: %1");
 inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
 
-// What the layout tool says. %1 the list file.
+// %1 the list file.
 inline const QString kListNotRead = QStringLiteral("Не удалось прочитать файл %1.");
 // %1 the list file, %2 the largest size in MiB.
 inline const QString kListTooLarge = QStringLiteral("Файл %1 больше %2 МиБ: это не список слов.");
+// What the layout tool says.
 inline const QString kOneListFile =
     QStringLiteral("Укажите один файл со списком слов, например: krossvord-layout слова.txt");
 inline const QString kSeedNotANumber =

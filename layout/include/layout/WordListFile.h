@@ -35,6 +35,10 @@ struct WordListRead {
 
 WordListRead readWordList(const QByteArray &bytes);
 
+// The same of a file, read no further than a list can be long; a file that cannot be read, or
+// is longer, gives a message naming it.
+WordListRead readWordListFile(const QString &path);
+
 }  // namespace krossvord::packing
 
 #endif

@@ -1,0 +1,188 @@
+#include "ApplicationSetUp.h"
+#include "KeyboardInput.h"
+#include "MarkerPicture.h"
+#include "StartedWindow.h"
+#include "TempDataFolder.h"
+#include "WindowSnapshot.h"
+
+#include "layout/WordListFile.h"
+#include "puzzle/Numbering.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krossvord;
+using test::StartedWindow;
+
+namespace {
+
+const QByteArray kList = "ЛЕС — Много деревьев\n"
+                         "лиса — Рыжая плутовка\n"
+                         "СОВА — Ночная птица\n"
+                         "ЕЛЬ — Хвойное дерево\n"
+                         "ВОЛК — Серый хищник\n";
+
+QString writtenList(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the list");
+    return path;
+}
+
+void pressKeys(StartedWindow &started, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &started.window(), key, modifiers);
+}
+
+// The controls other than the cells' letters and the clue boxes, as the window shows them.
+QStringList otherControls(StartedWindow &started)
+{
+    const FormState &state = started.window().state();
+    QStringList lines = test::shownCells(state) + test::markerPicture(state);
+    lines << QStringLiteral("chb %1, composer %2, cmdStart %3, letter %4")
+                 .arg(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked())
+                 .arg(state.blnComposer)
+                 .arg(state.cmdStartVisible)
+                 .arg(state.intLetter);
+    return lines;
+}
+
+// The letters and clue boxes as the window's controls show them.
+QStringList lettersAndClues(StartedWindow &started)
+{
+    QStringList lines;
+    for (int row = 0; row < kGridSide; ++row) {
+        QString line;
+        for (int column = 0; column < kGridSide; ++column) {
+            const QString text = started.control<QLabel>("Label1", cellIndex(row, column))->text();
+            line += text.isEmpty() ? QStringLiteral(".") : text;
+        }
+        lines << line;
+    }
+    for (int box = 0; box < kClueCount; ++box)
+        lines << started.control<QLineEdit>("txt", box)->text();
+    return lines;
+}
+
+// A screen of the composer's own: a word in the corner and a clue.
+void composeSomething(StartedWindow &started)
+{
+    FormState &state = started.window().state();
+    state.Label1[0].caption = QStringLiteral("Д");
+    state.Label1[1].caption = QStringLiteral("А");
+    state.txt[0] = QStringLiteral("Согласие");
+    started.window().showState();
+    started.answerer().takeSeen();
+}
+
+}  // namespace
+
+class LayoutKeysTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack();
+    void aFaultyListIsNamedAndChangesNothing();
+    void guessModeAsksForNoListAndChangesNothing();
+};
+
+void LayoutKeysTest::initTestCase()
+{
+    test::setUpApplicationAsMainDoes();
+}
+
+void LayoutKeysTest::cleanup()
+{
+    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+}
+
+void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
+{
+    const test::TempDataFolder data;
+    StartedWindow started(data.path());
+    composeSomething(started);
+    const QStringList composed = lettersAndClues(started);
+    const QStringList others = otherControls(started);
+    QTemporaryDir dir;
+    started.control<QWidget>("cmd", 0)->setFocus();
+
+    started.answerer().chooseFile(writtenList(dir, kList));
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QCOMPARE(started.answerer().seen().front().kind, QStringLiteral("QFileDialog"));
+    QCOMPARE(started.answerer().seen().front().title, QStringLiteral("Разложить список слов"));
+    QCOMPARE(started.answerer().seen().size(), 1);  // every word went in: nothing to tell
+
+    // The grid holds the list's words alone, each clue in the box of its word's number.
+    const std::vector<packing::ListEntry> entries = packing::readWordList(kList).entries;
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid[cell] = started.window().state().Label1[cell].caption;
+    const std::vector<PlacedWord> words = wordsOf(grid);
+    QCOMPARE(words.size(), entries.size());
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+        QVERIFY2(entry != entries.end(), qPrintable(words[place].text));
+        QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(place))->text(), entry->clue);
+    }
+    QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(words.size()))->text(), QString());
+    QVERIFY(lettersAndClues(started) != composed);
+    QCOMPARE(otherControls(started), others);
+
+    // The window is active again once the dialog is gone, as on a desktop, with the focus where it was.
+    started.window().activateWindow();
+    QTRY_COMPARE(test::focusName(), QStringLiteral("cmd(0)"));
+    pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lettersAndClues(started), composed);
+    QCOMPARE(otherControls(started), others);
+}
+
+void LayoutKeysTest::aFaultyListIsNamedAndChangesNothing()
+{
+    const test::TempDataFolder data;
+    StartedWindow started(data.path());
+    composeSomething(started);
+    const QStringList composed = lettersAndClues(started);
+    QTemporaryDir dir;
+
+    started.answerer().chooseFile(writtenList(dir, QByteArray(kList).append("лес — Снова\n")));
+    started.answerer().pressOk();
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QCOMPARE(started.answerer().seen().size(), 2);
+    QCOMPARE(started.answerer().seen().last().title, QStringLiteral("Ошибка"));
+    QVERIFY2(started.answerer().seen().last().text.contains(QStringLiteral("строка 6: слово ЛЕС уже есть в строке 1")),
+             qPrintable(started.answerer().seen().last().text));
+    QCOMPARE(lettersAndClues(started), composed);
+}
+
+void LayoutKeysTest::guessModeAsksForNoListAndChangesNothing()
+{
+    const test::TempDataFolder data;
+    StartedWindow started(data.path());
+    composeSomething(started);
+    QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
+    QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
+    const QStringList before = lettersAndClues(started) + otherControls(started);
+
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(started.answerer().seen().isEmpty());
+    QCOMPARE(lettersAndClues(started) + otherControls(started), before);
+}
+
+QTEST_MAIN(LayoutKeysTest)
+#include "tst_layoutkeys.moc"
