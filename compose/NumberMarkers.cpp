@@ -25,8 +25,8 @@ void SetNum(FormState &state, qint16 intCount, qint16 intLocate)
 
     const float cellLeft = layout::cellLeft(intLocate);
     const float cellTop = layout::cellTop(intLocate);
-    const float cornerLeft = cellLeft + 10.0f;
-    const float cornerTop = cellTop + 10.0f;
+    const float cornerLeft = cellLeft + layout::kMarkerInset;
+    const float cornerTop = cellTop + layout::kMarkerInset;
 
     // Only markers up to the one being placed are looked at, visible or not.
     const MarkerState *occupant = nullptr;

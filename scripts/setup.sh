@@ -14,8 +14,11 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   cmake g++ pkg-config
 )
-# desktop-file-utils and appstream check the menu entry and the metainfo that install.sh puts in place.
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream)
+# desktop-file-utils and appstream check the menu entry and the metainfo that install.sh puts in
+# place; Xvfb, a D-Bus session, the AT-SPI registry and its Python client let a test read the window
+# as a screen reader does.
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream
+  xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # Only the start-up measurement needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 

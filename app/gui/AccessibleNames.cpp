@@ -4,13 +4,17 @@
 
 namespace krossvord::app {
 
-QString cellAccessibleName(int index, const QString &caption)
+QString cellAccessibleName(int index, const QString &caption, const std::vector<MarkedWord> &words)
 {
-    const QString place = QStringLiteral("Клетка: строка %1, столбец %2")
-                              .arg(cellRow(index) + 1)
-                              .arg(cellColumn(index) + 1);
-    return caption.isEmpty() ? place + QStringLiteral(", пусто")
-                             : place + QStringLiteral(", буква ") + caption;
+    QString name = QStringLiteral("Клетка: строка %1, столбец %2")
+                       .arg(cellRow(index) + 1)
+                       .arg(cellColumn(index) + 1);
+    name += caption.isEmpty() ? QStringLiteral(", пусто") : QStringLiteral(", буква ") + caption;
+    for (const MarkedWord &word : words) {
+        name += QStringLiteral("; слово ") + word.number;
+        name += word.clue.isEmpty() ? QStringLiteral(", без вопроса") : QStringLiteral(": ") + word.clue;
+    }
+    return name;
 }
 
 QString markerAccessibleName(const QString &caption)
@@ -31,6 +35,12 @@ QString clueBoxAccessibleName(int index)
 QString paletteAccessibleName(const QString &letter)
 {
     return QStringLiteral("Буква ") + letter;
+}
+
+QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter)
+{
+    const QString mode = guessMode ? QStringLiteral("Режим отгадывания") : QStringLiteral("Режим составителя");
+    return mode + QStringLiteral(", выбрана буква ") + chosenLetter;
 }
 
 }  // namespace krossvord::app

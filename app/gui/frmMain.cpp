@@ -4,6 +4,7 @@
 #include "AppMessages.h"
 #include "ClueBox.h"
 #include "Fonts.h"
+#include "GridCellAccessible.h"
 #include "GridCellLabel.h"
 #include "GridEditing.h"
 #include "GridKeyFilter.h"
@@ -11,6 +12,7 @@
 #include "Layout.h"
 #include "ListFileDialog.h"
 #include "GuessMode.h"
+#include "MarkedWords.h"
 #include "MousePressFilter.h"
 #include "OpenCommand.h"
 #include "Pixels.h"
@@ -66,6 +68,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     setFont(standardFont());
     setBackgroundRole(QPalette::Button);
 
+    installGridCellAccessibility();
     buildLabels();
     buildPaletteAndCommands();
     buildClueBoxesAndLastRow();
@@ -210,6 +213,8 @@ void frmMain::watchGridKeys()
             if (!pressGridKey(state_, history_, key))
                 return false;
             showState();
+            if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
+                announceAsFocus(controls_.Label1[*state_.cursor.cell]);
             return true;
         },
         this);
@@ -313,10 +318,11 @@ void frmMain::connectEvents()
 void frmMain::showState()
 {
     const Controls &c = controls_;
+    const auto words = markedWords(state_);
     for (int i = 0; i < kCellCount; ++i) {
         const CellState &cell = state_.Label1[i];
         c.Label1[i]->setText(cell.caption);
-        c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption));
+        c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption, words[i]));
         c.Label1[i]->setVisible(cell.visible);
         c.Label1[i]->setCursorShown(state_.cursor.drawn && state_.cursor.cell == i);
     }
@@ -342,6 +348,7 @@ void frmMain::showState()
         c.chb->setChecked(state_.chb == 1);
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
+    setAccessibleDescription(windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter)));
 }
 
 }  // namespace krossvord::app

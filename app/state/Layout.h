@@ -20,6 +20,9 @@ inline constexpr float kCellSize = 495.0f;
 constexpr float cellLeft(int index) { return kGridOrigin + kCellPitch * static_cast<float>(cellColumn(index)); }
 constexpr float cellTop(int index) { return kGridOrigin + kCellPitch * static_cast<float>(cellRow(index)); }
 
+// A number marker stands this far right of and below its cell's corner.
+inline constexpr float kMarkerInset = 10.0f;
+
 struct PaletteButton {
     char16_t letter;
     float left;
