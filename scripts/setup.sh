@@ -19,7 +19,7 @@ PACKAGES=(
 # as a screen reader does.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream
   xvfb dbus-daemon at-spi2-core python3-pyatspi)
-# Only the start-up measurement needs an X server and the X client library.
+# The start-up measurement also needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 
 missing_packages() {
