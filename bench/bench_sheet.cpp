@@ -1,17 +1,21 @@
-// The PDF sheet of a full grid (100 words, 64 of them numbered and listed, 35 clues), next to a
-// bare QPdfWriter drawing the same squares and texts at fixed places, with no layout at all.
+// The printed sheet. The full grid (100 words, 64 of them numbered and listed, 35 clues) as PDF,
+// next to a bare QPdfWriter drawing the same squares and texts at fixed places with no layout at
+// all, and as PNG pictures; the sheet of the largest clue file Open reads (1 MiB), as one clue
+// and as 35, in PDF, in PNG and in the print preview's pages.
 
 #include "BenchSupport.h"
 #include "SheetExport.h"
 #include "SheetFixtures.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +45,11 @@ QFont font(double points, bool bold)
     return font;
 }
 
-// The same two pages: title, cells, numbers, headings and clue lines, each drawn where a fixed
-// step puts it.
+// The same two pages as the sheet lays them out (10 mm cells, 9 pt text in three columns):
+// title, cells, numbers, headings and clue lines, each drawn where a fixed step puts it.
 void paintBareSheet(QPdfWriter &writer, const sheet::PuzzleDocument &document)
 {
+    constexpr double cellMm = 10;
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     const double mm = writer.width() / sheet::kPageWidthMm;
@@ -57,9 +62,9 @@ void paintBareSheet(QPdfWriter &writer, const sheet::PuzzleDocument &document)
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (document.letters[cell].isEmpty())
             continue;
-        const double left = 15 + cellColumn(cell) * sheet::kCellMm;
-        const double top = sheet::kGridTopMm + cellRow(cell) * sheet::kCellMm;
-        painter.drawRect(at(left, top, sheet::kCellMm, sheet::kCellMm));
+        const double left = 35 + cellColumn(cell) * cellMm;
+        const double top = sheet::kGridTopMm + cellRow(cell) * cellMm;
+        painter.drawRect(at(left, top, cellMm, cellMm));
         QStringList numbers;
         for (const int number : document.numbersAt(cell))
             numbers << QString::number(number);
@@ -68,21 +73,22 @@ void paintBareSheet(QPdfWriter &writer, const sheet::PuzzleDocument &document)
             painter.drawText(at(left + 0.8, top + 0.4, 20, 6), Qt::AlignLeft | Qt::AlignTop, numbers.join(u' '));
         }
     }
-    double top = 222;
-    double left = 15;
+    constexpr double firstTop = 180;
+    double top = firstTop;
+    int column = 0;
     int page = 0;
     const auto line = [&](const QString &text, bool heading) {
-        if (top > 277) {
-            left = left == 15 ? 108 : 15;
-            if (left == 15) {
+        if (top > 278) {
+            if (++column == 3) {
+                column = 0;
                 writer.newPage();
                 ++page;
             }
-            top = page == 0 ? 222 : 15;
+            top = page == 0 ? firstTop : 15;
         }
-        painter.setFont(font(heading ? 12 : 11, heading));
-        painter.drawText(at(left, top, 87, 6), Qt::AlignLeft | Qt::AlignTop, text);
-        top += 5;
+        painter.setFont(font(heading ? 10 : 9, heading));
+        painter.drawText(at(15 + column * 62, top, 56, 6), Qt::AlignLeft | Qt::AlignTop, text);
+        top += 4;
     };
     for (const qint16 direction : {storage::kAcross, storage::kDown}) {
         line(direction == storage::kAcross ? QStringLiteral("По горизонтали") : QStringLiteral("По вертикали"), true);
@@ -114,9 +120,74 @@ void BM_BarePdfWriter(benchmark::State &state)
 }
 BENCHMARK(BM_BarePdfWriter)->Unit(benchmark::kMillisecond);
 
+void BM_SheetPng(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = test::fullGridPuzzle();
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        const std::vector<QByteArray> pngs = sheet::sheetPngs(document, sheet::SheetKind::Blank);
+        pages = pngs.size();
+        benchmark::DoNotOptimize(pngs.data());
+    }
+    if (pages != 2)
+        state.SkipWithError("not two pages");
+}
+BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond);
+
+// The full grid's words with a clue file of 1 MiB: one clue of a million characters (arg 0),
+// or 35 clues of 29,900 (arg 1), words of a sentence over and over.
+sheet::PuzzleDocument largestClues(std::int64_t shape)
+{
+    const QString sentence = QStringLiteral("Очень длинный вопрос о слове из сетки, ");
+    std::vector<QString> clues = test::fullGridClues();
+    if (shape == 0) {
+        clues[0] = sentence.repeated(1'000'000 / sentence.size() + 1).left(1'000'000);
+    } else {
+        for (int box = 0; box < kClueCount; ++box)
+            clues[box] = sentence.repeated(29'900 / sentence.size() + 1).left(29'900);
+    }
+    return sheet::documentOf(test::fullGridRecords(), clues);
+}
+
+void BM_LargestCluesPdf(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = largestClues(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheet::sheetPdf(document, sheet::SheetKind::Answers).constData());
+}
+BENCHMARK(BM_LargestCluesPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LargestCluesPng(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = largestClues(state.range(0));
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        const std::vector<QByteArray> pngs = sheet::sheetPngs(document, sheet::SheetKind::Answers);
+        pages = pngs.size();
+        benchmark::DoNotOptimize(pngs.data());
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_LargestCluesPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What Ctrl+P waits for: the preview has the sheet painted on its printer, page by page.
+void BM_LargestCluesPreview(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = largestClues(state.range(0));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
+                     [&document](QPrinter *target) { sheet::paintSheet(document, sheet::SheetKind::Answers, *target); });
+    for (auto _ : state)
+        preview.updatePreview();
+    state.counters["pages"] = preview.pageCount();
+}
+BENCHMARK(BM_LargestCluesPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    return bench::runInApplication<QGuiApplication>(argc, argv);
+    return bench::runInApplication<QApplication>(argc, argv);
 }

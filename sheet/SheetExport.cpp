@@ -1,8 +1,10 @@
 #include "SheetExport.h"
 
+#include "GreyPng.h"
 #include "SheetMessages.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -55,27 +57,24 @@ QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind)
     return bytes;
 }
 
-QImage sheetPicture(const PuzzleDocument &document, SheetKind kind, int dpi)
+std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind, int dpi)
 {
-    const QSize pageSize = pagePixels(dpi);
-
-    // The lists are laid out on a device of the same resolution as the picture, whose height
-    // comes from their page count.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(dotsPerMetre(dpi));
-    probe.setDotsPerMeterY(dotsPerMetre(dpi));
-    QPainter probePainter(&probe);
-    const SheetPainter sheet(document, kind, probePainter, pageSize);
-    const int pages = sheet.pageCount();
-
-    QImage picture(pageSize.width(), pageSize.height() * pages, QImage::Format_RGB32);
+    // One picture, painted white again for each page, so that its memory is taken once.
+    QImage picture(pagePixels(dpi), QImage::Format_RGB32);
     picture.setDotsPerMeterX(dotsPerMetre(dpi));
     picture.setDotsPerMeterY(dotsPerMetre(dpi));
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    for (int index = 0; index < pages; ++index)
-        sheet.paintPage(painter, QRectF(QPointF(0, pageSize.height() * index), pageSize), index);
-    return picture;
+    std::vector<QByteArray> pngs;
+    {
+        QPainter painter(&picture);
+        const QRectF page(QPointF(), picture.size());
+        const SheetPainter sheet(document, kind, painter, page.size());
+        for (int index = 0; index < sheet.pageCount(); ++index) {
+            painter.fillRect(page, Qt::white);
+            sheet.paintPage(painter, page, index);
+            pngs.push_back(greyPng(picture));
+        }
+    }
+    return pngs;
 }
 
 }  // namespace krossvord::sheet

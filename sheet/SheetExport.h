@@ -4,7 +4,8 @@
 #include "SheetPainter.h"
 
 #include <QByteArray>
-#include <QImage>
+
+#include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QPagedPaintDevice)
 
@@ -19,8 +20,8 @@ void paintSheet(const PuzzleDocument &document, SheetKind kind, QPagedPaintDevic
 // The sheet as a PDF: vector drawing, real text with its fonts embedded.
 QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind);
 
-// The sheet as a white picture at the resolution given, its pages one under another.
-QImage sheetPicture(const PuzzleDocument &document, SheetKind kind, int dpi = kPictureDpi);
+// The sheet as pictures at the resolution given, one PNG file in 8-bit grey a page.
+std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind, int dpi = kPictureDpi);
 
 }  // namespace krossvord::sheet
 

@@ -2,6 +2,7 @@
 
 #include "StorePuzzle.h"
 #include "WordScanner.h"
+#include "puzzle/Grid.h"
 
 #include <QFile>
 
@@ -29,6 +30,17 @@ sheet::PuzzleDocument smallPuzzle()
     return sheet::documentOf(smallPuzzleRecords(), smallPuzzleClues());
 }
 
+namespace {
+
+// The words Save finds on the grid, in the order it stores them.
+std::vector<storage::StoredRecord> recordsOnGrid(FormState grid)
+{
+    const compose::WordList words = compose::wordsOnGrid(std::move(grid));
+    return {words.begin(), words.end()};
+}
+
+}  // namespace
+
 std::vector<storage::StoredRecord> fullGridRecords()
 {
     const QString alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
@@ -39,8 +51,7 @@ std::vector<storage::StoredRecord> fullGridRecords()
         if (row % 3 != 2 && column % 3 != 2)
             grid.Label1[cell].caption = alphabet[cell % alphabet.size()];
     }
-    const compose::WordList words = compose::wordsOnGrid(std::move(grid));
-    return {words.begin(), words.end()};
+    return recordsOnGrid(std::move(grid));
 }
 
 std::vector<QString> fullGridClues()
@@ -55,6 +66,43 @@ std::vector<QString> fullGridClues()
 sheet::PuzzleDocument fullGridPuzzle()
 {
     return sheet::documentOf(fullGridRecords(), fullGridClues());
+}
+
+std::vector<storage::StoredRecord> realisticPuzzleRecords()
+{
+    const QStringList rows{
+        QStringLiteral("КАРАНДАШ....С.."), QStringLiteral(".П...О......О.."), QStringLiteral("РЕКА.Р...КРАЙ.."),
+        QStringLiteral(".Л...О......К.В"), QStringLiteral(".Ь.ЙОГА..ТЁЩА.Е"), QStringLiteral(".С...А....Р...Р"),
+        QStringLiteral("ЗИМА......ШЁПОТ"), QStringLiteral(".Н.Р.....Б..И.О"), QStringLiteral("Ё..Б....ПАРУС.Л"),
+        QStringLiteral("ЖЁЛУДЬ...Й..Ь.Ё"), QStringLiteral(".Л.З..Щ..Д..М.Т"), QStringLiteral(".К....Ё..А.ЙОД."),
+        QStringLiteral("САМОЛЁТ..Р....."), QStringLiteral("......К..КАНАТ."), QStringLiteral(".....ЛАЙКА.....")};
+    FormState grid;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const QChar letter = rows[cellRow(cell)][cellColumn(cell)];
+        if (letter != u'.')
+            grid.Label1[cell].caption = letter;
+    }
+    return recordsOnGrid(std::move(grid));
+}
+
+std::vector<QString> realisticPuzzleClues()
+{
+    std::vector<QString> clues(kClueCount);
+    clues[0] = QStringLiteral("Деревянная палочка с грифелем, которой пишут и рисуют в школе");
+    clues[2] = QStringLiteral("Конец или граница чего-либо, а также большая административная область страны");
+    clues[4] = QStringLiteral("Мать жены, героиня бесчисленных анекдотов и частая гостья на семейных праздниках");
+    clues[6] = QStringLiteral("Тихая речь без голоса, которую слышит только тот, кто сидит совсем рядом с вами");
+    clues[8] = QStringLiteral("Плод дуба в маленькой шапочке, который осенью собирают белки и кабаны в лесу");
+    clues[10] = QStringLiteral("Крылатая машина тяжелее воздуха, которая перевозит пассажиров между городами и странами");
+    clues[14] = QStringLiteral("Сочный оранжевый цитрусовый плод, из которого по утрам выжимают свежий сок");
+    clues[19] = QStringLiteral("Лёгкая узкая лодка, в которой гребут двухлопастным веслом, сидя лицом вперёд по ходу");
+    clues[23] = QStringLiteral("Летательный аппарат с несущим винтом над кабиной, который умеет зависать в воздухе на месте");
+    return clues;
+}
+
+sheet::PuzzleDocument realisticPuzzle()
+{
+    return sheet::documentOf(realisticPuzzleRecords(), realisticPuzzleClues());
 }
 
 void storeThroughSave(const storage::DataFolder &folder, const std::vector<storage::StoredRecord> &records,

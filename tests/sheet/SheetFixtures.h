@@ -24,6 +24,12 @@ std::vector<storage::StoredRecord> fullGridRecords();
 std::vector<QString> fullGridClues();
 sheet::PuzzleDocument fullGridPuzzle();
 
+// A puzzle as composers make them: 24 words over the whole 15 × 15 grid, Й or Ё in 15 of them,
+// clues of 60 to 91 characters for 9 words and empty boxes for the others.
+std::vector<storage::StoredRecord> realisticPuzzleRecords();
+std::vector<QString> realisticPuzzleClues();
+sheet::PuzzleDocument realisticPuzzle();
+
 // The records and clues stored in the folder through Save's own storing step; clue lines past
 // the last box are left out.
 void storeThroughSave(const storage::DataFolder &folder, const std::vector<storage::StoredRecord> &records,

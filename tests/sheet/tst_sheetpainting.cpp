@@ -1,12 +1,18 @@
 #include "SheetExport.h"
 #include "SheetFixtures.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace krossvord;
+
+Q_DECLARE_METATYPE(krossvord::sheet::PuzzleDocument)
+Q_DECLARE_METATYPE(krossvord::sheet::SheetKind)
 
 namespace {
 
@@ -76,7 +82,133 @@ int darkPixelsIn(const QImage &picture, const QRectF &mm)
     return dark;
 }
 
+QImage firstPicture(const sheet::PuzzleDocument &document, sheet::SheetKind kind)
+{
+    const std::vector<QByteArray> pngs = sheet::sheetPngs(document, kind);
+    return pngs.empty() ? QImage() : QImage::fromData(pngs.front(), "PNG");
+}
+
+// The left edge of a grid of `columns` cells of the largest size, centred on the page.
+double centredGridLeftMm(int columns)
+{
+    return (sheet::kPageWidthMm - columns * sheet::kLargestCellMm) / 2;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// A word of the PDF's text where pdftotext finds it, in points from the page's top left.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+std::vector<PdfWord> pdfWords(const QByteArray &pdf)
+{
+    const QString html = popplerOutput(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-bbox")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int page = -1;
+    for (const QRegularExpressionMatch &match : tag.globalMatch(html)) {
+        if (match.captured(0) == QStringLiteral("<page ")) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({page, QRectF(topLeft, bottomRight), match.captured(5)});
+    }
+    return words;
+}
+
+const PdfWord *findWord(const std::vector<PdfWord> &words, const QString &text, int page = 0)
+{
+    for (const PdfWord &word : words)
+        if (word.page == page && word.text == text)
+            return &word;
+    return nullptr;
+}
+
+// No word of the same line ends just before it: it opens a line of a column.
+bool opensLine(const std::vector<PdfWord> &words, const PdfWord &word)
+{
+    return std::none_of(words.begin(), words.end(), [&](const PdfWord &other) {
+        return other.page == word.page && qAbs(other.box.top() - word.box.top()) < 0.5 &&
+               other.box.right() <= word.box.left() && other.box.right() > word.box.left() - 10;
+    });
+}
+
+// What a reader measures on the printed sheet: the cell size from the distance between two
+// numbers in the grid `columnsApart` columns from each other, the size of the lists' text from
+// the height of their numbers next to the title's (20 pt), and the columns that hold lines of
+// the lists on the first page, from where those lines open.
+struct SheetMeasure {
+    int pages = 0;
+    double cellMm = 0;
+    double textPoints = 0;
+    int columns = 0;
+};
+
+SheetMeasure measure(const QByteArray &pdf, int leftNumber, int rightNumber, int columnsApart)
+{
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    SheetMeasure sheet;
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), pdf);
+    sheet.pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+
+    const PdfWord *title = findWord(words, QStringLiteral("Кроссворд"));
+    if (!title)
+        return sheet;
+    const double pointsPerHeight = 20.0 / title->box.height();
+    const auto isCellNumber = [&](const PdfWord &word, int number) {
+        return word.page == 0 && word.text == QString::number(number) && word.box.height() * pointsPerHeight < 8.0;
+    };
+    const PdfWord *left = nullptr;
+    const PdfWord *right = nullptr;
+    for (const PdfWord &word : words) {
+        left = !left && isCellNumber(word, leftNumber) ? &word : left;
+        right = !right && isCellNumber(word, rightNumber) ? &word : right;
+    }
+    if (left && right)
+        sheet.cellMm = (right->box.left() - left->box.left()) / columnsApart / kPointsPerMm;
+
+    static const QRegularExpression listNumber(QStringLiteral("^\\d+\\.$"));
+    QList<double> heights;
+    QList<int> lineStarts;
+    for (const PdfWord &word : words) {
+        if (word.page != 0 || !listNumber.match(word.text).hasMatch() || !opensLine(words, word))
+            continue;
+        heights << word.box.height();
+        const int x = qRound(word.box.left());
+        if (!lineStarts.contains(x))
+            lineStarts << x;
+    }
+    if (!heights.isEmpty()) {
+        std::sort(heights.begin(), heights.end());
+        sheet.textPoints = qRound(heights[heights.size() / 2] * pointsPerHeight * 2) / 2.0;
+    }
+    sheet.columns = static_cast<int>(lineStarts.size());
+    return sheet;
+}
+
 }  // namespace
+
+// The realistic puzzle with a clue for every one of its words: the empty boxes take the first
+// part of the written clues, up to their first comma.
+sheet::PuzzleDocument realisticPuzzleWithEveryClue()
+{
+    std::vector<QString> clues = test::realisticPuzzleClues();
+    QStringList written;
+    for (const QString &clue : clues)
+        if (!clue.isEmpty())
+            written << clue.section(u',', 0, 0);
+    qsizetype next = 0;
+    for (QString &clue : clues)
+        if (clue.isEmpty())
+            clue = written[next++ % written.size()];
+    return sheet::documentOf(test::realisticPuzzleRecords(), clues);
+}
 
 class SheetPaintingTest : public QObject {
     Q_OBJECT
@@ -86,7 +218,16 @@ private Q_SLOTS:
     void answersSheetAddsTheAnswersInTheSameOrder();
     void pdfIsOneA4PortraitPageWithItsFontsEmbedded();
     void cluesThatDoNotFitGoOnASecondPageAndWordsPast64AreNotListed();
-    void pictureIsA4At300DpiAndTheGridFillsTheWidthWithinTheMargins();
+    void sheetTakesTheLargestSizesThatFitOnOnePage_data();
+    void sheetTakesTheLargestSizesThatFitOnOnePage();
+    void headingNeverStandsAloneAtTheFootOfAColumn_data();
+    void headingNeverStandsAloneAtTheFootOfAColumn();
+    void secondPageContinuesTheColumnsFromItsTop();
+    void answersKeepEveryNumberWithItsWord_data();
+    void answersKeepEveryNumberWithItsWord();
+    void clueLongerThanAColumnIsCutAtItsFootWithAnEllipsis();
+    void everyPageIsOnePngInEightBitGreyAt300Dpi();
+    void gridIsCentredAndAFullRowFillsTheWidthWithinTheMargins();
     void letterStaysBelowTheNumbersOfItsCell_data();
     void letterStaysBelowTheNumbersOfItsCell();
 };
@@ -143,31 +284,178 @@ void SheetPaintingTest::cluesThatDoNotFitGoOnASecondPageAndWordsPast64AreNotList
     const QString text = pdfText(pdf);
     QStringList lists{QStringLiteral("По горизонтали")};
     for (int number = 1; number <= kClueCount; ++number)
-        lists << QStringLiteral("%1. Вопрос номер %1 о слове из сетки").arg(number);
+        lists << QStringLiteral("%1. Вопрос номер %1 о слове из сетки").arg(number).replace(u'\n', u' ');
     lists << QStringLiteral("36. —") << QStringLiteral("50. —") << QStringLiteral("По вертикали")
           << QStringLiteral("51. —") << QStringLiteral("64. —");
-    QVERIFY2(inOrder(text, lists), qPrintable(text));
+    const QString joined = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    QVERIFY2(inOrder(joined, lists), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("65.")));
 }
 
-void SheetPaintingTest::pictureIsA4At300DpiAndTheGridFillsTheWidthWithinTheMargins()
+void SheetPaintingTest::sheetTakesTheLargestSizesThatFitOnOnePage_data()
+{
+    QTest::addColumn<sheet::PuzzleDocument>("document");
+    QTest::addColumn<sheet::SheetKind>("kind");
+    QTest::addColumn<QList<int>>("numbersApart");  // two numbers in the grid and the columns between them
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<double>("cellMm");
+    QTest::addColumn<double>("textPoints");
+    QTest::addColumn<int>("columns");
+
+    const QList<int> smallApart{1, 4, 2};        // КОТ in column 0, ТОР in column 2
+    const QList<int> realisticApart{1, 24, 14};  // КАРАНДАШ in column 0, ВЕРТОЛЁТ in column 14
+    const QList<int> fullGridApart{1, 5, 12};
+    // The lists of four words fill not even the first column.
+    QTest::newRow("4 words, answers") << test::smallPuzzle() << sheet::SheetKind::Answers << smallApart << 1 << 12.0
+                                      << 11.0 << 1;
+    QTest::newRow("24 words, blank") << test::realisticPuzzle() << sheet::SheetKind::Blank << realisticApart << 1
+                                     << 10.0 << 10.5 << 3;
+    QTest::newRow("24 words, answers") << test::realisticPuzzle() << sheet::SheetKind::Answers << realisticApart << 1
+                                       << 10.0 << 9.0 << 2;
+    QTest::newRow("24 words, every clue, blank")
+        << realisticPuzzleWithEveryClue() << sheet::SheetKind::Blank << realisticApart << 1 << 10.0 << 10.0 << 2;
+    QTest::newRow("24 words, every clue, answers")
+        << realisticPuzzleWithEveryClue() << sheet::SheetKind::Answers << realisticApart << 1 << 10.0 << 9.0 << 2;
+    QTest::newRow("100 words, blank") << test::fullGridPuzzle() << sheet::SheetKind::Blank << fullGridApart << 2
+                                      << 10.0 << 9.0 << 3;
+    QTest::newRow("100 words, answers") << test::fullGridPuzzle() << sheet::SheetKind::Answers << fullGridApart << 2
+                                        << 10.0 << 9.0 << 3;
+}
+
+void SheetPaintingTest::sheetTakesTheLargestSizesThatFitOnOnePage()
+{
+    QFETCH(sheet::PuzzleDocument, document);
+    QFETCH(sheet::SheetKind, kind);
+    QFETCH(QList<int>, numbersApart);
+    QFETCH(int, pages);
+    QFETCH(double, cellMm);
+    QFETCH(double, textPoints);
+    QFETCH(int, columns);
+
+    const SheetMeasure sheet = measure(sheet::sheetPdf(document, kind), numbersApart[0], numbersApart[1], numbersApart[2]);
+    QCOMPARE(sheet.pages, pages);
+    QVERIFY2(qAbs(sheet.cellMm - cellMm) < 0.1, qPrintable(QString::number(sheet.cellMm)));
+    QCOMPARE(sheet.textPoints, textPoints);
+    QCOMPARE(sheet.columns, columns);
+}
+
+void SheetPaintingTest::headingNeverStandsAloneAtTheFootOfAColumn_data()
+{
+    QTest::addColumn<sheet::PuzzleDocument>("document");
+    QTest::addColumn<sheet::SheetKind>("kind");
+    QTest::newRow("24 words, answers") << test::realisticPuzzle() << sheet::SheetKind::Answers;
+    QTest::newRow("24 words, every clue, answers") << realisticPuzzleWithEveryClue() << sheet::SheetKind::Answers;
+    QTest::newRow("100 words, blank") << test::fullGridPuzzle() << sheet::SheetKind::Blank;
+    QTest::newRow("100 words, answers") << test::fullGridPuzzle() << sheet::SheetKind::Answers;
+}
+
+void SheetPaintingTest::headingNeverStandsAloneAtTheFootOfAColumn()
+{
+    QFETCH(sheet::PuzzleDocument, document);
+    QFETCH(sheet::SheetKind, kind);
+    const std::vector<PdfWord> words = pdfWords(sheet::sheetPdf(document, kind));
+    int headings = 0;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        const PdfWord &word = words[i];
+        const bool heading = word.text == QStringLiteral("Ответы") ||
+                             (word.text == QStringLiteral("По") && (words[i + 1].text == QStringLiteral("горизонтали") ||
+                                                                    words[i + 1].text == QStringLiteral("вертикали")));
+        if (!heading)
+            continue;
+        ++headings;
+        const bool lineBelow = std::any_of(words.begin(), words.end(), [&](const PdfWord &other) {
+            return other.page == word.page && qAbs(other.box.left() - word.box.left()) < 1 &&
+                   other.box.top() > word.box.bottom() - 1 && other.box.top() < word.box.bottom() + 6;
+        });
+        QVERIFY2(lineBelow, qPrintable(QStringLiteral("%1 on page %2 at %3 pt").arg(word.text).arg(word.page + 1).arg(word.box.top())));
+    }
+    QCOMPARE(headings, kind == sheet::SheetKind::Answers ? 3 : 2);
+}
+
+void SheetPaintingTest::secondPageContinuesTheColumnsFromItsTop()
+{
+    const std::vector<PdfWord> words = pdfWords(sheet::sheetPdf(test::fullGridPuzzle(), sheet::SheetKind::Answers));
+    const auto first = std::find_if(words.begin(), words.end(), [](const PdfWord &word) { return word.page == 1; });
+    QVERIFY(first != words.end());
+    QVERIFY2(qAbs(first->box.top() / kPointsPerMm - sheet::kMarginMm) < 1.0, qPrintable(QString::number(first->box.top())));
+    QVERIFY2(qAbs(first->box.left() / kPointsPerMm - sheet::kMarginMm) < 0.5, qPrintable(QString::number(first->box.left())));
+}
+
+void SheetPaintingTest::answersKeepEveryNumberWithItsWord_data()
+{
+    QTest::addColumn<sheet::PuzzleDocument>("document");
+    QTest::newRow("24 words") << test::realisticPuzzle();
+    QTest::newRow("100 words") << test::fullGridPuzzle();
+}
+
+void SheetPaintingTest::answersKeepEveryNumberWithItsWord()
+{
+    QFETCH(sheet::PuzzleDocument, document);
+    const QString text = pdfText(sheet::sheetPdf(document, sheet::SheetKind::Answers));
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Ответы")));
+    QVERIFY(!document.words.empty());
+    // pdftotext writes the no-break space as a space; a line ending between them, as a new line.
+    for (const sheet::NumberedWord &word : document.words)
+        QVERIFY2(answers.contains(QStringLiteral("%1. %2").arg(word.number).arg(word.text)),
+                 qPrintable(QStringLiteral("%1. %2 in %3").arg(word.number).arg(word.text, answers)));
+}
+
+void SheetPaintingTest::clueLongerThanAColumnIsCutAtItsFootWithAnEllipsis()
+{
+    std::vector<QString> clues = test::smallPuzzleClues();
+    clues[0] = QStringLiteral("Очень длинный вопрос ").repeated(5000) + QStringLiteral("КОНЕЦ");
+    const QByteArray pdf = sheet::sheetPdf(sheet::documentOf(test::smallPuzzleRecords(), clues), sheet::SheetKind::Blank);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(u'…'));
+    QVERIFY(!text.contains(QStringLiteral("КОНЕЦ")));
+    QVERIFY2(inOrder(text, {QStringLiteral("1. Очень длинный вопрос"), QStringLiteral("…"), QStringLiteral("2. —"),
+                            QStringLiteral("По вертикали"), QStringLiteral("4. Бог грома")}),
+             qPrintable(text.left(2000)));
+    QCOMPARE(measure(pdf, 1, 4, 2).pages, 1);
+}
+
+void SheetPaintingTest::everyPageIsOnePngInEightBitGreyAt300Dpi()
+{
+    const std::vector<QByteArray> pngs = sheet::sheetPngs(test::fullGridPuzzle(), sheet::SheetKind::Answers);
+    QCOMPARE(pngs.size(), std::size_t{2});
+    for (const QByteArray &png : pngs) {
+        // IHDR: 8 bits a sample, colour type 0 (grey).
+        QCOMPARE(png.mid(24, 2), QByteArray("\x08\x00", 2));
+        const QImage picture = QImage::fromData(png, "PNG");
+        QCOMPARE(picture.size(), QSize(2480, 3508));
+        QCOMPARE(picture.format(), QImage::Format_Grayscale8);
+        QCOMPARE(picture.dotsPerMeterX(), 11811);
+        QCOMPARE(picture.dotsPerMeterY(), 11811);
+    }
+    // The second page holds the rest of the lists, not the grid again.
+    const QImage second = QImage::fromData(pngs[1], "PNG");
+    QCOMPARE(darkPixelsIn(second, QRectF(sheet::kMarginMm, sheet::kMarginMm, 180, 3)) > 0, true);
+    QCOMPARE(darkPixelsIn(second, QRectF(150, 100, 45, 150)), 0);
+}
+
+void SheetPaintingTest::gridIsCentredAndAFullRowFillsTheWidthWithinTheMargins()
 {
     const sheet::PuzzleDocument fullRow = sheet::documentOf(
         {storage::WordRecord{QStringLiteral("АБВГДЕЖЗИКЛМНОП"), 0, 0, storage::kAcross}}, {QStringLiteral("Алфавит")});
-    const QImage picture = sheet::sheetPicture(fullRow, sheet::SheetKind::Answers);
+    const QImage picture = firstPicture(fullRow, sheet::SheetKind::Answers);
     QCOMPARE(picture.size(), QSize(2480, 3508));
-    QCOMPARE(picture.dotsPerMeterX(), 11811);
 
     // Along the middle of the grid's row: the borders of 15 cells from margin to margin.
-    const int y = static_cast<int>((sheet::kGridTopMm + sheet::kCellMm / 2) / 25.4 * sheet::kPictureDpi);
+    const int y = mmToPixels(sheet::kGridTopMm + sheet::kLargestCellMm / 2);
     const double left = pixelsToMm(darkColumnsFrom(picture, y, true));
     const double right = pixelsToMm(darkColumnsFrom(picture, y, false));
     QVERIFY2(qAbs(left - sheet::kMarginMm) < 0.5, qPrintable(QString::number(left)));
     QVERIFY2(qAbs(right - (sheet::kPageWidthMm - sheet::kMarginMm)) < 0.5, qPrintable(QString::number(right)));
-    QVERIFY((right - left) / kGridSide >= 10.0);
 
-    // Pages stand one under another.
-    QCOMPARE(sheet::sheetPicture(test::fullGridPuzzle(), sheet::SheetKind::Blank).size(), QSize(2480, 2 * 3508));
+    // A word in the last column alone: the grid is cut to that column and centred.
+    const sheet::PuzzleDocument lastColumn = sheet::documentOf(
+        {storage::WordRecord{QStringLiteral("КОТ"), 5, 14, storage::kDown}}, {QStringLiteral("Домашнее животное")});
+    const QImage narrow = firstPicture(lastColumn, sheet::SheetKind::Blank);
+    const double narrowLeft = pixelsToMm(darkColumnsFrom(narrow, y, true));
+    const double narrowRight = pixelsToMm(darkColumnsFrom(narrow, y, false));
+    QVERIFY2(qAbs(narrowLeft - centredGridLeftMm(1)) < 0.5, qPrintable(QString::number(narrowLeft)));
+    QVERIFY2(qAbs(narrowRight - (sheet::kPageWidthMm - centredGridLeftMm(1))) < 0.5,
+             qPrintable(QString::number(narrowRight)));
 }
 
 void SheetPaintingTest::letterStaysBelowTheNumbersOfItsCell_data()
@@ -183,13 +471,14 @@ void SheetPaintingTest::letterStaysBelowTheNumbersOfItsCell()
     QFETCH(QString, word);
     const sheet::PuzzleDocument document =
         sheet::documentOf({storage::WordRecord{word, 0, 0, storage::kAcross}}, {QStringLiteral("Вопрос")});
-    const QImage picture = sheet::sheetPicture(document, sheet::SheetKind::Answers);
+    const QImage picture = firstPicture(document, sheet::SheetKind::Answers);
 
     // The first cell's top band beside the number, inside its borders, and its middle.
-    const double left = sheet::kMarginMm;
+    const double left = centredGridLeftMm(static_cast<int>(word.size()));
     const double top = sheet::kGridTopMm;
-    const QRectF band(left + 3.0, top + 0.5, sheet::kCellMm - 6.0, 2.5);
-    const QRectF middle(left + 3.0, top + sheet::kCellMm / 2 - 1.0, sheet::kCellMm - 6.0, 2.0);
+    const double cell = sheet::kLargestCellMm;
+    const QRectF band(left + 3.0, top + 0.5, cell - 6.0, 2.5);
+    const QRectF middle(left + 3.0, top + cell / 2 - 1.0, cell - 6.0, 2.0);
     QCOMPARE(darkPixelsIn(picture, band), 0);
     QVERIFY(darkPixelsIn(picture, middle) > 0);
 }

@@ -6,7 +6,6 @@
 #include "StoredDocument.h"
 #include "ToolSupport.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +13,7 @@
 #include <QSaveFile>
 
 #include <optional>
+#include <vector>
 
 using namespace krossvord;
 
@@ -33,23 +33,24 @@ std::optional<Format> formatOf(const QString &path)
     return std::nullopt;
 }
 
-QByteArray pngOf(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray contentOf(const sheet::PuzzleDocument &document, Format format, sheet::SheetKind kind)
+// The files' contents: one file, or one picture a page.
+std::vector<QByteArray> contentOf(const sheet::PuzzleDocument &document, Format format, sheet::SheetKind kind)
 {
     switch (format) {
-    case Format::Pdf: return sheet::sheetPdf(document, kind);
-    case Format::Png: return pngOf(sheet::sheetPicture(document, kind));
-    case Format::Ipuz: return sheet::ipuzOf(document);
+    case Format::Pdf: return {sheet::sheetPdf(document, kind)};
+    case Format::Png: return sheet::sheetPngs(document, kind);
+    case Format::Ipuz: return {sheet::ipuzOf(document)};
     }
     return {};
+}
+
+// FILE.png for the first page, then FILE-2.png, FILE-3.png …
+QString pagePath(const QString &path, int index)
+{
+    if (index == 0)
+        return path;
+    const QFileInfo file(path);
+    return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(index + 1).arg(file.suffix()));
 }
 
 // The file appears whole or not at all.
@@ -71,7 +72,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption answers(QStringLiteral("answers"), QStringLiteral("Лист с ответами (для PDF и PNG)."));
     tools::processCommandLine(
         parser, app,
-        QStringLiteral("Выводит записанный кроссворд в файл: лист для печати (PDF, PNG 300 dpi) или ipuz. "
+        QStringLiteral("Выводит записанный кроссворд в файл: лист для печати (PDF; PNG 300 dpi, файл на страницу) или ipuz. "
                        "Формат выбирается по расширению файла."),
         answers, QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
 
@@ -93,10 +94,17 @@ int main(int argc, char *argv[])
         tools::tell(warning);
 
     const sheet::SheetKind kind = parser.isSet(answers) ? sheet::SheetKind::Answers : sheet::SheetKind::Blank;
-    if (!writeWhole(*file, contentOf(puzzle.document, *format, kind))) {
-        tools::tell(QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(*file)));
-        return 1;
+    const std::vector<QByteArray> contents = contentOf(puzzle.document, *format, kind);
+    QStringList written;
+    for (std::size_t index = 0; index < contents.size(); ++index) {
+        const QString path = pagePath(*file, static_cast<int>(index));
+        if (!writeWhole(path, contents[index])) {
+            tools::tell(QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
+            return 1;
+        }
+        written << QDir::toNativeSeparators(path);
     }
-    tools::report(QStringLiteral("Кроссворд выведен в файл %1.").arg(QDir::toNativeSeparators(*file)));
+    tools::report(written.size() == 1 ? QStringLiteral("Кроссворд выведен в файл %1.").arg(written.front())
+                                      : QStringLiteral("Кроссворд выведен в файлы %1.").arg(written.join(QStringLiteral(", "))));
     return 0;
 }

@@ -1,0 +1,361 @@
+#include "SheetLayout.h"
+
+#include "SheetMessages.h"
+#include "puzzle/Grid.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace krossvord::sheet {
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("DejaVu Sans");
+
+constexpr double kCluesGapMm = 8.0;       // between the grid and the lists
+constexpr double kColumnGapMm = 6.0;      // between the columns of the lists
+constexpr double kHeadingSpaceMm = 2.0;   // before a heading that does not open a column
+constexpr double kListsBottomMm = kPageHeightMm - kMarginMm;
+constexpr double kSizeStep = 0.5;         // of the cells in millimetres and of the text in points
+
+double pointSize(TextRole role, const SheetSizes &sizes)
+{
+    switch (role) {
+    case TextRole::Title: return 20.0;
+    case TextRole::Heading: return sizes.textPoints + 1.0;
+    case TextRole::Line: return sizes.textPoints;
+    case TextRole::CellNumber: return 7.0;
+    case TextRole::Letter: return 20.0 * sizes.cellMm / kLargestCellMm;
+    }
+    return sizes.textPoints;
+}
+
+// A paragraph of the lists. A clue's lines wrap under its text, clear of its number (the first
+// `hanging` characters), and stay in one column unless they are more than a column holds; the
+// answers may go on in the next column; a heading stays with the first line after it.
+struct FlowItem {
+    TextRole role;
+    QString text;
+    qsizetype hanging = 0;
+    qsizetype boldPrefix = 0;
+    bool splits = false;
+};
+
+QString directionHeading(qint16 direction)
+{
+    return direction == storage::kAcross ? message::kAcrossHeading : message::kDownHeading;
+}
+
+std::vector<const NumberedWord *> wordsOf(const PuzzleDocument &document, qint16 direction)
+{
+    std::vector<const NumberedWord *> words;
+    for (const NumberedWord &word : document.words)
+        if (word.direction == direction)
+            words.push_back(&word);
+    return words;
+}
+
+FlowItem clueLine(const PuzzleDocument &document, const NumberedWord &word)
+{
+    const QString clue = document.clueOf(word.number);
+    const QString number = QStringLiteral("%1. ").arg(word.number);
+    return {TextRole::Line, number + (clue.isEmpty() ? message::kNoClue : clue), number.size()};
+}
+
+// «По горизонтали: 1. КОТ, 2. ТИР.»: a no-break space keeps each number with its word.
+FlowItem answersLine(const std::vector<const NumberedWord *> &words, qint16 direction)
+{
+    const QString label = directionHeading(direction) + QStringLiteral(": ");
+    QStringList answers;
+    for (const NumberedWord *word : words)
+        answers << QStringLiteral("%1.\u00a0%2").arg(word->number).arg(word->text);
+    return {TextRole::Line, label + answers.join(QStringLiteral(", ")) + u'.', 0, label.size(), true};
+}
+
+// The two clue lists and, on the answers sheet, the answers in the same order.
+std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
+{
+    std::vector<FlowItem> flow;
+    for (const qint16 direction : {storage::kAcross, storage::kDown}) {
+        const std::vector<const NumberedWord *> words = wordsOf(document, direction);
+        if (words.empty())
+            continue;
+        flow.push_back({TextRole::Heading, directionHeading(direction)});
+        for (const NumberedWord *word : words)
+            flow.push_back(clueLine(document, *word));
+    }
+    if (kind == SheetKind::Answers && !document.words.empty()) {
+        flow.push_back({TextRole::Heading, message::kAnswersHeading});
+        for (const qint16 direction : {storage::kAcross, storage::kDown}) {
+            const std::vector<const NumberedWord *> words = wordsOf(document, direction);
+            if (!words.empty())
+                flow.push_back(answersLine(words, direction));
+        }
+    }
+    return flow;
+}
+
+GridFrame frameOf(const PuzzleDocument &document)
+{
+    int top = kGridSide, left = kGridSide, bottom = -1, right = -1;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (document.letters[cell].isEmpty())
+            continue;
+        top = std::min(top, cellRow(cell));
+        bottom = std::max(bottom, cellRow(cell));
+        left = std::min(left, cellColumn(cell));
+        right = std::max(right, cellColumn(cell));
+    }
+    if (bottom < 0)
+        return {};
+    return {top, left, bottom - top + 1, right - left + 1};
+}
+
+// A paragraph laid out in lines of the column's width, no taller than a whole column; one cut
+// short there ends in an ellipsis. Only as much of the text is laid out as those lines can take,
+// so that the cost follows what is printed, not the length of the text.
+class ParagraphSetter {
+public:
+    ParagraphSetter(const PageScale &scale, double widthMm, double maxHeightMm)
+        : scale_(scale), width_(scale.pixels(widthMm)), maxHeight_(scale.pixels(maxHeightMm))
+    {
+    }
+
+    std::shared_ptr<const QTextLayout> set(const FlowItem &item) const
+    {
+        const QFont font = scale_.font(item.role);
+        const QFontMetricsF metrics(font, scale_.device());
+        const double indent = item.hanging > 0 ? metrics.horizontalAdvance(item.text.left(item.hanging)) : 0.0;
+        qsizetype taken = std::min<qsizetype>(item.text.size(), kFirstPortion);
+        for (;;) {
+            auto layout = layOut(item, item.text.left(taken), font, indent);
+            const int lines = layout->lineCount();
+            if (lines > 0 && bottomOf(layout->lineAt(lines - 1)) > maxHeight_) {
+                const int fitting = std::max(1, lines - 1);
+                const QTextLine last = layout->lineAt(fitting - 1);
+                const QString kept =
+                    item.text.left(last.textStart()) +
+                    metrics.elidedText(item.text.mid(last.textStart(), last.textLength()) + u'…', Qt::ElideRight,
+                                       last.width());
+                return layOut(item, kept, font, indent, fitting);
+            }
+            if (taken == item.text.size())
+                return layout;
+            taken = std::min(item.text.size(), taken * 4);
+        }
+    }
+
+private:
+    static constexpr qsizetype kFirstPortion = 4096;
+
+    static double bottomOf(const QTextLine &line) { return line.y() + line.height(); }
+
+    // Lines until the text ends, `maxLines` are made, or one reaches below a whole column.
+    std::shared_ptr<QTextLayout> layOut(const FlowItem &item, const QString &text, const QFont &font, double indent,
+                                        int maxLines = std::numeric_limits<int>::max()) const
+    {
+        auto layout = std::make_shared<QTextLayout>(text, font, scale_.device());
+        if (item.boldPrefix > 0) {
+            QTextLayout::FormatRange bold;
+            bold.start = 0;
+            bold.length = static_cast<int>(item.boldPrefix);
+            bold.format.setFontWeight(QFont::Bold);
+            layout->setFormats({bold});
+        }
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        double y = 0;
+        for (int count = 0; count < maxLines && y <= maxHeight_; ++count) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            const double x = count > 0 ? indent : 0.0;
+            line.setLineWidth(width_ - x);
+            line.setPosition(QPointF(x, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        return layout;
+    }
+
+    const PageScale &scale_;
+    double width_;
+    double maxHeight_;
+};
+
+// Puts the paragraphs' lines into the columns, column after column and page after page.
+class ColumnFlow {
+public:
+    ColumnFlow(const PageScale &scale, int columns, double firstTopMm, double widthMm)
+        : scale_(scale), columns_(columns), firstTop_(firstTopMm), top_(firstTopMm), width_(widthMm)
+    {
+    }
+
+    double heightMm(const QTextLayout &paragraph, int first, int end) const
+    {
+        if (first >= end)
+            return 0.0;
+        const QTextLine last = paragraph.lineAt(end - 1);
+        return scale_.millimetres(last.y() + last.height() - paragraph.lineAt(first).y());
+    }
+
+    // `keepMm`: what must stand in this column below the paragraph's first line together with it.
+    void place(const std::shared_ptr<const QTextLayout> &paragraph, bool heading, bool splits, double keepMm)
+    {
+        const int lines = paragraph->lineCount();
+        const double whole = heightMm(*paragraph, 0, lines);
+        if (heading && !empty_)
+            top_ += kHeadingSpaceMm;
+        const double together = splits ? heightMm(*paragraph, 0, std::min(lines, 1)) : whole;
+        if (!empty_ && top_ + std::min(together, columnHeightMm()) + keepMm > kListsBottomMm)
+            nextColumn();
+        int first = 0;
+        while (first < lines) {
+            int end = first;
+            while (end < lines &&
+                   ((end == first && empty_) || top_ + heightMm(*paragraph, first, end + 1) <= kListsBottomMm))
+                ++end;
+            placed_.push_back({page_, QPointF(left(), top_), paragraph, first, end});
+            top_ += heightMm(*paragraph, first, end);
+            empty_ = false;
+            first = end;
+            if (first < lines)
+                nextColumn();
+        }
+    }
+
+    std::vector<PlacedLines> takeLines() { return std::move(placed_); }
+    int pageCount() const { return placed_.empty() ? 1 : placed_.back().page + 1; }
+
+private:
+    double columnTop() const { return page_ == 0 ? firstTop_ : kMarginMm; }
+    double columnHeightMm() const { return kListsBottomMm - columnTop(); }
+    double left() const { return kMarginMm + column_ * (width_ + kColumnGapMm); }
+
+    void nextColumn()
+    {
+        if (++column_ == columns_) {
+            column_ = 0;
+            ++page_;
+        }
+        top_ = columnTop();
+        empty_ = true;
+    }
+
+    const PageScale &scale_;
+    int columns_;
+    double firstTop_;
+    double top_;
+    double width_;
+    int page_ = 0;
+    int column_ = 0;
+    bool empty_ = true;
+    std::vector<PlacedLines> placed_;
+};
+
+double columnWidthMm(int columns)
+{
+    return (kPageWidthMm - 2 * kMarginMm - (columns - 1) * kColumnGapMm) / columns;
+}
+
+// The paragraphs of the lists in one text size and column width; the cells' size does not change them.
+struct SetParagraphs {
+    double textPoints;
+    int columns;
+    std::vector<std::shared_ptr<const QTextLayout>> paragraphs;
+};
+
+SetParagraphs setParagraphs(const std::vector<FlowItem> &flow, double textPoints, int columns, const QPainter &painter,
+                            const QSizeF &page)
+{
+    const PageScale scale(painter, QRectF(QPointF(), page), {kLargestCellMm, textPoints, columns});
+    const ParagraphSetter setter(scale, columnWidthMm(columns), kListsBottomMm - kMarginMm);
+    SetParagraphs set{textPoints, columns, {}};
+    set.paragraphs.reserve(flow.size());
+    for (const FlowItem &item : flow)
+        set.paragraphs.push_back(setter.set(item));
+    return set;
+}
+
+SheetLayout place(const std::vector<FlowItem> &flow, const SetParagraphs &set, const GridFrame &frame, double cellMm,
+                  const QPainter &painter, const QSizeF &page)
+{
+    const SheetSizes sizes{cellMm, set.textPoints, set.columns};
+    const PageScale scale(painter, QRectF(QPointF(), page), sizes);
+    const double gridWidth = frame.columns * cellMm;
+    const double firstTop = kGridTopMm + frame.rows * cellMm + (frame.rows > 0 ? kCluesGapMm : 0.0);
+    ColumnFlow columns(scale, set.columns, firstTop, columnWidthMm(set.columns));
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const bool heading = flow[i].role == TextRole::Heading;
+        double keep = 0.0;
+        if (heading && i + 1 < flow.size()) {
+            const QTextLayout &next = *set.paragraphs[i + 1];
+            keep = columns.heightMm(next, 0, flow[i + 1].splits ? std::min(next.lineCount(), 1) : next.lineCount());
+        }
+        columns.place(set.paragraphs[i], heading, flow[i].splits, keep);
+    }
+    const int pages = columns.pageCount();
+    return {sizes, frame, QPointF((kPageWidthMm - gridWidth) / 2, kGridTopMm), columns.takeLines(), pages};
+}
+
+}  // namespace
+
+PageScale::PageScale(const QPainter &painter, const QRectF &page, const SheetSizes &sizes)
+    : device_(painter.device()), page_(page), pixelsPerMm_(page.width() / kPageWidthMm), sizes_(sizes)
+{
+}
+
+QRectF PageScale::rect(const QRectF &mm) const
+{
+    return {point(mm.topLeft()), QSizeF(pixels(mm.width()), pixels(mm.height()))};
+}
+
+QPointF PageScale::point(const QPointF &mm) const
+{
+    return {page_.left() + pixels(mm.x()), page_.top() + pixels(mm.y())};
+}
+
+QFont PageScale::font(TextRole role) const
+{
+    QFont font(kFontFamily);
+    const int deviceDpi = device_ ? device_->logicalDpiY() : 72;
+    font.setPointSizeF(pointSize(role, sizes_) * pixelsPerMm_ * 25.4 / std::max(deviceDpi, 1));
+    font.setBold(role == TextRole::Title || role == TextRole::Heading || role == TextRole::Letter);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page)
+{
+    const std::vector<FlowItem> flow = flowOf(document, kind);
+    const GridFrame frame = frameOf(document);
+    // Most sheets that do not fit are known at once, with a single laying out of their lists.
+    SheetLayout smallest =
+        place(flow, setParagraphs(flow, kSmallestTextPoints, 3, painter, page), frame, kSmallestCellMm, painter, page);
+    if (smallest.pageCount > 1 &&
+        place(flow, setParagraphs(flow, kSmallestTextPoints, 2, painter, page), frame, kSmallestCellMm, painter, page)
+                .pageCount > 1)
+        return smallest;
+    // The text's size matters most to the reader, then the cells'.
+    for (double text = kLargestTextPoints; text > kSmallestTextPoints - kSizeStep / 2; text -= kSizeStep) {
+        const SetParagraphs sets[] = {setParagraphs(flow, text, 2, painter, page), setParagraphs(flow, text, 3, painter, page)};
+        for (double cell = kLargestCellMm; cell > kSmallestCellMm - kSizeStep / 2; cell -= kSizeStep) {
+            for (const SetParagraphs &set : sets) {
+                SheetLayout layout = place(flow, set, frame, cell, painter, page);
+                if (layout.pageCount == 1)
+                    return layout;
+            }
+        }
+    }
+    return smallest;
+}
+
+}  // namespace krossvord::sheet
