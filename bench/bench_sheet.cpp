@@ -1,11 +1,12 @@
 // The printed sheet. The full grid (100 words, 64 of them numbered and listed, 35 clues) as PDF,
 // next to a bare QPdfWriter drawing the same squares and texts at fixed places with no layout at
-// all, and as PNG pictures; the sheet of the largest clue file Open reads (1 MiB), as one clue
-// and as 35, in PDF, in PNG and in the print preview's pages.
+// all, and as PNG pictures, also through krossvord-export; the sheet of the largest clue file
+// Open reads (1 MiB), as one clue and as 35, in PDF, in PNG and in the print preview's pages.
 
 #include "BenchSupport.h"
 #include "SheetExport.h"
 #include "SheetFixtures.h"
+#include "TempDataFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,6 +17,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -132,7 +135,26 @@ void BM_SheetPng(benchmark::State &state)
     if (pages != 2)
         state.SkipWithError("not two pages");
 }
-BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a user waits for: krossvord-export writing the full grid's sheet as PDF (arg 0) or as
+// PNG pictures (arg 1), the process from start to end.
+void BM_ExportTool(benchmark::State &state)
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
+    const QTemporaryDir out;
+    const QString file = out.filePath(state.range(0) == 0 ? QStringLiteral("sheet.pdf") : QStringLiteral("sheet.png"));
+    for (auto _ : state) {
+        QProcess tool;
+        tool.start(QStringLiteral(KROSSVORD_EXPORT_TOOL), {QStringLiteral("--folder"), data.path(), file});
+        if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+            state.SkipWithError("export failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ExportTool)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The full grid's words with a clue file of 1 MiB: one clue of a million characters (arg 0),
 // or 35 clues of 29,900 (arg 1), words of a sentence over and over.
@@ -168,7 +190,7 @@ void BM_LargestCluesPng(benchmark::State &state)
     }
     state.counters["pages"] = static_cast<double>(pages);
 }
-BENCHMARK(BM_LargestCluesPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestCluesPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What Ctrl+P waits for: the preview has the sheet painted on its printer, page by page.
 void BM_LargestCluesPreview(benchmark::State &state)

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include <sys/mman.h>
+
 namespace krossvord::sheet {
 
 namespace {
@@ -25,6 +27,38 @@ QSize pagePixels(int dpi)
 {
     return {static_cast<int>(std::lround(kPageWidthMm / 25.4 * dpi)),
             static_cast<int>(std::lround(kPageHeightMm / 25.4 * dpi))};
+}
+
+// The mapping's length stands in its first bytes, before the picture's own.
+constexpr std::size_t kLengthSpace = 64;
+
+void unmapPicture(void *bits)
+{
+    void *mapping = static_cast<uchar *>(bits) - kLengthSpace;
+    munmap(mapping, *static_cast<const std::size_t *>(mapping));
+}
+
+// A white page in memory the system hands out in large pages where it can: a 300-dpi page is
+// 35 MB, and faulting it in by 4 KiB pages took longer than painting and compressing it.
+QImage pagePicture(int dpi)
+{
+    const QSize size = pagePixels(dpi);
+    const std::size_t bytesPerLine = static_cast<std::size_t>(size.width()) * 4;
+    const std::size_t length = kLengthSpace + bytesPerLine * static_cast<std::size_t>(size.height());
+    void *mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QImage picture;
+    if (mapping == MAP_FAILED) {
+        picture = QImage(size, QImage::Format_RGB32);
+    } else {
+        madvise(mapping, length, MADV_HUGEPAGE);
+        *static_cast<std::size_t *>(mapping) = length;
+        auto *bits = static_cast<uchar *>(mapping) + kLengthSpace;
+        picture = QImage(bits, size.width(), size.height(), static_cast<qsizetype>(bytesPerLine), QImage::Format_RGB32,
+                         unmapPicture, bits);
+    }
+    picture.setDotsPerMeterX(dotsPerMetre(dpi));
+    picture.setDotsPerMeterY(dotsPerMetre(dpi));
+    return picture;
 }
 
 }  // namespace
@@ -60,9 +94,7 @@ QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind)
 std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind, int dpi)
 {
     // One picture, painted white again for each page, so that its memory is taken once.
-    QImage picture(pagePixels(dpi), QImage::Format_RGB32);
-    picture.setDotsPerMeterX(dotsPerMetre(dpi));
-    picture.setDotsPerMeterY(dotsPerMetre(dpi));
+    QImage picture = pagePicture(dpi);
     std::vector<QByteArray> pngs;
     {
         QPainter painter(&picture);

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void importIntoANewFolderLaysDownTheEmptyWordTableFirst_data();
     void importIntoANewFolderLaysDownTheEmptyWordTableFirst();
     void aRefusedImportIntoANewFolderMakesNothing();
+    void pngExportWritesOnePictureAPageAndNamesEveryFile();
 };
 
 void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
@@ -270,6 +271,26 @@ void SheetToolsTest::aRefusedImportIntoANewFolderMakesNothing()
     QCOMPARE(notAFolder.exitCode, 1);
     QVERIFY2(notAFolder.err.startsWith(QStringLiteral("%1 не папка.").arg(file)), qPrintable(notAFolder.err));
     QCOMPARE(readAll(file), QByteArray("не папка"));
+}
+
+void SheetToolsTest::pngExportWritesOnePictureAPageAndNamesEveryFile()
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
+    QTemporaryDir out;
+    const ToolRun result = exportTool(data, {out.filePath(QStringLiteral("лист.png"))});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    const QString first = QDir::toNativeSeparators(out.filePath(QStringLiteral("лист.png")));
+    const QString second = QDir::toNativeSeparators(out.filePath(QStringLiteral("лист-2.png")));
+    QCOMPARE(result.out, QStringLiteral("Кроссворд выведен в файлы %1, %2.\n").arg(first, second));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("лист-2.png"), QStringLiteral("лист.png")}));
+    for (const QString &path : {first, second}) {
+        const QImage page(path, "PNG");
+        QCOMPARE(page.size(), QSize(2480, 3508));
+        QCOMPARE(page.format(), QImage::Format_Grayscale8);
+    }
 }
 
 QTEST_MAIN(SheetToolsTest)
