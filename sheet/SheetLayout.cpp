@@ -199,23 +199,21 @@ public:
     {
     }
 
-    double heightMm(const QTextLayout &paragraph, int first, int end) const
+    // What of the paragraph must stand in one column: all of it, unless it may go on in the next
+    // column or is taller than a column; then its first line.
+    double togetherMm(const QTextLayout &paragraph, bool splits) const
     {
-        if (first >= end)
-            return 0.0;
-        const QTextLine last = paragraph.lineAt(end - 1);
-        return scale_.millimetres(last.y() + last.height() - paragraph.lineAt(first).y());
+        const double whole = heightMm(paragraph, 0, paragraph.lineCount());
+        return splits || whole > columnHeightMm() ? heightMm(paragraph, 0, std::min(paragraph.lineCount(), 1)) : whole;
     }
 
-    // `keepMm`: what must stand in this column below the paragraph's first line together with it.
+    // `keepMm`: what must stand in this column below the paragraph together with it.
     void place(const std::shared_ptr<const QTextLayout> &paragraph, bool heading, bool splits, double keepMm)
     {
         const int lines = paragraph->lineCount();
-        const double whole = heightMm(*paragraph, 0, lines);
         if (heading && !empty_)
             top_ += kHeadingSpaceMm;
-        const double together = splits ? heightMm(*paragraph, 0, std::min(lines, 1)) : whole;
-        if (!empty_ && top_ + std::min(together, columnHeightMm()) + keepMm > kListsBottomMm)
+        if (!empty_ && top_ + togetherMm(*paragraph, splits) + keepMm > kListsBottomMm)
             nextColumn();
         int first = 0;
         while (first < lines) {
@@ -236,6 +234,14 @@ public:
     int pageCount() const { return placed_.empty() ? 1 : placed_.back().page + 1; }
 
 private:
+    double heightMm(const QTextLayout &paragraph, int first, int end) const
+    {
+        if (first >= end)
+            return 0.0;
+        const QTextLine last = paragraph.lineAt(end - 1);
+        return scale_.millimetres(last.y() + last.height() - paragraph.lineAt(first).y());
+    }
+
     double columnTop() const { return page_ == 0 ? firstTop_ : kMarginMm; }
     double columnHeightMm() const { return kListsBottomMm - columnTop(); }
     double left() const { return kMarginMm + column_ * (width_ + kColumnGapMm); }
@@ -295,11 +301,8 @@ SheetLayout place(const std::vector<FlowItem> &flow, const SetParagraphs &set, c
     ColumnFlow columns(scale, set.columns, firstTop, columnWidthMm(set.columns));
     for (std::size_t i = 0; i < flow.size(); ++i) {
         const bool heading = flow[i].role == TextRole::Heading;
-        double keep = 0.0;
-        if (heading && i + 1 < flow.size()) {
-            const QTextLayout &next = *set.paragraphs[i + 1];
-            keep = columns.heightMm(next, 0, flow[i + 1].splits ? std::min(next.lineCount(), 1) : next.lineCount());
-        }
+        const double keep =
+            heading && i + 1 < flow.size() ? columns.togetherMm(*set.paragraphs[i + 1], flow[i + 1].splits) : 0.0;
         columns.place(set.paragraphs[i], heading, flow[i].splits, keep);
     }
     const int pages = columns.pageCount();

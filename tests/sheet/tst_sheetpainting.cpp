@@ -210,6 +210,14 @@ sheet::PuzzleDocument realisticPuzzleWithEveryClue()
     return sheet::documentOf(test::realisticPuzzleRecords(), clues);
 }
 
+// The small puzzle whose first clue is longer than a whole column holds, and ends in «КОНЕЦ».
+sheet::PuzzleDocument smallPuzzleWithALongFirstClue()
+{
+    std::vector<QString> clues = test::smallPuzzleClues();
+    clues[0] = QStringLiteral("Очень длинный вопрос ").repeated(5000) + QStringLiteral("КОНЕЦ");
+    return sheet::documentOf(test::smallPuzzleRecords(), clues);
+}
+
 class SheetPaintingTest : public QObject {
     Q_OBJECT
 
@@ -347,6 +355,8 @@ void SheetPaintingTest::headingNeverStandsAloneAtTheFootOfAColumn_data()
     QTest::newRow("24 words, every clue, answers") << realisticPuzzleWithEveryClue() << sheet::SheetKind::Answers;
     QTest::newRow("100 words, blank") << test::fullGridPuzzle() << sheet::SheetKind::Blank;
     QTest::newRow("100 words, answers") << test::fullGridPuzzle() << sheet::SheetKind::Answers;
+    QTest::newRow("a clue taller than a column after its heading") << smallPuzzleWithALongFirstClue()
+                                                                   << sheet::SheetKind::Blank;
 }
 
 void SheetPaintingTest::headingNeverStandsAloneAtTheFootOfAColumn()
@@ -402,9 +412,7 @@ void SheetPaintingTest::answersKeepEveryNumberWithItsWord()
 
 void SheetPaintingTest::clueLongerThanAColumnIsCutAtItsFootWithAnEllipsis()
 {
-    std::vector<QString> clues = test::smallPuzzleClues();
-    clues[0] = QStringLiteral("Очень длинный вопрос ").repeated(5000) + QStringLiteral("КОНЕЦ");
-    const QByteArray pdf = sheet::sheetPdf(sheet::documentOf(test::smallPuzzleRecords(), clues), sheet::SheetKind::Blank);
+    const QByteArray pdf = sheet::sheetPdf(smallPuzzleWithALongFirstClue(), sheet::SheetKind::Blank);
     const QString text = pdfText(pdf);
     QVERIFY(text.contains(u'…'));
     QVERIFY(!text.contains(QStringLiteral("КОНЕЦ")));
