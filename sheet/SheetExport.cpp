@@ -38,7 +38,7 @@ void unmapPicture(void *bits)
     munmap(mapping, *static_cast<const std::size_t *>(mapping));
 }
 
-// A white page in memory the system hands out in large pages where it can: a 300-dpi page is
+// A page picture in memory the system hands out in large pages where it can: a 300-dpi page is
 // 35 MB, and faulting it in by 4 KiB pages took longer than painting and compressing it.
 QImage pagePicture(int dpi)
 {
