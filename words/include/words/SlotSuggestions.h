@@ -1,0 +1,49 @@
+#ifndef KROSSVORD_WORDS_SLOTSUGGESTIONS_H
+#define KROSSVORD_WORDS_SLOTSUGGESTIONS_H
+
+#include "puzzle/Grid.h"
+#include "words/Dictionary.h"
+
+#include <QChar>
+
+#include <array>
+#include <vector>
+
+namespace krossvord::words {
+
+// The grid as the suggestions see it: each cell's letter (a null character when it is empty)
+// and whether it can take a letter (a hidden cell cannot, and holds none).
+struct SlotGrid {
+    std::array<QChar, kCellCount> letters{};
+    std::array<bool, kCellCount> open;
+
+    SlotGrid() { open.fill(true); }
+};
+
+// A word that fits, where it starts and what it offers.
+struct Suggestion {
+    int wordId = 0;
+    int firstCell = 0;
+    bool own = false;
+    int crossed = 0;  // letters already placed that it covers
+};
+
+struct SlotSuggestions {
+    std::vector<Suggestion> shown;  // the first ones in order, at most the limit
+    int total = 0;                  // how many fit in all
+};
+
+inline constexpr int kShownSuggestions = 200;
+
+// The words that fit the slot of `cell` (0..224) in `direction`. A word fits when it covers the
+// cell; every cell it covers is open and empty or already holds its letter; the cells just before
+// and after it are empty or off the grid; at least one of its letters is new; and every run in the
+// other direction that a new letter makes or lengthens is itself a word of the dictionary. Every
+// length and start that fits is given: own words first, then those that cross more placed letters,
+// then longer before shorter, then in alphabetical order, then by their first cell.
+SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell,
+                               Direction direction, int limit = kShownSuggestions);
+
+}  // namespace krossvord::words
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef KROSSVORD_WORDS_WORDLIST_H
+#define KROSSVORD_WORDS_WORDLIST_H
+
+#include "StorageResult.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace krossvord::words {
+
+// A line of a list file that holds no word: its number (from 1) and its text as far as it decodes.
+struct BadLine {
+    int number = 0;
+    QString text;
+};
+
+struct ParsedWordList {
+    std::vector<QString> words;  // capitals, in the file's order, each once
+    std::vector<BadLine> badLines;
+};
+
+// A list file's bytes: UTF-8, one word a line (CR LF or LF), blank lines and lines starting with
+// '#' ignored, blanks around a word dropped, lower case raised, Й and Ё kept. A line that is not
+// one word of 2 to 15 Russian letters (or is not UTF-8) is a bad line and gives no word.
+ParsedWordList parseWordList(QByteArrayView bytes);
+
+// Lists bigger than this are refused unread: no word list comes near it.
+inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
+
+// The list in the file at `path`. A file that is not there is an empty list when `optional`, and
+// an error otherwise; a file that cannot be read (or is too big) is an error.
+storage::Result<ParsedWordList> readWordList(const QString &path, bool optional);
+
+// The one message that names a list's bad lines; empty when it has none.
+QString badLinesMessage(const QString &path, const std::vector<BadLine> &badLines);
+
+}  // namespace krossvord::words
+
+#endif

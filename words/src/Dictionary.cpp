@@ -1,0 +1,109 @@
+#include "words/Dictionary.h"
+
+#include "puzzle/Alphabet.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace krossvord::words {
+
+namespace {
+
+bool fitsTheGrid(const QString &word)
+{
+    return word.size() >= kMinWordLength && word.size() <= kMaxWordLength
+        && std::all_of(word.begin(), word.end(), isRussianCapital);
+}
+
+std::vector<QString> sortedWords(const std::vector<QString> &words, const QHash<QString, int> &taken)
+{
+    std::vector<QString> sorted;
+    for (const QString &word : words) {
+        if (fitsTheGrid(word) && !taken.contains(word))
+            sorted.push_back(word);
+    }
+    std::sort(sorted.begin(), sorted.end(), alphabeticallyBefore);
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    return sorted;
+}
+
+}  // namespace
+
+Dictionary::Dictionary(const std::vector<QString> &derived, const std::vector<QString> &own)
+{
+    for (const std::vector<QString> *list : {&own, &derived}) {
+        for (QString &word : sortedWords(*list, ids_)) {
+            ids_.insert(word, size());
+            words_.push_back(std::move(word));
+        }
+        if (list == &own)
+            ownCount_ = size();
+    }
+    buildIndex();
+}
+
+void Dictionary::buildIndex()
+{
+    for (int id = 0; id < size(); ++id)
+        byLength_[static_cast<std::size_t>(word(id).size())].ids.push_back(id);
+    for (std::size_t length = kMinWordLength; length < byLength_.size(); ++length) {
+        LengthIndex &index = byLength_[length];
+        index.blocks = (index.ids.size() + 63) / 64;
+        index.bits.assign(length * kAlphabetSize * index.blocks, 0);
+        for (std::size_t j = 0; j < index.ids.size(); ++j) {
+            const QString &text = word(index.ids[j]);
+            for (std::size_t place = 0; place < length; ++place) {
+                const std::size_t letter = static_cast<std::size_t>(alphabetIndex(text[static_cast<qsizetype>(place)]));
+                index.bits[(place * kAlphabetSize + letter) * index.blocks + j / 64] |= quint64{1} << (j % 64);
+            }
+        }
+    }
+}
+
+std::optional<int> Dictionary::find(QStringView word) const
+{
+    const auto found = ids_.constFind(word.toString());
+    return found == ids_.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<int> Dictionary::match(const Pattern &pattern) const
+{
+    if (pattern.length() < kMinWordLength || pattern.length() > kMaxWordLength)
+        return {};
+    const LengthIndex &index = byLength_[static_cast<std::size_t>(pattern.length())];
+    std::vector<quint64> result(index.blocks, ~quint64{0});
+    std::vector<quint64> place(index.blocks);
+    for (int i = 0; i < pattern.length(); ++i) {
+        const LetterSet allowed = pattern.allowed(i);
+        if (allowed == kAnyLetter)
+            continue;
+        // The words with any allowed letter here: the union of those letters' bitsets.
+        std::fill(place.begin(), place.end(), 0);
+        for (LetterSet rest = allowed & kAnyLetter; rest != 0; rest &= rest - 1) {
+            const quint64 *bits = index.bitset(i, std::countr_zero(rest));
+            for (std::size_t block = 0; block < index.blocks; ++block)
+                place[block] |= bits[block];
+        }
+        for (std::size_t block = 0; block < index.blocks; ++block)
+            result[block] &= place[block];
+    }
+    std::vector<int> ids;
+    for (std::size_t block = 0; block < index.blocks; ++block) {
+        for (quint64 bits = result[block]; bits != 0; bits &= bits - 1) {
+            const std::size_t j = block * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            if (j < index.ids.size())
+                ids.push_back(index.ids[j]);
+        }
+    }
+    return ids;
+}
+
+std::size_t Dictionary::indexBytes() const
+{
+    std::size_t bytes = 0;
+    for (const LengthIndex &index : byLength_)
+        bytes += index.bits.capacity() * sizeof(quint64) + index.ids.capacity() * sizeof(int);
+    return bytes;
+}
+
+}  // namespace krossvord::words

@@ -1,0 +1,130 @@
+#include "words/SlotSuggestions.h"
+
+#include "puzzle/Alphabet.h"
+
+#include <algorithm>
+
+namespace krossvord::words {
+
+namespace {
+
+Direction across(Direction direction)
+{
+    return direction == Direction::Across ? Direction::Down : Direction::Across;
+}
+
+// The cell `steps` cells on from `cell` in `direction` (back for a negative count), none off the grid.
+std::optional<int> cellOn(int cell, Direction direction, int steps)
+{
+    return direction == Direction::Across ? cellAt(cellRow(cell), cellColumn(cell) + steps)
+                                          : cellAt(cellRow(cell) + steps, cellColumn(cell));
+}
+
+bool holdsLetter(const SlotGrid &grid, std::optional<int> cell)
+{
+    return cell && !grid.letters[*cell].isNull();
+}
+
+// The letters next to `cell` in `direction` (`step` 1 after it, -1 before it), nearest last when
+// going back.
+QString runBeside(const SlotGrid &grid, int cell, Direction direction, int step)
+{
+    QString run;
+    for (std::optional<int> next = cellOn(cell, direction, step); holdsLetter(grid, next);
+         next = cellOn(*next, direction, step)) {
+        if (step < 0)
+            run.prepend(grid.letters[*next]);
+        else
+            run.append(grid.letters[*next]);
+    }
+    return run;
+}
+
+// The letters a new letter in the empty `cell` may be: any, when it has no neighbour in the
+// other direction; otherwise those that make the run there a word.
+LetterSet crossingLetters(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction)
+{
+    const Direction other = across(direction);
+    const QString before = runBeside(grid, cell, other, -1);
+    const QString after = runBeside(grid, cell, other, 1);
+    if (before.isEmpty() && after.isEmpty())
+        return kAnyLetter;
+    LetterSet letters = 0;
+    for (int letter = 0; letter < kAlphabetSize; ++letter) {
+        if (dictionary.contains(before + alphabetLetter(letter) + after))
+            letters |= LetterSet{1} << letter;
+    }
+    return letters;
+}
+
+// The letter a cell's caption holds as a pattern place; a caption outside the alphabet fits no word.
+LetterSet placedLetter(QChar letter)
+{
+    return isRussianCapital(letter) ? letterSetOf(letter) : 0;
+}
+
+bool shownBefore(const Dictionary &dictionary, const Suggestion &a, const Suggestion &b)
+{
+    if (a.own != b.own)
+        return a.own;
+    if (a.crossed != b.crossed)
+        return a.crossed > b.crossed;
+    const qsizetype lengthA = dictionary.word(a.wordId).size();
+    const qsizetype lengthB = dictionary.word(b.wordId).size();
+    if (lengthA != lengthB)
+        return lengthA > lengthB;
+    if (a.wordId != b.wordId)
+        return a.wordId < b.wordId;
+    return a.firstCell < b.firstCell;
+}
+
+}  // namespace
+
+SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction,
+                               int limit)
+{
+    SlotSuggestions result;
+    if (!isCellIndex(cell) || !grid.open[cell])
+        return result;
+
+    // The slot's line, by place: the cursor's cell is place `cursor`.
+    const int cursor = direction == Direction::Across ? cellColumn(cell) : cellRow(cell);
+    std::array<int, kGridSide> cells{};
+    std::array<LetterSet, kGridSide> allowed{};
+    for (int place = 0; place < kGridSide; ++place) {
+        cells[place] = *cellOn(cell, direction, place - cursor);
+        const QChar letter = grid.letters[cells[place]];
+        allowed[place] = letter.isNull() ? crossingLetters(dictionary, grid, cells[place], direction) : placedLetter(letter);
+    }
+    const auto empty = [&](int place) { return grid.letters[cells[place]].isNull(); };
+    const auto open = [&](int place) { return grid.open[cells[place]]; };
+
+    std::vector<Suggestion> fitting;
+    for (int first = cursor; first >= 0 && open(first); --first) {
+        if (first > 0 && !empty(first - 1))
+            continue;
+        for (int last = std::max(cursor, first + 1); last < kGridSide && open(last); ++last) {
+            if (last + 1 < kGridSide && !empty(last + 1))
+                continue;
+            Pattern pattern(last - first + 1);
+            int placed = 0;
+            for (int place = first; place <= last; ++place) {
+                pattern.restrict(place - first, allowed[place]);
+                placed += empty(place) ? 0 : 1;
+            }
+            if (placed == pattern.length())
+                continue;
+            for (const int id : dictionary.match(pattern))
+                fitting.push_back({id, cells[first], dictionary.isOwn(id), placed});
+        }
+    }
+
+    result.total = static_cast<int>(fitting.size());
+    const auto shownEnd = fitting.begin() + std::min<std::ptrdiff_t>(std::max(limit, 0), std::ssize(fitting));
+    std::partial_sort(fitting.begin(), shownEnd, fitting.end(),
+                      [&dictionary](const Suggestion &a, const Suggestion &b) { return shownBefore(dictionary, a, b); });
+    result.shown.assign(fitting.begin(), shownEnd);
+    return result;
+}
+
+}  // namespace krossvord::words

@@ -1,0 +1,106 @@
+#include "words/WordList.h"
+
+#include "WordsMessages.h"
+#include "puzzle/Alphabet.h"
+#include "words/WordRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace krossvord::words {
+
+namespace {
+
+// A bad line is named by its start only, with anything that would not print made visible.
+constexpr qsizetype kShownLineLength = 40;
+constexpr std::size_t kNamedBadLines = 10;
+
+QString shownText(const QString &text)
+{
+    QString shown = text.left(kShownLineLength);
+    for (QChar &c : shown) {
+        if (!c.isPrint())
+            c = QChar::ReplacementCharacter;
+    }
+    return text.size() > kShownLineLength ? shown + QStringLiteral("…") : shown;
+}
+
+std::optional<QString> wordOfLine(const QString &line)
+{
+    const std::optional<QString> word = russianWord(line);
+    if (!word || word->size() < kMinWordLength || word->size() > kMaxWordLength)
+        return std::nullopt;
+    return word;
+}
+
+}  // namespace
+
+ParsedWordList parseWordList(QByteArrayView bytes)
+{
+    ParsedWordList list;
+    QSet<QString> seen;
+    int number = 0;
+    // A byte order mark some editors put first is no part of the first word.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView lineBytes = bytes.sliced(start, end - start);
+        start = end + 1;
+        ++number;
+
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = QString(decoder(lineBytes)).trimmed();
+        if (!decoder.hasError() && (line.isEmpty() || line.startsWith(u'#')))
+            continue;
+        const std::optional<QString> word = decoder.hasError() ? std::nullopt : wordOfLine(line);
+        if (!word) {
+            list.badLines.push_back({number, line});
+            continue;
+        }
+        if (!seen.contains(*word)) {
+            seen.insert(*word);
+            list.words.push_back(*word);
+        }
+    }
+    return list;
+}
+
+storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (optional)
+            return ParsedWordList{};
+        return storage::StorageError{message::kMissingList.arg(path)};
+    }
+    if (info.size() > kMaxListBytes)
+        return storage::StorageError{message::kListTooBig.arg(path)};
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return storage::StorageError{message::kUnreadableList.arg(path)};
+    const QByteArray bytes = file.read(kMaxListBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return storage::StorageError{message::kUnreadableList.arg(path)};
+    if (bytes.size() > kMaxListBytes)
+        return storage::StorageError{message::kListTooBig.arg(path)};
+    return parseWordList(bytes);
+}
+
+QString badLinesMessage(const QString &path, const std::vector<BadLine> &badLines)
+{
+    if (badLines.empty())
+        return {};
+    QStringList named;
+    for (std::size_t i = 0; i < badLines.size() && i < kNamedBadLines; ++i)
+        named.append(message::kBadLine.arg(badLines[i].number).arg(shownText(badLines[i].text)));
+    QString lines = named.join(QStringLiteral(", "));
+    if (badLines.size() > kNamedBadLines)
+        lines += message::kMoreBadLines.arg(badLines.size() - kNamedBadLines);
+    return message::kBadLines.arg(path, lines);
+}
+
+}  // namespace krossvord::words

@@ -1,0 +1,21 @@
+#ifndef KROSSVORD_WORDSMESSAGES_H
+#define KROSSVORD_WORDSMESSAGES_H
+
+#include <QString>
+
+// What the word lists tell the user, in Russian.
+namespace krossvord::words::message {
+
+// %1 the file, %2 the bad lines named (kBadLine each, kMoreBadLines after the first ten).
+inline const QString kBadLines = QStringLiteral(
+    "В списке слов «%1» пропущены строки, в которых не одно слово из 2–15 русских букв: %2.");
+inline const QString kBadLine = QStringLiteral("строка %1 («%2»)");
+inline const QString kMoreBadLines = QStringLiteral(" и ещё %1");
+inline const QString kMissingList = QStringLiteral(
+    "Не найден список слов «%1»; подсказки берутся только из списка составителя.");
+inline const QString kUnreadableList = QStringLiteral("Не удалось прочитать список слов «%1»; он не используется.");
+inline const QString kListTooBig = QStringLiteral("Список слов «%1» больше 64 МиБ; он не прочитан.");
+
+}  // namespace krossvord::words::message
+
+#endif
