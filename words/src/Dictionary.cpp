@@ -22,7 +22,9 @@ std::vector<QString> sortedWords(const std::vector<QString> &words, const QHash<
         if (fitsTheGrid(word) && !taken.contains(word))
             sorted.push_back(word);
     }
-    std::sort(sorted.begin(), sorted.end(), alphabeticallyBefore);
+    // The derived list comes sorted already; checking is cheaper than sorting again.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), alphabeticallyBefore))
+        std::sort(sorted.begin(), sorted.end(), alphabeticallyBefore);
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     return sorted;
 }
@@ -31,6 +33,8 @@ std::vector<QString> sortedWords(const std::vector<QString> &words, const QHash<
 
 Dictionary::Dictionary(const std::vector<QString> &derived, const std::vector<QString> &own)
 {
+    ids_.reserve(static_cast<qsizetype>(derived.size() + own.size()));
+    words_.reserve(derived.size() + own.size());
     for (const std::vector<QString> *list : {&own, &derived}) {
         for (QString &word : sortedWords(*list, ids_)) {
             ids_.insert(word, size());

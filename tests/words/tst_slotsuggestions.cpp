@@ -1,0 +1,127 @@
+#include "puzzle/Grid.h"
+#include "words/Dictionary.h"
+#include "words/SlotSuggestions.h"
+
+#include <QTest>
+
+using namespace krossvord;
+using namespace krossvord::words;
+
+namespace {
+
+const std::vector<QString> kDerived{"КОТ", "КИТ", "ТОК", "ЛОТОК", "КОТЁЛ", "ОК", "ЁЖ", "УЖ"};
+
+// Up to 15 rows of up to 15 characters: '.' an empty cell, '#' a hidden one, a letter a placed one.
+SlotGrid gridOf(const QStringList &rows)
+{
+    SlotGrid grid;
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            const QChar c = rows[row][column];
+            const int cell = cellIndex(row, column);
+            grid.open[cell] = c != u'#';
+            grid.letters[cell] = c == u'.' || c == u'#' ? QChar() : c;
+        }
+    }
+    return grid;
+}
+
+// "WORD@row,column", an own word with a leading '+'.
+QStringList described(const Dictionary &dictionary, const std::vector<Suggestion> &suggestions)
+{
+    QStringList lines;
+    for (const Suggestion &s : suggestions) {
+        lines.append(QStringLiteral("%1%2@%3,%4")
+                         .arg(s.own ? QStringLiteral("+") : QString(), dictionary.word(s.wordId))
+                         .arg(cellRow(s.firstCell))
+                         .arg(cellColumn(s.firstCell)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+class SlotSuggestionsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theWordsThatFitTheCursorsSlotComeInOrder_data();
+    void theWordsThatFitTheCursorsSlotComeInOrder();
+    void atMostTheLimitIsShownAndTheTotalCountsThemAll();
+};
+
+void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("left edge: every length from the first cell, longer first")
+        << QStringList{} << 0 << 0 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
+    QTest::newRow("bottom edge, down: the words that end on the last row")
+        << QStringList{} << 14 << 3 << true << QStringList{}
+        << QStringList{"КОТЁЛ@10,3", "ЛОТОК@10,3", "КИТ@12,3", "КОТ@12,3", "ТОК@12,3", "ЁЖ@13,3", "ОК@13,3", "УЖ@13,3"};
+    QTest::newRow("a hidden cell ends the slot")
+        << QStringList{"..#"} << 0 << 1 << false << QStringList{}
+        << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
+    QTest::newRow("a letter beside a placed one must make a word with it")
+        << QStringList{"", ".К"} << 0 << 0 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КОТ@0,0", "ТОК@0,0"};
+    QTest::newRow("a letter between two placed ones must make a word with both")
+        << QStringList{".К", "", ".Т"} << 1 << 0 << false << QStringList{}
+        << QStringList{"КОТЁЛ@1,0", "ЛОТОК@1,0", "КИТ@1,0", "КОТ@1,0", "ТОК@1,0"};
+    QTest::newRow("a placed letter is crossed, and no word ends just before it")
+        << QStringList{"..Т"} << 0 << 0 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0"};
+    QTest::newRow("more crossed letters first, then longer; no word starts just after a letter")
+        << QStringList{"К.Т"} << 0 << 2 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,2"};
+    QTest::newRow("the cursor cell already full: a word needs a new letter")
+        << QStringList{"КОТ"} << 0 << 1 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0"};
+    QTest::newRow("the composer's own words first")
+        << QStringList{} << 0 << 0 << false << QStringList{"ТОК"}
+        << QStringList{"+ТОК@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
+    QTest::newRow("the cursor on a hidden cell") << QStringList{"#"} << 0 << 0 << false << QStringList{} << QStringList{};
+    QTest::newRow("a letter outside the alphabet fits no word")
+        << QStringList{"..Q"} << 0 << 0 << false << QStringList{} << QStringList{};
+}
+
+void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, down);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, expected);
+    const Dictionary dictionary(kDerived, std::vector<QString>(own.begin(), own.end()));
+    const SlotSuggestions found = suggestForSlot(dictionary, gridOf(rows), cellIndex(row, column),
+                                                 down ? Direction::Down : Direction::Across);
+    QCOMPARE(described(dictionary, found.shown), expected);
+    QCOMPARE(found.total, static_cast<int>(expected.size()));
+}
+
+void SlotSuggestionsTest::atMostTheLimitIsShownAndTheTotalCountsThemAll()
+{
+    // 33 × 33 three-letter words, each fitting three starts around the middle of an empty row.
+    std::vector<QString> words;
+    for (int a = 0; a < kAlphabetSize; ++a) {
+        for (int b = 0; b < kAlphabetSize; ++b)
+            words.push_back(QString(alphabetLetter(a)) + alphabetLetter(b) + u'А');
+    }
+    const Dictionary dictionary(words, {});
+    const SlotSuggestions found = suggestForSlot(dictionary, SlotGrid{}, cellIndex(7, 7), Direction::Across);
+    QCOMPARE(found.total, 3 * kAlphabetSize * kAlphabetSize);
+    QCOMPARE(found.shown.size(), std::size_t{kShownSuggestions});
+    QCOMPARE(dictionary.word(found.shown.front().wordId), QStringLiteral("ААА"));
+    QCOMPARE(found.shown.front().firstCell, cellIndex(7, 5));
+    QCOMPARE(found.shown[1].firstCell, cellIndex(7, 6));
+}
+
+QTEST_GUILESS_MAIN(SlotSuggestionsTest)
+#include "tst_slotsuggestions.moc"

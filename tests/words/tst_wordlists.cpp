@@ -1,0 +1,205 @@
+#include "words/Dictionary.h"
+#include "words/Pattern.h"
+#include "words/WordList.h"
+#include "words/WordLoading.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krossvord;
+using namespace krossvord::words;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+std::vector<QString> wordsOf(const Dictionary &dictionary, const std::vector<int> &ids)
+{
+    std::vector<QString> words;
+    for (const int id : ids)
+        words.push_back(dictionary.word(id));
+    return words;
+}
+
+}  // namespace
+
+class WordListsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listLinesGiveCapitalsAndBadLinesAreNamed_data();
+    void listLinesGiveCapitalsAndBadLinesAreNamed();
+    void badLinesAreNamedInOneMessage();
+    void aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid();
+    void listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce();
+    void ownWordsComeFirstAndCountOnceWhenInBothLists();
+    void patternsAreParsedFromRussianLettersAndQuestionMarks_data();
+    void patternsAreParsedFromRussianLettersAndQuestionMarks();
+    void patternQueriesEqualALinearScanOnRandomPatterns();
+};
+
+void WordListsTest::listLinesGiveCapitalsAndBadLinesAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QList<int>>("badLines");
+    QTest::newRow("lower case raised, Й and Ё kept") << QByteArray("ёжик\nчай\n") << QStringList{"ЁЖИК", "ЧАЙ"} << QList<int>{};
+    QTest::newRow("blank lines, comments and blanks around words")
+        << QByteArray("# мои слова\n\n  кот \t\r\n#кит\n") << QStringList{"КОТ"} << QList<int>{};
+    QTest::newRow("decomposed Й is one letter") << QByteArray("чаи\xCC\x86\n") << QStringList{"ЧАЙ"} << QList<int>{};
+    QTest::newRow("byte order mark first") << QByteArray("\xEF\xBB\xBFкот") << QStringList{"КОТ"} << QList<int>{};
+    QTest::newRow("a word given twice is one word") << QByteArray("кот\nКОТ\n") << QStringList{"КОТ"} << QList<int>{};
+    QTest::newRow("bad lines skipped")
+        << QByteArray("кот\ncat\nдва слова\nя\nчеловеконенавистник\nкит-2\n\xFF\xFE\nкит")
+        << QStringList{"КОТ", "КИТ"} << QList<int>{2, 3, 4, 5, 6, 7};
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QList<int>{};
+}
+
+void WordListsTest::listLinesGiveCapitalsAndBadLinesAreNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    QFETCH(QList<int>, badLines);
+    const ParsedWordList list = parseWordList(bytes);
+    QCOMPARE(QStringList(list.words.begin(), list.words.end()), words);
+    QList<int> numbers;
+    for (const BadLine &line : list.badLines)
+        numbers.append(line.number);
+    QCOMPARE(numbers, badLines);
+}
+
+void WordListsTest::badLinesAreNamedInOneMessage()
+{
+    QByteArray bytes("кот\n");
+    for (int i = 0; i < 12; ++i)
+        bytes += "cat\n";
+    const QString message = badLinesMessage(QStringLiteral("/x/list.txt"), parseWordList(bytes).badLines);
+    QVERIFY(message.contains(QStringLiteral("«/x/list.txt»")));
+    QVERIFY(message.contains(QStringLiteral("строка 2 («cat»)")));
+    QVERIFY(message.contains(QStringLiteral("строка 11 («cat»)")));
+    QVERIFY(!message.contains(QStringLiteral("строка 12")));
+    QVERIFY(message.contains(QStringLiteral("и ещё 2")));
+    QVERIFY(badLinesMessage(QStringLiteral("/x/list.txt"), {}).isEmpty());
+}
+
+void WordListsTest::aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid()
+{
+    QTemporaryDir folder;
+    const WordFiles files{folder.path()};
+    QVERIFY(writeFile(files.derivedListPath(), "кот\n"));
+    LoadedWords loaded = loadWords(files);
+    QVERIFY(loaded.messages.isEmpty());
+    QCOMPARE(loaded.dictionary.size(), 1);
+
+    QVERIFY(QFile::remove(files.derivedListPath()));
+    QVERIFY(writeFile(files.ownListPath(), "кит\n"));
+    loaded = loadWords(files);
+    QCOMPARE(loaded.messages.size(), 1);
+    QVERIFY(loaded.messages.front().contains(files.derivedListPath()));
+    QVERIFY(loaded.dictionary.contains(QStringLiteral("КИТ")));
+
+    QVERIFY(QFile::remove(files.ownListPath()));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("krossvord-own-words.txt")));
+    QVERIFY(writeFile(files.derivedListPath(), "кот\n"));
+    loaded = loadWords(files);
+    QCOMPARE(loaded.messages.size(), 1);
+    QVERIFY(loaded.messages.front().contains(files.ownListPath()));
+    QCOMPARE(loaded.dictionary.size(), 1);
+}
+
+void WordListsTest::listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce()
+{
+    QTemporaryDir folder;
+    const WordFiles files{folder.path()};
+    LazyWords lazy(files);
+    QVERIFY(writeFile(files.derivedListPath(), "кот\n"));
+    QVERIFY(writeFile(files.ownListPath(), "кит\ncat\n"));
+    QVERIFY(!lazy.loaded());
+
+    QStringList messages;
+    QCOMPARE(lazy.dictionary(messages).size(), 2);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.front().contains(QStringLiteral("строка 2 («cat»)")));
+
+    QVERIFY(writeFile(files.ownListPath(), "кит\nдуб\nfox\n"));
+    messages.clear();
+    QCOMPARE(lazy.dictionary(messages).size(), 2);
+    QVERIFY(messages.isEmpty());
+}
+
+void WordListsTest::ownWordsComeFirstAndCountOnceWhenInBothLists()
+{
+    const Dictionary dictionary({"КОТ", "КИТ", "КАТ", "КЁТ"}, {"КУТ", "КОТ", "kot"});
+    QCOMPARE(dictionary.size(), 5);
+    const std::vector<int> ids = dictionary.match(*Pattern::parse(QStringLiteral("к?т")));
+    QCOMPARE(wordsOf(dictionary, ids), (std::vector<QString>{"КОТ", "КУТ", "КАТ", "КЁТ", "КИТ"}));
+    QVERIFY(dictionary.isOwn(ids[0]) && dictionary.isOwn(ids[1]) && !dictionary.isOwn(ids[2]));
+    QVERIFY(dictionary.contains(QStringLiteral("КЁТ")));
+    QVERIFY(!dictionary.contains(QStringLiteral("КЕТ")));
+    QVERIFY(!dictionary.contains(QStringLiteral("KOT")));
+}
+
+void WordListsTest::patternsAreParsedFromRussianLettersAndQuestionMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("matching");
+    QTest::addColumn<QString>("notMatching");
+    QTest::newRow("letters and any letter") << "к?т" << true << "КИТ" << "КИС";
+    QTest::newRow("Е and Ё differ") << "?е" << true << "РЕ" << "РЁ";
+    QTest::newRow("Ё") << "?ё" << true << "РЁ" << "РЕ";
+    QTest::newRow("length counts") << "??" << true << "УЖ" << "КОТ";
+    QTest::newRow("Latin letter") << "k?t" << false << "" << "";
+    QTest::newRow("digit") << "к1т" << false << "" << "";
+    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("star") << "к*" << false << "" << "";
+}
+
+void WordListsTest::patternsAreParsedFromRussianLettersAndQuestionMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, matching);
+    QFETCH(QString, notMatching);
+    const std::optional<Pattern> pattern = Pattern::parse(text);
+    QCOMPARE(pattern.has_value(), valid);
+    if (valid) {
+        QVERIFY(pattern->matches(matching));
+        QVERIFY(!pattern->matches(notMatching));
+    }
+}
+
+void WordListsTest::patternQueriesEqualALinearScanOnRandomPatterns()
+{
+    const ParsedWordList list = readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    const std::vector<QString> own{"КОТ", "ЯЯЯЯ", "АБВГДЕЁЖЗИЙКЛМН"};
+    const Dictionary dictionary(list.words, own);
+    QRandomGenerator random(17);
+    for (int round = 0; round < 1000; ++round) {
+        // Letters of a random word at random places, so that most patterns match something.
+        const QString &model = dictionary.word(static_cast<int>(random.bounded(static_cast<quint32>(dictionary.size()))));
+        Pattern pattern(static_cast<int>(model.size()));
+        for (int place = 0; place < pattern.length(); ++place) {
+            const quint32 pick = random.bounded(4u);
+            if (pick == 0)
+                pattern.setLetter(place, model[place]);
+            else if (pick == 1)
+                pattern.restrict(place, letterSetOf(model[place]) | letterSetOf(alphabetLetter(static_cast<int>(random.bounded(33u)))));
+        }
+        std::vector<int> scanned;
+        for (int id = 0; id < dictionary.size(); ++id) {
+            if (pattern.matches(dictionary.word(id)))
+                scanned.push_back(id);
+        }
+        QCOMPARE(dictionary.match(pattern), scanned);
+    }
+}
+
+QTEST_GUILESS_MAIN(WordListsTest)
+#include "tst_wordlists.moc"

@@ -1,0 +1,119 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QStringList lines;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KROSSVORD_WORDS_TOOL), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A folder with the built list and an own list of the test's.
+bool prepareFolder(const QTemporaryDir &folder, const QByteArray &ownList)
+{
+    QFile own(folder.filePath(QStringLiteral("krossvord-own-words.txt")));
+    return QFile::copy(QStringLiteral(KROSSVORD_WORD_LIST), folder.filePath(QStringLiteral("krossvord-words.txt")))
+        && own.open(QIODevice::WriteOnly) && own.write(ownList) == ownList.size();
+}
+
+}  // namespace
+
+class WordsToolTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void matchingWordsArePrintedOwnFirstThenAlphabetically_data();
+    void matchingWordsArePrintedOwnFirstThenAlphabetically();
+    void ownWordsComeFirstAndTheLimitCuts();
+    void noMatchIsExitOneAndABadCommandLineExitTwo_data();
+    void noMatchIsExitOneAndABadCommandLineExitTwo();
+};
+
+void WordsToolTest::matchingWordsArePrintedOwnFirstThenAlphabetically_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("к?т") << "к?т" << QStringList{"КИТ", "КОТ"} << QStringList{"КОЛ", "КИТЫ"};
+    QTest::newRow("?ж") << "?ж" << QStringList{"ЁЖ", "УЖ"} << QStringList{};
+    QTest::newRow("Е is not Ё") << "?е?" << QStringList{"ЛЕС"} << QStringList{"ЛЁД", "МЁД"};
+    QTest::newRow("Ё is not Е") << "?ё?" << QStringList{"ЛЁД", "МЁД"} << QStringList{"ЛЕС"};
+    QTest::newRow("capitals in the pattern") << "К?Т" << QStringList{"КИТ", "КОТ"} << QStringList{};
+}
+
+void WordsToolTest::matchingWordsArePrintedOwnFirstThenAlphabetically()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    QTemporaryDir folder;
+    QVERIFY(prepareFolder(folder, {}));
+    const ToolRun run = runTool({QStringLiteral("--folder"), folder.path(), pattern});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    for (const QString &word : present)
+        QVERIFY2(run.lines.contains(word), qPrintable(word));
+    for (const QString &word : absent)
+        QVERIFY2(!run.lines.contains(word), qPrintable(word));
+    QVERIFY(run.lines.indexOf(QStringLiteral("КИТ")) < 0 || run.lines.indexOf(QStringLiteral("КИТ")) < run.lines.indexOf(QStringLiteral("КОТ")));
+}
+
+void WordsToolTest::ownWordsComeFirstAndTheLimitCuts()
+{
+    QTemporaryDir folder;
+    QVERIFY(prepareFolder(folder, "# мои\nкут\nкот\nbad line\n"));
+    ToolRun run = runTool({QStringLiteral("--folder"), folder.path(), QStringLiteral("к?т")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.mid(0, 2), (QStringList{"КОТ", "КУТ"}));
+    QCOMPARE(run.lines.count(QStringLiteral("КОТ")), 1);
+    QVERIFY(run.err.contains(QStringLiteral("строка 4 («bad line»)")));
+
+    run = runTool({QStringLiteral("--folder"), folder.path(), QStringLiteral("--limit"), QStringLiteral("3"), QStringLiteral("к?т")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 3);
+}
+
+void WordsToolTest::noMatchIsExitOneAndABadCommandLineExitTwo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no word matches") << QStringList{"ъъъ"} << 1;
+    QTest::newRow("longer than the grid") << QStringList{"????????????????"} << 1;
+    QTest::newRow("Latin letter") << QStringList{"k?t"} << 2;
+    QTest::newRow("star") << QStringList{"к*"} << 2;
+    QTest::newRow("no pattern") << QStringList{} << 2;
+    QTest::newRow("two patterns") << QStringList{"к?т", "?ж"} << 2;
+    QTest::newRow("limit not a number") << QStringList{"--limit", "много", "к?т"} << 2;
+    QTest::newRow("limit zero") << QStringList{"--limit", "0", "к?т"} << 2;
+}
+
+void WordsToolTest::noMatchIsExitOneAndABadCommandLineExitTwo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    QVERIFY(prepareFolder(folder, {}));
+    const ToolRun run = runTool(QStringList{QStringLiteral("--folder"), folder.path()} + arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY(run.lines.isEmpty());
+    // The message is Russian: it holds Cyrillic letters.
+    QVERIFY2(run.err.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(WordsToolTest)
+#include "tst_wordstool.moc"

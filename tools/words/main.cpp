@@ -1,0 +1,86 @@
+// krossvord-words: the words of both lists that match a pattern, one a line, the composer's own
+// first, then in alphabetical order.
+
+#include "ToolSupport.h"
+#include "words/Dictionary.h"
+#include "words/Pattern.h"
+#include "words/WordLoading.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <limits>
+#include <optional>
+
+using namespace krossvord;
+using krossvord::tools::report;
+using krossvord::tools::tell;
+
+namespace {
+
+constexpr int kNoMatch = 1;
+constexpr int kBadCommandLine = 2;
+
+std::optional<int> limitOf(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    if (!parser.isSet(option))
+        return std::numeric_limits<int>::max();
+    bool ok = false;
+    const int limit = parser.value(option).toInt(&ok);
+    return ok && limit > 0 ? std::optional(limit) : std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("krossvord-words"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Печатает слова словаря и списка составителя, подходящие к образцу: слова составителя первыми,\n"
+        "затем по алфавиту. Код выхода 1 — нет подходящих слов, 2 — неверный образец."));
+    parser.addHelpOption();
+    const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("Напечатать не больше N слов."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption folderOption(
+        QStringLiteral("folder"), QStringLiteral("Папка со списками слов (по умолчанию папка программы)."),
+        QStringLiteral("PATH"));
+    parser.addOption(limitOption);
+    parser.addOption(folderOption);
+    parser.addPositionalArgument(QStringLiteral("PATTERN"),
+                                 QStringLiteral("Русские буквы и «?» на месте любой одной буквы, например к?т."));
+    parser.process(app);
+
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 1) {
+        tell(QStringLiteral("Укажите один образец, например к?т."));
+        return kBadCommandLine;
+    }
+    const std::optional<words::Pattern> pattern = words::Pattern::parse(arguments.front());
+    if (!pattern) {
+        tell(QStringLiteral("Образец «%1» неверен: в нём могут быть только русские буквы и «?» на месте любой буквы.")
+                 .arg(arguments.front()));
+        return kBadCommandLine;
+    }
+    const std::optional<int> limit = limitOf(parser, limitOption);
+    if (!limit) {
+        tell(QStringLiteral("После --limit нужно целое число больше нуля."));
+        return kBadCommandLine;
+    }
+
+    const QString folder = parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath();
+    const words::LoadedWords loaded = words::loadWords({folder});
+    for (const QString &message : loaded.messages)
+        tell(message);
+
+    const std::vector<int> ids = loaded.dictionary.match(*pattern);
+    if (ids.empty()) {
+        tell(QStringLiteral("Нет слов по образцу «%1».").arg(arguments.front()));
+        return kNoMatch;
+    }
+    for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(*limit); ++i)
+        report(loaded.dictionary.word(ids[i]));
+    return 0;
+}
