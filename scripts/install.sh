@@ -15,12 +15,12 @@ APP_ID=ru.krossvord.Krossvord
 # What goes into the folder. The program and every krossvord-* tool of the build's bin/ are
 # replaced on each upgrade; so are the data files the build makes for the program.
 PROGRAM_PATTERNS=(krossvord 'krossvord-*')
-PROGRAM_DATA_FILES=()
+PROGRAM_DATA_FILES=(krossvord-words.txt)
 # Copied from the build's untouched first-run copies only when the folder has none: the empty
 # word table and the default settings.
 FIRST_RUN_FILES=(dbLetters_97.mdb krossvord.ini)
 # The user's files, besides the first-run ones: never touched, removed only by --purge.
-USER_FILES=(Tasks.db Tasks.db.new krossvord.lock)
+USER_FILES=(Tasks.db Tasks.db.new krossvord.lock krossvord-own-words.txt)
 # What the last install put there, so that an upgrade or --uninstall removes exactly that.
 MANIFEST=.krossvord-install
 

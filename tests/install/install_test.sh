@@ -21,7 +21,7 @@ LAUNCHERS="$HOME/.local/bin"
 ENTRY="$HOME/.local/share/applications/ru.krossvord.Krossvord.desktop"
 ICON="$HOME/.local/share/icons/hicolor/scalable/apps/ru.krossvord.Krossvord.svg"
 METAINFO="$HOME/.local/share/metainfo/ru.krossvord.Krossvord.metainfo.xml"
-PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-layout krossvord-password)
+PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-layout krossvord-password krossvord-words)
 PUZZLE_FILES=(dbLetters_97.mdb Tasks.db Tasks.db.new krossvord.ini)
 
 failures=0
@@ -99,6 +99,8 @@ run_install
 check "a fresh install says so" said "Программа установлена в $FOLDER"
 check "the program and its tools are the build's" programs_are_the_build
 check "no test helper of the build is installed" only_the_build_programs_are_installed
+check "the suggestions' word list is the build's" cmp -s "$BUILD/bin/krossvord-words.txt" "$FOLDER/krossvord-words.txt"
+check "the words tool run through its launcher reads the installed list" "$LAUNCHERS/krossvord-words" --limit 1 к?т
 check "the empty word table is the build's untouched copy" cmp -s "$BUILD/fresh/dbLetters_97.mdb" "$FOLDER/dbLetters_97.mdb"
 check "the default settings are the build's untouched copy" cmp -s "$BUILD/fresh/krossvord.ini" "$FOLDER/krossvord.ini"
 check "every launcher is a link to the installed program" launchers_point_into_the_folder
