@@ -6,6 +6,7 @@
 #include "FormState.h"
 #include "Layout.h"
 #include "SaveCommand.h"
+#include "StoredWords.h"
 #include "WordScanner.h"
 #include "WordTable.h"
 #include "WordTableSchema.h"
@@ -81,7 +82,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 void BM_BareSqliteReplace(benchmark::State &state)
 {
     const EmptyFolder folder;
-    const compose::WordList words = compose::wordsOnGrid(fullGridPuzzle());
+    const std::vector<storage::WordRecord> words = compose::recordsOf(compose::wordsOnGrid(fullGridPuzzle()));
     const QString name = QStringLiteral("bench-bare");
     bool stored = true;
     for (auto _ : state) {

@@ -93,9 +93,9 @@ void paintBareSheet(QPdfWriter &writer, const sheet::PuzzleDocument &document)
         painter.drawText(at(15 + column * 62, top, 56, 6), Qt::AlignLeft | Qt::AlignTop, text);
         top += 4;
     };
-    for (const qint16 direction : {storage::kAcross, storage::kDown}) {
-        line(direction == storage::kAcross ? QStringLiteral("По горизонтали") : QStringLiteral("По вертикали"), true);
-        for (const sheet::NumberedWord &word : document.words)
+    for (const Direction direction : {Direction::Across, Direction::Down}) {
+        line(direction == Direction::Across ? QStringLiteral("По горизонтали") : QStringLiteral("По вертикали"), true);
+        for (const NumberedWord &word : document.words)
             if (word.direction == direction) {
                 const QString clue = document.clueOf(word.number);
                 line(QStringLiteral("%1. %2").arg(word.number).arg(clue.isEmpty() ? QStringLiteral("—") : clue), false);

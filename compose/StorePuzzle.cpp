@@ -1,12 +1,13 @@
 #include "StorePuzzle.h"
 
 #include "StoredPuzzle.h"
+#include "StoredWords.h"
 
 namespace krossvord::compose {
 
 StoreOutcome storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues)
 {
-    storage::Storing stored = storage::storePuzzle(lock, words, storage::encodeClueFile(clues));
+    storage::Storing stored = storage::storePuzzle(lock, recordsOf(words), storage::encodeClueFile(clues));
     if (!stored.saved)
         return {std::move(stored.problem), {}};
     return {{}, std::move(stored.problem)};

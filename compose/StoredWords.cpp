@@ -7,6 +7,15 @@ storage::WordRecord recordOf(const PlacedWord &word)
     return {word.text, static_cast<qint16>(word.row), static_cast<qint16>(word.column), directionCode(word.direction)};
 }
 
+std::vector<storage::WordRecord> recordsOf(const std::vector<PlacedWord> &words)
+{
+    std::vector<storage::WordRecord> records;
+    records.reserve(words.size());
+    for (const PlacedWord &word : words)
+        records.push_back(recordOf(word));
+    return records;
+}
+
 std::optional<PlacedWord> placedWordOf(const storage::WordRecord &record)
 {
     const std::optional<Direction> direction = directionFromCode(record.direction);

@@ -12,6 +12,7 @@
 namespace krossvord::compose {
 
 storage::WordRecord recordOf(const PlacedWord &word);
+std::vector<storage::WordRecord> recordsOf(const std::vector<PlacedWord> &words);
 
 // The word a record names; none when its direction is neither across nor down.
 std::optional<PlacedWord> placedWordOf(const storage::WordRecord &record);

@@ -1,7 +1,5 @@
 #include "WordScanner.h"
 
-#include "StoredWords.h"
-
 namespace krossvord::compose {
 
 namespace {
@@ -18,18 +16,10 @@ GridLetters capturedLetters(const FormState &state)
 // Each word found advances intWord by one.
 void scan(FormState &state, WordList &words, Direction direction)
 {
-    for (const PlacedWord &word : wordsAlong(capturedLetters(state), direction)) {
-        words.push_back(recordOf(word));
+    for (PlacedWord &word : wordsAlong(capturedLetters(state), direction)) {
+        words.push_back(std::move(word));
         ++state.intWord;
     }
-}
-
-GridLetters cellLetters(const FormState &state)
-{
-    GridLetters letters;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        letters[cell] = state.Label1[cell].caption;
-    return letters;
 }
 
 }  // namespace
@@ -41,12 +31,17 @@ void captureGrid(FormState &state)
             state.strGrid[row][column] = state.Label1[cellIndex(row, column)].caption;
 }
 
+GridLetters cellLetters(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return letters;
+}
+
 WordList wordsOnGrid(const FormState &state)
 {
-    WordList words;
-    for (const PlacedWord &word : wordsOf(cellLetters(state)))
-        words.push_back(recordOf(word));
-    return words;
+    return wordsOf(cellLetters(state));
 }
 
 void ScanAcross(FormState &state, WordList &words)

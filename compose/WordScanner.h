@@ -2,14 +2,15 @@
 #define KROSSVORD_WORDSCANNER_H
 
 #include "FormState.h"
-#include "WordTable.h"
+#include "puzzle/Numbering.h"
+#include "puzzle/PlacedWord.h"
 
 #include <vector>
 
 namespace krossvord::compose {
 
 // The words of one Save in numbering order: word k is the k-th element.
-using WordList = std::vector<storage::WordRecord>;
+using WordList = std::vector<PlacedWord>;
 
 // Copies the 225 cell captions into strGrid, by row and column.
 void captureGrid(FormState &state);
@@ -20,6 +21,9 @@ void ScanAcross(FormState &state, WordList &words);
 
 // Appends every down word of strGrid to words, then sets intWord back to 0.
 void ScanDown(FormState &state, WordList &words);
+
+// The letters in the state's cells.
+GridLetters cellLetters(const FormState &state);
 
 // The words that Save would store from the state's cell captions.
 WordList wordsOnGrid(const FormState &state);

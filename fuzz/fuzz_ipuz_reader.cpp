@@ -6,6 +6,7 @@
 #include "IpuzReader.h"
 #include "IpuzWriter.h"
 #include "PuzzleImport.h"
+#include "StoredWords.h"
 #include "WordTable.h"
 #include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
@@ -32,12 +33,12 @@ void checkCrossword(const sheet::IpuzCrossword &crossword)
               "the grid is at most 15 × 15");
     for (int cell = 0; cell < kCellCount; ++cell) {
         const QString &letter = crossword.letters[cell];
-        const bool inside = cell % kGridSide < crossword.width && cell / kGridSide < crossword.height;
+        const bool inside = cellColumn(cell) < crossword.width && cellRow(cell) < crossword.height;
         fuzzCheck(letter.isEmpty() || (inside && isRussianCapital(letter)),
                   "a letter is one capital of the Russian alphabet inside the file's grid");
     }
     for (const sheet::IpuzClue &clue : crossword.clues) {
-        fuzzCheck(clue.direction == storage::kAcross || clue.direction == storage::kDown, "a clue goes across or down");
+        fuzzCheck(clue.direction == Direction::Across || clue.direction == Direction::Down, "a clue goes across or down");
         fuzzCheck(!clue.numberedCell || isCellIndex(*clue.numberedCell), "a numbered cell is on the grid");
         fuzzCheck(composed(clue.text) == clue.text, "a clue's text is composed");
     }
@@ -45,7 +46,8 @@ void checkCrossword(const sheet::IpuzCrossword &crossword)
 
 sheet::PuzzleDocument storedAfter(const sheet::ImportPlan &plan)
 {
-    const std::vector<storage::StoredRecord> records(plan.words.begin(), plan.words.end());
+    const std::vector<storage::WordRecord> words = compose::recordsOf(plan.words);
+    const std::vector<storage::StoredRecord> records(words.begin(), words.end());
     return sheet::documentOf(records, std::vector<QString>(plan.clues.begin(), plan.clues.end()));
 }
 

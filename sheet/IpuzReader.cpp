@@ -3,7 +3,6 @@
 #include "IpuzFormat.h"
 #include "IpuzText.h"
 #include "SheetMessages.h"
-#include "WordTable.h"
 #include "puzzle/Alphabet.h"
 
 #include <QJsonArray>
@@ -97,7 +96,7 @@ std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &cr
                                                       : message::kNoLetterValue;
                 return IpuzError{message::kNotALetter.arg(cellName(row, column), shown)};
             }
-            crossword.letters[row * kGridSide + column] = *letter;
+            crossword.letters[cellIndex(row, column)] = *letter;
         }
     }
     return std::nullopt;
@@ -124,18 +123,18 @@ std::vector<std::pair<qint64, int>> numberedCells(const QJsonObject &root, const
         const QJsonArray cells = rows[row].toArray();
         for (int column = 0; column < crossword.width; ++column)
             if (const std::optional<qint64> number = cellNumber(cells[column]))
-                numbered.emplace_back(*number, row * kGridSide + column);
+                numbered.emplace_back(*number, cellIndex(row, column));
     }
     return numbered;
 }
 
-std::optional<qint16> directionOf(const QString &listName)
+std::optional<Direction> directionOf(const QString &listName)
 {
     const QString direction = listName.section(u':', 0, 0).trimmed();
     if (direction.compare(ipuz::kAcross, Qt::CaseInsensitive) == 0)
-        return storage::kAcross;
+        return Direction::Across;
     if (direction.compare(ipuz::kDown, Qt::CaseInsensitive) == 0)
-        return storage::kDown;
+        return Direction::Down;
     return std::nullopt;
 }
 
@@ -153,9 +152,9 @@ std::optional<QPoint> firstCellOf(const QJsonValue &cells)
     return QPoint(static_cast<int>(*x), static_cast<int>(*y));
 }
 
-QString directionWords(qint16 direction)
+QString directionWords(Direction direction)
 {
-    return direction == storage::kAcross ? message::kAcrossWords : message::kDownWords;
+    return direction == Direction::Across ? message::kAcrossWords : message::kDownWords;
 }
 
 // A clue given as a bare text may start with its number: "1 Горячий напиток", "1. Горячий напиток".
@@ -175,7 +174,7 @@ NumberedText splitLeadingNumber(const QString &text)
 }
 
 // A clue is [number, text], {"number": …, "clue": …, "cells": …} or a bare text.
-IpuzClue readClue(const QJsonValue &entry, qint16 direction, int position,
+IpuzClue readClue(const QJsonValue &entry, Direction direction, int position,
                   const std::vector<std::pair<qint64, int>> &numbered)
 {
     IpuzClue clue;
@@ -222,9 +221,9 @@ void readClues(const QJsonObject &root, IpuzCrossword &crossword)
         return;
     const std::vector<std::pair<qint64, int>> numbered = numberedCells(root, crossword);
     const QJsonObject lists = clues.toObject();
-    for (const qint16 wanted : {storage::kAcross, storage::kDown}) {
+    for (const Direction wanted : {Direction::Across, Direction::Down}) {
         for (auto list = lists.begin(); list != lists.end(); ++list) {
-            const std::optional<qint16> direction = directionOf(list.key());
+            const std::optional<Direction> direction = directionOf(list.key());
             if (direction != wanted || !list.value().isArray())
                 continue;
             const QJsonArray entries = list.value().toArray();

@@ -1,7 +1,8 @@
 #ifndef KROSSVORD_IPUZREADER_H
 #define KROSSVORD_IPUZREADER_H
 
-#include "FormState.h"
+#include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -20,7 +21,7 @@ inline constexpr qsizetype kMaxIpuzBytes = 1024 * 1024;
 
 // One clue of an ipuz file, as the file gives it.
 struct IpuzClue {
-    qint16 direction = 0;              // storage::kAcross or storage::kDown
+    Direction direction = Direction::Across;
     QString name;                      // how a message names it, e.g. "5 по вертикали"
     QString text;                      // as a clue box shows it: HTML taken out, composed (NFC)
     std::optional<qint64> number;      // the number the file gives it, if any
@@ -30,7 +31,7 @@ struct IpuzClue {
 
 // An ipuz crossword placed at the top left of our grid.
 struct IpuzCrossword {
-    std::array<QString, kCellCount> letters;  // the solution's capital letters; empty: no letter
+    GridLetters letters;                       // the solution's capital letters; empty: no letter
     int width = 0;
     int height = 0;
     std::vector<IpuzClue> clues;               // Across first, then Down, each in file order

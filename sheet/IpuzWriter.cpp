@@ -67,7 +67,7 @@ QString programClueOf(const PuzzleDocument &document, const PlacedWord &word)
 {
     const int start = cellIndex(word.row, word.column);
     const auto numbered = std::find_if(document.words.begin(), document.words.end(), [&](const NumberedWord &candidate) {
-        return candidate.firstCell == start && candidate.direction == directionCode(word.direction);
+        return candidate.firstCell == start && candidate.direction == word.direction;
     });
     return numbered == document.words.end() ? QString() : document.clueOf(numbered->number);
 }

@@ -11,11 +11,6 @@ namespace {
 
 constexpr qsizetype kNamedAtMost = 20;
 
-int wordStart(const storage::WordRecord &word)
-{
-    return word.row * kGridSide + word.column;
-}
-
 // Our cell of a clue's first cell written [x, y] counting from `first`, if it is on the grid.
 std::optional<int> cellOf(const IpuzCrossword &crossword, const QPoint &written, int first)
 {
@@ -23,7 +18,7 @@ std::optional<int> cellOf(const IpuzCrossword &crossword, const QPoint &written,
     const int row = written.y() - first;
     if (column < 0 || row < 0 || column >= crossword.width || row >= crossword.height)
         return std::nullopt;
-    return row * kGridSide + column;
+    return cellIndex(row, column);
 }
 
 std::optional<int> startCellOf(const IpuzCrossword &crossword, const IpuzClue &clue, int first)
@@ -33,12 +28,12 @@ std::optional<int> startCellOf(const IpuzCrossword &crossword, const IpuzClue &c
     return clue.numberedCell;
 }
 
-std::optional<std::size_t> wordOf(const compose::WordList &words, qint16 direction, std::optional<int> start)
+std::optional<std::size_t> wordOf(const compose::WordList &words, Direction direction, std::optional<int> start)
 {
     if (!start)
         return std::nullopt;
-    const auto found = std::find_if(words.begin(), words.end(), [&](const storage::WordRecord &word) {
-        return word.direction == direction && wordStart(word) == *start;
+    const auto found = std::find_if(words.begin(), words.end(), [&](const PlacedWord &word) {
+        return word.direction == direction && cellIndex(word.row, word.column) == *start;
     });
     return found == words.end() ? std::nullopt : std::optional<std::size_t>(found - words.begin());
 }
@@ -55,40 +50,34 @@ int firstCoordinate(const IpuzCrossword &crossword, const compose::WordList &wor
     return matches(0) > matches(1) ? 0 : 1;
 }
 
-compose::WordList wordsOf(const IpuzCrossword &crossword)
-{
-    FormState grid;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        grid.Label1[cell].caption = crossword.letters[cell];
-    return compose::wordsOnGrid(std::move(grid));
-}
-
 }  // namespace
 
 ImportPlan planImport(const IpuzCrossword &crossword)
 {
     ImportPlan plan;
-    plan.words = wordsOf(crossword);
+    plan.words = wordsOf(crossword.letters);
     const int first = firstCoordinate(crossword, plan.words);
     for (const IpuzClue &clue : crossword.clues) {
         if (clue.text.isEmpty())
             continue;  // an empty box loses nothing
         const std::optional<std::size_t> word = wordOf(plan.words, clue.direction, startCellOf(crossword, clue, first));
+        const std::optional<int> number = word ? wordNumber(*word) : std::nullopt;
+        const std::optional<int> box = number ? clueBox(*number) : std::nullopt;
         QString reason;
         if (!word)
             reason = clue.number || clue.firstCell ? message::kNoSuchWord : message::kNoNumber;
-        else if (*word >= std::size_t{kMarkerCount})
+        else if (!number)
             reason = message::kWordWithoutNumber;
-        else if (*word >= std::size_t{kClueCount})
-            reason = message::kPastTheClueBoxes.arg(*word + 1).arg(kClueCount);
-        else if (!plan.clueNames[*word].isEmpty())
-            reason = message::kSecondClue.arg(*word + 1);
+        else if (!box)
+            reason = message::kPastTheClueBoxes.arg(*number).arg(kClueCount);
+        else if (!plan.clueNames[*box].isEmpty())
+            reason = message::kSecondClue.arg(*number);
         if (!reason.isEmpty()) {
             plan.notStored << message::kLeftOut.arg(clue.name, reason);
             continue;
         }
-        plan.clues[*word] = clue.text;
-        plan.clueNames[*word] = clue.name;
+        plan.clues[*box] = clue.text;
+        plan.clueNames[*box] = clue.name;
     }
     for (const QString &list : crossword.otherLists)
         plan.notStored << message::kOtherList.arg(list);

@@ -46,12 +46,12 @@ struct FlowItem {
     bool splits = false;
 };
 
-QString directionHeading(qint16 direction)
+QString directionHeading(Direction direction)
 {
-    return direction == storage::kAcross ? message::kAcrossHeading : message::kDownHeading;
+    return direction == Direction::Across ? message::kAcrossHeading : message::kDownHeading;
 }
 
-std::vector<const NumberedWord *> wordsOf(const PuzzleDocument &document, qint16 direction)
+std::vector<const NumberedWord *> wordsOf(const PuzzleDocument &document, Direction direction)
 {
     std::vector<const NumberedWord *> words;
     for (const NumberedWord &word : document.words)
@@ -68,7 +68,7 @@ FlowItem clueLine(const PuzzleDocument &document, const NumberedWord &word)
 }
 
 // «По горизонтали: 1. КОТ, 2. ТИР.»: a no-break space keeps each number with its word.
-FlowItem answersLine(const std::vector<const NumberedWord *> &words, qint16 direction)
+FlowItem answersLine(const std::vector<const NumberedWord *> &words, Direction direction)
 {
     const QString label = directionHeading(direction) + QStringLiteral(": ");
     QStringList answers;
@@ -81,7 +81,7 @@ FlowItem answersLine(const std::vector<const NumberedWord *> &words, qint16 dire
 std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
 {
     std::vector<FlowItem> flow;
-    for (const qint16 direction : {storage::kAcross, storage::kDown}) {
+    for (const Direction direction : {Direction::Across, Direction::Down}) {
         const std::vector<const NumberedWord *> words = wordsOf(document, direction);
         if (words.empty())
             continue;
@@ -91,7 +91,7 @@ std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
     }
     if (kind == SheetKind::Answers && !document.words.empty()) {
         flow.push_back({TextRole::Heading, message::kAnswersHeading});
-        for (const qint16 direction : {storage::kAcross, storage::kDown}) {
+        for (const Direction direction : {Direction::Across, Direction::Down}) {
             const std::vector<const NumberedWord *> words = wordsOf(document, direction);
             if (!words.empty())
                 flow.push_back(answersLine(words, direction));

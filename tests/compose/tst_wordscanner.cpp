@@ -13,8 +13,12 @@ namespace {
 QStringList describe(const WordList &words)
 {
     QStringList lines;
-    for (const storage::WordRecord &word : words)
-        lines.append(QStringLiteral("%1 %2 %3 %4").arg(word.text).arg(word.row).arg(word.column).arg(word.direction));
+    for (const PlacedWord &word : words)
+        lines.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(word.text)
+                         .arg(word.row)
+                         .arg(word.column)
+                         .arg(directionCode(word.direction)));
     return lines;
 }
 

@@ -1,7 +1,9 @@
 #include "SheetFixtures.h"
 
 #include "StorePuzzle.h"
+#include "StoredWords.h"
 #include "WordScanner.h"
+#include "puzzle/Numbering.h"
 #include "puzzle/Grid.h"
 
 #include <QFile>
@@ -33,10 +35,10 @@ sheet::PuzzleDocument smallPuzzle()
 namespace {
 
 // The words Save finds on the grid, in the order it stores them.
-std::vector<storage::StoredRecord> recordsOnGrid(FormState grid)
+std::vector<storage::StoredRecord> recordsOnGrid(const GridLetters &letters)
 {
-    const compose::WordList words = compose::wordsOnGrid(std::move(grid));
-    return {words.begin(), words.end()};
+    const std::vector<storage::WordRecord> records = compose::recordsOf(wordsOf(letters));
+    return {records.begin(), records.end()};
 }
 
 }  // namespace
@@ -44,14 +46,12 @@ std::vector<storage::StoredRecord> recordsOnGrid(FormState grid)
 std::vector<storage::StoredRecord> fullGridRecords()
 {
     const QString alphabet = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    FormState grid;
+    GridLetters letters;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        const int row = cell / kGridSide;
-        const int column = cell % kGridSide;
-        if (row % 3 != 2 && column % 3 != 2)
-            grid.Label1[cell].caption = alphabet[cell % alphabet.size()];
+        if (cellRow(cell) % 3 != 2 && cellColumn(cell) % 3 != 2)
+            letters[cell] = alphabet[cell % alphabet.size()];
     }
-    return recordsOnGrid(std::move(grid));
+    return recordsOnGrid(letters);
 }
 
 std::vector<QString> fullGridClues()
@@ -76,13 +76,13 @@ std::vector<storage::StoredRecord> realisticPuzzleRecords()
         QStringLiteral("ЗИМА......ШЁПОТ"), QStringLiteral(".Н.Р.....Б..И.О"), QStringLiteral("Ё..Б....ПАРУС.Л"),
         QStringLiteral("ЖЁЛУДЬ...Й..Ь.Ё"), QStringLiteral(".Л.З..Щ..Д..М.Т"), QStringLiteral(".К....Ё..А.ЙОД."),
         QStringLiteral("САМОЛЁТ..Р....."), QStringLiteral("......К..КАНАТ."), QStringLiteral(".....ЛАЙКА.....")};
-    FormState grid;
+    GridLetters letters;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const QChar letter = rows[cellRow(cell)][cellColumn(cell)];
         if (letter != u'.')
-            grid.Label1[cell].caption = letter;
+            letters[cell] = letter;
     }
-    return recordsOnGrid(std::move(grid));
+    return recordsOnGrid(letters);
 }
 
 std::vector<QString> realisticPuzzleClues()
@@ -110,7 +110,7 @@ void storeThroughSave(const storage::DataFolder &folder, const std::vector<stora
 {
     compose::WordList words;
     for (const storage::StoredRecord &record : records)
-        words.push_back(*record);
+        words.push_back(*compose::placedWordOf(*record));
     storage::ClueTexts clues;
     std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
     if (compose::storePuzzle(folder, words, clues).notStored)

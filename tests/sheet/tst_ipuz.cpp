@@ -2,6 +2,7 @@
 #include "IpuzWriter.h"
 #include "PuzzleImport.h"
 #include "SheetFixtures.h"
+#include "StoredWords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,7 +28,8 @@ sheet::IpuzCrossword readOrFail(const QByteArray &bytes)
 // What the import stores, read back as Open reads it.
 sheet::PuzzleDocument storedAfterImport(const sheet::ImportPlan &plan)
 {
-    const std::vector<storage::StoredRecord> records(plan.words.begin(), plan.words.end());
+    const std::vector<storage::WordRecord> words = compose::recordsOf(plan.words);
+    const std::vector<storage::StoredRecord> records(words.begin(), words.end());
     return sheet::documentOf(records, std::vector<QString>(plan.clues.begin(), plan.clues.end()));
 }
 
@@ -198,14 +200,14 @@ void IpuzTest::handWritten13By13GoesInAtTheTopLeftNumberedBySaveRules()
 {
     const sheet::IpuzCrossword crossword = readOrFail(test::fixture(QStringLiteral("thirteen.ipuz")));
     QCOMPARE(crossword.width, 13);
-    QCOMPARE(crossword.letters[12 * kGridSide + 1], QStringLiteral("Ж"));  // written small
-    QCOMPARE(crossword.letters[12 * kGridSide + 13], QString());
+    QCOMPARE(crossword.letters[cellIndex(12, 1)], QStringLiteral("Ж"));  // written small
+    QCOMPARE(crossword.letters[cellIndex(12, 13)], QString());
 
     const sheet::ImportPlan plan = sheet::planImport(crossword);
     const compose::WordList expected{
-        {QStringLiteral("ЙОГУРТ"), 0, 0, storage::kAcross}, {QStringLiteral("ЛАПА"), 3, 2, storage::kAcross},
-        {QStringLiteral("ЁЖ"), 12, 0, storage::kAcross},    {QStringLiteral("ЙОД"), 0, 0, storage::kDown},
-        {QStringLiteral("ТЁЩА"), 0, 5, storage::kDown},     {QStringLiteral("ЮГ"), 11, 12, storage::kDown},
+        {QStringLiteral("ЙОГУРТ"), 0, 0, Direction::Across}, {QStringLiteral("ЛАПА"), 3, 2, Direction::Across},
+        {QStringLiteral("ЁЖ"), 12, 0, Direction::Across},    {QStringLiteral("ЙОД"), 0, 0, Direction::Down},
+        {QStringLiteral("ТЁЩА"), 0, 5, Direction::Down},     {QStringLiteral("ЮГ"), 11, 12, Direction::Down},
     };
     QVERIFY(plan.words == expected);
     const QStringList boxes{QStringLiteral("Кисломолочный продукт"), QStringLiteral("Нога зверя"),

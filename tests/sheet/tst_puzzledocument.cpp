@@ -20,11 +20,11 @@ void PuzzleDocumentTest::recordPositionIsTheNumberAndTheDirectionIsTheStoredOne(
 {
     const sheet::PuzzleDocument document = test::smallPuzzle();
     QCOMPARE(document.words.size(), std::size_t{4});
-    const std::vector<sheet::NumberedWord> expected{
-        {1, storage::kAcross, 0, QStringLiteral("КОТ"), {0, 1, 2}},
-        {2, storage::kAcross, 30, QStringLiteral("ТИР"), {30, 31, 32}},
-        {3, storage::kDown, 0, QStringLiteral("КИТ"), {0, 15, 30}},
-        {4, storage::kDown, 2, QStringLiteral("ТОР"), {2, 17, 32}},
+    const std::vector<NumberedWord> expected{
+        {1, Direction::Across, 0, QStringLiteral("КОТ"), {0, 1, 2}},
+        {2, Direction::Across, 30, QStringLiteral("ТИР"), {30, 31, 32}},
+        {3, Direction::Down, 0, QStringLiteral("КИТ"), {0, 15, 30}},
+        {4, Direction::Down, 2, QStringLiteral("ТОР"), {2, 17, 32}},
     };
     QVERIFY(document.words == expected);
     QCOMPARE(document.letters[16], QString());
@@ -47,8 +47,8 @@ void PuzzleDocumentTest::onlyTheFirst64RecordsAreNumberedButAllLettersStand()
     QCOMPARE(document.words.back().number, kMarkerCount);
     QCOMPARE(test::fullGridRecords().size(), std::size_t{100});
     // The last down word, number 100, has no number but its letters stand.
-    QCOMPARE(document.letters[13 * kGridSide + 13], QStringLiteral("Й"));
-    QVERIFY(document.numbersAt(12 * kGridSide + 13).empty());
+    QCOMPARE(document.letters[cellIndex(13, 13)], QStringLiteral("Й"));
+    QVERIFY(document.numbersAt(cellIndex(12, 13)).empty());
 }
 
 void PuzzleDocumentTest::emptyBoxesAndNumbersPast35HaveNoClue()

@@ -2,7 +2,6 @@
 // program's puzzle, through Save's own storing step, so that the next Open shows it.
 
 #include "StoringTool.h"
-#include "StoredWords.h"
 #include "ToolSupport.h"
 
 #include "layout/LayoutMessages.h"
@@ -67,10 +66,8 @@ int main(int argc, char *argv[])
         return tools::refuseStoring(read.problem);
 
     const packing::ListLayout layout = packing::layOutList(read.entries, *seedValue);
-    compose::WordList records;
-    for (const PlacedWord &word : layout.words)
-        records.push_back(compose::recordOf(word));
-    if (const int refused = tools::storeAsThePuzzle(tools::dataFolder(parser), parser.isSet(replace), records, layout.clues))
+    if (const int refused =
+            tools::storeAsThePuzzle(tools::dataFolder(parser), parser.isSet(replace), layout.words, layout.clues))
         return refused;
 
     if (!layout.cluesWithoutBox.isEmpty())
