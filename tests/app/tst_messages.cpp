@@ -57,7 +57,7 @@ void damageClueFile(const test::TempDataFolder &folder)
 void drawMoreWordsThanMarkers(FormState &state)
 {
     for (int i = 0; i < kCellCount; ++i)
-        state.Label1[i].caption = i % kGridSide % 3 == 2 ? QString() : QStringLiteral("А");
+        state.Label1[i].caption = cellColumn(i) % 3 == 2 ? QString() : QStringLiteral("А");
 }
 
 enum class Command { OpenWithUnreadableClues, LeaveGuessModeIntoUnreadableClues, SaveMoreWordsThanMarkers };

@@ -405,7 +405,7 @@ void SheetPaintingTest::answersKeepEveryNumberWithItsWord()
     const QString answers = text.mid(text.indexOf(QStringLiteral("Ответы")));
     QVERIFY(!document.words.empty());
     // pdftotext writes the no-break space as a space; a line ending between them, as a new line.
-    for (const sheet::NumberedWord &word : document.words)
+    for (const NumberedWord &word : document.words)
         QVERIFY2(answers.contains(QStringLiteral("%1. %2").arg(word.number).arg(word.text)),
                  qPrintable(QStringLiteral("%1. %2 in %3").arg(word.number).arg(word.text, answers)));
 }

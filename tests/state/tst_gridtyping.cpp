@@ -20,7 +20,7 @@ QStringList shapePicture(const FormState &state)
     QStringList rows = gridPicture(state);
     for (int i = 0; i < kCellCount; ++i) {
         if (!state.Label1[i].visible)
-            rows[i / kGridSide][i % kGridSide] = u'#';
+            rows[cellRow(i)][cellColumn(i)] = u'#';
     }
     return rows;
 }
@@ -33,8 +33,8 @@ void setShape(FormState &state, const QStringList &rows)
         row.replace(u'#', u'.');
     setGrid(state, letters);
     for (int i = 0; i < kCellCount; ++i) {
-        const QString &row = i / kGridSide < rows.size() ? rows[i / kGridSide] : QString();
-        state.Label1[i].visible = i % kGridSide >= row.size() || row[i % kGridSide] != u'#';
+        const QString &row = cellRow(i) < rows.size() ? rows[cellRow(i)] : QString();
+        state.Label1[i].visible = cellColumn(i) >= row.size() || row[cellColumn(i)] != u'#';
     }
 }
 
