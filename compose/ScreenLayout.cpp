@@ -4,9 +4,12 @@
 
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
+#include "layout/Packing.h"
 #include "layout/WordListFile.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace krossvord::compose {
 
@@ -34,7 +37,70 @@ QString leftOutReport(const packing::ListLayout &layout)
     return lines.join(u'\n');
 }
 
+GridLetters captionsOf(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return letters;
+}
+
+// The clue boxes after words were added: each clue of a word on the screen goes with its word to
+// the box of its new number; a box's text that belongs to no word stays where it is unless a word
+// takes that box. What finds no box is named in `homeless`.
+std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<PlacedWord> &before,
+                                                          const std::vector<PlacedWord> &after,
+                                                          const std::array<QString, kClueCount> &clues,
+                                                          QStringList &homeless)
+{
+    std::array<QString, kClueCount> moved;
+    for (std::size_t place = 0; place < before.size() && place < std::size_t{kClueCount}; ++place) {
+        if (clues[place].isEmpty())
+            continue;
+        const auto now = std::find(after.begin(), after.end(), before[place]);
+        const std::size_t newPlace = static_cast<std::size_t>(now - after.begin());
+        if (newPlace < std::size_t{kClueCount})
+            moved[newPlace] = clues[place];
+        else
+            homeless << clues[place];
+    }
+    for (std::size_t box = before.size(); box < std::size_t{kClueCount}; ++box) {
+        if (clues[box].isEmpty())
+            continue;
+        if (box >= after.size())
+            moved[box] = clues[box];
+        else
+            homeless << clues[box];
+    }
+    return moved;
+}
+
 }  // namespace
+
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates)
+{
+    if (state.chb == 1)
+        return;
+    std::array<QChar, kCellCount> letters{};
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!state.Label1[cell].caption.isEmpty())
+            letters[cell] = state.Label1[cell].caption.front();
+    const packing::Packed filled = packing::fill(letters, candidates, kScreenSeed);
+    if (filled.placements.empty())
+        return;
+
+    ScreenEdit edit = screenBefore(state);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        edit.captionsAfter[cell] = state.Label1[cell].caption.isEmpty() && !filled.letters[cell].isNull()
+                                       ? QString(filled.letters[cell])
+                                       : state.Label1[cell].caption;
+    QStringList homeless;
+    edit.cluesAfter = cluesFollowingTheirWords(wordsOf(captionsOf(state)), wordsOf(edit.captionsAfter), state.txt, homeless);
+    history.apply(state, edit);
+    if (!homeless.isEmpty())
+        dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(homeless.join(QStringLiteral("»; «"))).arg(kClueCount),
+                            message::kProgramTitle);
+}
 
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath)
 {

@@ -37,6 +37,9 @@ inline const QString kNoneLeftOut = QStringLiteral("В сетку вошли в�
 // %1 the words, %2 the clue boxes.
 inline const QString kCluesWithoutBox =
     QStringLiteral("Вопросы к словам %1 не записаны: полей для вопросов всего %2, эти слова получили номера больше.");
+// %1 the clues, %2 the clue boxes.
+inline const QString kCluesWithoutBoxAfterFill = QStringLiteral(
+    "Новые слова заняли номера, и этим вопросам не хватило полей (их всего %2): «%1». Ctrl+Z вернёт всё, как было.");
 inline const QString kStored = QStringLiteral("Кроссворд записан.");
 
 }  // namespace krossvord::packing::message

@@ -1,0 +1,117 @@
+#include "EditHistory.h"
+#include "FakeDialogs.h"
+#include "ScreenLayout.h"
+
+#include "layout/Packing.h"
+#include "puzzle/Numbering.h"
+
+#include <QTest>
+
+using namespace krossvord;
+
+namespace {
+
+const std::vector<QString> kOnScreen{QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")};
+
+const std::vector<QString> kDictionary{
+    QStringLiteral("КОТ"),  QStringLiteral("ТОК"),   QStringLiteral("РОТ"),   QStringLiteral("НОС"),
+    QStringLiteral("СОН"),  QStringLiteral("АРКА"),  QStringLiteral("ОКНО"),  QStringLiteral("ТРОН"),
+    QStringLiteral("КРОТ"), QStringLiteral("НАРОД"), QStringLiteral("ТОРТ"),  QStringLiteral("КОРА"),
+    QStringLiteral("РАК"),  QStringLiteral("АНКЕТА"), QStringLiteral("КАРТА"), QStringLiteral("РОСА"),
+};
+
+// A screen holding the words, each with a clue in the box of its number.
+FormState composedScreen()
+{
+    FormState state;
+    const packing::Packed packed = packing::pack(kOnScreen, 1);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!packed.letters[cell].isNull())
+            state.Label1[cell].caption = packed.letters[cell];
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    const std::vector<PlacedWord> words = wordsOf(letters);
+    for (std::size_t place = 0; place < words.size(); ++place)
+        state.txt[place] = QStringLiteral("Вопрос к слову %1").arg(words[place].text);
+    return state;
+}
+
+std::vector<PlacedWord> wordsOnScreen(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return wordsOf(letters);
+}
+
+}  // namespace
+
+class ScreenLayoutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty();
+    void aFillIsOneStepThatUndoTakesBack();
+    void aFillDoesNothingInGuessModeOrOnAnEmptyGrid();
+};
+
+void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty()
+{
+    FormState state = composedScreen();
+    const FormState before = state;
+    EditHistory history;
+    test::FakeDialogs dialogs;
+
+    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    QCOMPARE(dialogs.messages.size(), 0);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!before.Label1[cell].caption.isEmpty())
+            QCOMPARE(state.Label1[cell].caption, before.Label1[cell].caption);
+
+    const std::vector<PlacedWord> words = wordsOnScreen(state);
+    QVERIFY(words.size() > kOnScreen.size());
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        const bool old = std::find(kOnScreen.begin(), kOnScreen.end(), words[place].text) != kOnScreen.end();
+        QVERIFY2(old || std::find(kDictionary.begin(), kDictionary.end(), words[place].text) != kDictionary.end(),
+                 qPrintable(words[place].text));
+        QCOMPARE(state.txt[place], old ? QStringLiteral("Вопрос к слову %1").arg(words[place].text) : QString());
+        kept += old ? 1 : 0;
+    }
+    QCOMPARE(kept, kOnScreen.size());
+}
+
+void ScreenLayoutTest::aFillIsOneStepThatUndoTakesBack()
+{
+    FormState state = composedScreen();
+    const FormState before = state;
+    EditHistory history;
+    test::FakeDialogs dialogs;
+    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    QVERIFY(wordsOnScreen(state).size() > kOnScreen.size());
+
+    history.undo();
+    QCOMPARE(wordsOnScreen(state), wordsOnScreen(before));
+    QCOMPARE(state.txt, before.txt);
+    QVERIFY(!history.canUndo());
+}
+
+void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
+{
+    EditHistory history;
+    test::FakeDialogs dialogs;
+    FormState guessing = composedScreen();
+    guessing.chb = 1;
+    compose::fillScreenFrom(guessing, history, dialogs, kDictionary);
+    QCOMPARE(wordsOnScreen(guessing).size(), kOnScreen.size());
+
+    FormState empty;
+    compose::fillScreenFrom(empty, history, dialogs, kDictionary);
+    QVERIFY(wordsOnScreen(empty).empty());
+    QVERIFY(!history.canUndo());
+    QCOMPARE(dialogs.messages.size(), 0);
+}
+
+QTEST_MAIN(ScreenLayoutTest)
+#include "tst_screenlayout.moc"
