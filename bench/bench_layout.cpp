@@ -2,6 +2,9 @@
 // cells are shared, the time of one layout, and the process's peak memory.
 
 #include "layout/ListLayout.h"
+#include "words/WordLoading.h"
+
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +83,30 @@ void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPl
     if (static_cast<qsizetype>(layout.words.size()) < leastPlaced || wordsCrossingNone(layout) > 0)
         state.SkipWithError("the layout missed its target");
 }
+
+// The thirty nouns laid out, then filled further from the dictionary the build derives.
+void BM_Fill30NounsFromTheDictionary(benchmark::State &state)
+{
+    const words::LoadedWords loaded = words::loadWords({QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()});
+    std::vector<QString> dictionary;
+    for (int id = 0; id < loaded.dictionary.size(); ++id)
+        dictionary.push_back(loaded.dictionary.word(id));
+    const packing::ListLayout start = packing::layOutList(entriesOf(kNatureNouns), 1);
+    packing::Packed filled;
+    for (auto _ : state) {
+        filled = packing::fill(start.letters, dictionary, 1);
+        benchmark::DoNotOptimize(filled);
+    }
+    state.counters["dictionary"] = static_cast<double>(dictionary.size());
+    state.counters["words_before"] = static_cast<double>(start.words.size());
+    state.counters["added"] = static_cast<double>(filled.placements.size());
+    state.counters["crossings"] = filled.crossings;
+    state.counters["budget_spent"] = filled.budgetSpent ? 1 : 0;
+    state.counters["peak_MiB"] = peakMemoryMiB();
+    if (dictionary.empty() || filled.placements.empty())
+        state.SkipWithError("nothing was added");
+}
+BENCHMARK(BM_Fill30NounsFromTheDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Layout20CommonNouns(benchmark::State &state) { layOut(state, kCommonNouns, 20); }
 BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);

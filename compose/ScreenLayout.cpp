@@ -102,6 +102,21 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
                             message::kProgramTitle);
 }
 
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words)
+{
+    if (state.chb == 1)
+        return;
+    QStringList messages;
+    const words::Dictionary &dictionary = words.dictionary(messages);
+    for (const QString &text : messages)
+        dialogs.showMessage(text, message::kProgramTitle);
+    std::vector<QString> candidates;
+    candidates.reserve(static_cast<std::size_t>(dictionary.size()));
+    for (int id = 0; id < dictionary.size(); ++id)
+        candidates.push_back(dictionary.word(id));
+    fillScreenFrom(state, history, dialogs, candidates);
+}
+
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath)
 {
     if (state.chb == 1)

@@ -5,6 +5,8 @@
 #include "EditHistory.h"
 #include "FormState.h"
 
+#include "words/WordLoading.h"
+
 #include <QString>
 
 #include <vector>
@@ -23,6 +25,9 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
 // boxes of the new words are empty. A clue that no longer has a box is named. Nothing in guess
 // mode, nothing on an empty grid.
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates);
+
+// The same from the dictionary, read at its first use; what its reading has to say is shown first.
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words);
 
 }  // namespace krossvord::compose
 

@@ -60,7 +60,7 @@ QString frmMain::controlName(const char *array, int index)
 }
 
 frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
-    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder))
+    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path})
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(message::kProgramTitle);
@@ -76,7 +76,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     watchGridKeys();
     watchMousePresses();
     watchPrintKey();
-    watchLayoutKey();
+    watchLayoutKeys();
     dialogs_.setBeforeOpening([this] { showState(); });
 
     formLoad(state_, dialogs_);
@@ -253,10 +253,12 @@ void frmMain::printStoredPuzzle()
         showPrintPreview(this, *job);
 }
 
-void frmMain::watchLayoutKey()
+void frmMain::watchLayoutKeys()
 {
     auto *layOut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(layOut, &QShortcut::activated, this, &frmMain::layOutList);
+    auto *fill = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    connect(fill, &QShortcut::activated, this, &frmMain::fillFromDictionary);
 }
 
 void frmMain::layOutList()
@@ -267,6 +269,11 @@ void frmMain::layOutList()
     const std::optional<QString> path = askListFile(this);
     if (path)
         handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path); });
+}
+
+void frmMain::fillFromDictionary()
+{
+    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_); });
 }
 
 void frmMain::save()

@@ -6,6 +6,8 @@
 #include "FormState.h"
 #include "QtDialogs.h"
 
+#include "words/WordLoading.h"
+
 #include <QWidget>
 
 #include <array>
@@ -88,15 +90,18 @@ private:
     // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
     void watchPrintKey();
     void printStoredPuzzle();
-    // Ctrl+L: a list file laid out on the screen, in composer mode.
-    void watchLayoutKey();
+    // Ctrl+L: a list file laid out on the screen; Ctrl+Shift+L: the screen filled further from
+    // the dictionary. Both in composer mode only.
+    void watchLayoutKeys();
     void layOutList();
+    void fillFromDictionary();
     void save();
 
     FormState state_;
     EditHistory history_;
     QtDialogs &dialogs_;
     storage::DataFolder folder_;
+    words::LazyWords words_;
     Controls controls_;
 };
 

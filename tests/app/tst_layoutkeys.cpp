@@ -5,11 +5,13 @@
 #include "TempDataFolder.h"
 #include "WindowSnapshot.h"
 
+#include "layout/Packing.h"
 #include "layout/WordListFile.h"
 #include "puzzle/Numbering.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack();
     void aFaultyListIsNamedAndChangesNothing();
     void guessModeAsksForNoListAndChangesNothing();
+    void ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack();
+    void guessModeFillsNothing();
 };
 
 void LayoutKeysTest::initTestCase()
@@ -182,6 +186,78 @@ void LayoutKeysTest::guessModeAsksForNoListAndChangesNothing()
     QTest::qWait(50);
     QVERIFY(started.answerer().seen().isEmpty());
     QCOMPARE(lettersAndClues(started) + otherControls(started), before);
+}
+
+namespace {
+
+// A dictionary of the data folder's own, and a screen of three crossing words with their clues.
+struct ScreenToFill {
+    explicit ScreenToFill()
+    {
+        QFile list(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")));
+        if (!list.open(QIODevice::WriteOnly) ||
+            list.write("# слова для теста\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
+                       "АНКЕТА\nКАРТА\nРОСА\n") < 0)
+            qFatal("cannot write the dictionary");
+        list.close();
+        FormState &state = started.window().state();
+        const packing::Packed packed = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1);
+        for (int cell = 0; cell < kCellCount; ++cell)
+            if (!packed.letters[cell].isNull())
+                state.Label1[cell].caption = packed.letters[cell];
+        for (int box = 0; box < 3; ++box)
+            state.txt[box] = QStringLiteral("Вопрос %1").arg(box + 1);
+        started.window().showState();
+        started.answerer().takeSeen();
+        started.control<QWidget>("cmd", 0)->setFocus();
+    }
+
+    const test::TempDataFolder data;
+    StartedWindow started{data.path()};
+};
+
+std::vector<PlacedWord> wordsOnScreen(StartedWindow &started)
+{
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid[cell] = started.window().state().Label1[cell].caption;
+    return wordsOf(grid);
+}
+
+}  // namespace
+
+void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack()
+{
+    ScreenToFill screen;
+    StartedWindow &started = screen.started;
+    const QStringList composed = lettersAndClues(started);
+    const QStringList others = otherControls(started);
+    const std::vector<PlacedWord> before = wordsOnScreen(started);
+
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::vector<PlacedWord> after = wordsOnScreen(started);
+    QVERIFY(after.size() > before.size());
+    for (std::size_t place = 0; place < after.size(); ++place) {
+        const auto old = std::find(before.begin(), before.end(), after[place]);
+        const QString clue = old == before.end() ? QString() : QStringLiteral("Вопрос %1").arg(old - before.begin() + 1);
+        QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(place))->text(), clue);
+    }
+    QCOMPARE(otherControls(started), others);
+    QVERIFY(started.answerer().seen().isEmpty());
+
+    pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lettersAndClues(started), composed);
+}
+
+void LayoutKeysTest::guessModeFillsNothing()
+{
+    ScreenToFill screen;
+    StartedWindow &started = screen.started;
+    QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
+    const QStringList before = lettersAndClues(started) + otherControls(started);
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(lettersAndClues(started) + otherControls(started), before);
+    QVERIFY(started.answerer().seen().isEmpty());
 }
 
 QTEST_MAIN(LayoutKeysTest)

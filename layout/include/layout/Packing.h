@@ -47,10 +47,10 @@ struct Packed {
 Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budget = {});
 
 // The budget of a fill from the dictionary: more words to try, more time.
-inline constexpr Budget kFillBudget{8'000'000, std::chrono::milliseconds(2000)};
+inline constexpr Budget kFillBudget{60'000'000, std::chrono::milliseconds(2000)};
 
 // Of a long list of candidates a fill tries this many, chosen by the seed.
-inline constexpr std::size_t kFillCandidates = 4000;
+inline constexpr std::size_t kFillCandidates = 50000;
 
 // Adds words of `candidates` to the letters already in the grid, each crossing letters there and
 // under the same rules, as many as the budget finds room for; the letters there stay. A candidate
