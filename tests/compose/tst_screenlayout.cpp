@@ -54,6 +54,7 @@ private Q_SLOTS:
     void aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty();
     void aFillIsOneStepThatUndoTakesBack();
     void aFillDoesNothingInGuessModeOrOnAnEmptyGrid();
+    void aBoxTextThatANewWordDisplacesIsNamed();
 };
 
 void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty()
@@ -111,6 +112,23 @@ void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
     QVERIFY(wordsOnScreen(empty).empty());
     QVERIFY(!history.canUndo());
     QCOMPARE(dialogs.messages.size(), 0);
+}
+
+void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed()
+{
+    FormState state = composedScreen();
+    state.txt[kOnScreen.size()] = QStringLiteral("Заметка на полях");
+    const FormState before = state;
+    EditHistory history;
+    test::FakeDialogs dialogs;
+    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    QVERIFY(wordsOnScreen(state).size() > kOnScreen.size());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages.front().text.contains(QStringLiteral("«Заметка на полях»")), qPrintable(dialogs.messages.front().text));
+    QVERIFY(std::find(state.txt.begin(), state.txt.end(), QStringLiteral("Заметка на полях")) == state.txt.end());
+
+    history.undo();
+    QCOMPARE(state.txt, before.txt);
 }
 
 QTEST_MAIN(ScreenLayoutTest)
