@@ -3,6 +3,7 @@
 
 #include "StorageError.h"
 #include "StorageResult.h"
+#include "puzzle/Grid.h"
 
 #include <QString>
 
@@ -15,8 +16,9 @@ QT_FORWARD_DECLARE_CLASS(QSqlQuery)
 
 namespace krossvord::storage {
 
-inline constexpr qint16 kAcross = 1;
-inline constexpr qint16 kDown = 2;
+// The direction codes as the table holds them.
+inline constexpr qint16 kAcross = directionCode(Direction::Across);
+inline constexpr qint16 kDown = directionCode(Direction::Down);
 
 // One word of the grid: its text, the row and column of its first letter, its direction.
 struct WordRecord {
