@@ -3,7 +3,6 @@
 
 #include "WordTable.h"
 #include "puzzle/PlacedWord.h"
-#include "puzzle/Puzzle.h"
 
 #include <optional>
 #include <vector>

@@ -22,6 +22,14 @@ void scan(FormState &state, WordList &words, Direction direction)
     }
 }
 
+GridLetters cellLetters(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return letters;
+}
+
 }  // namespace
 
 void captureGrid(FormState &state)
@@ -29,14 +37,6 @@ void captureGrid(FormState &state)
     for (int row = 0; row < kGridSide; ++row)
         for (int column = 0; column < kGridSide; ++column)
             state.strGrid[row][column] = state.Label1[cellIndex(row, column)].caption;
-}
-
-GridLetters cellLetters(const FormState &state)
-{
-    GridLetters letters;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        letters[cell] = state.Label1[cell].caption;
-    return letters;
 }
 
 WordList wordsOnGrid(const FormState &state)

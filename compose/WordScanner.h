@@ -22,9 +22,6 @@ void ScanAcross(FormState &state, WordList &words);
 // Appends every down word of strGrid to words, then sets intWord back to 0.
 void ScanDown(FormState &state, WordList &words);
 
-// The letters in the state's cells.
-GridLetters cellLetters(const FormState &state);
-
 // The words that Save would store from the state's cell captions.
 WordList wordsOnGrid(const FormState &state);
 

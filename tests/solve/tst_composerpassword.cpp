@@ -144,7 +144,9 @@ void ComposerPasswordTest::changeStoresOnlyAHashAndReplacesTheOldPassword()
     const QByteArray stored = fileState(settingsPath());
     QVERIFY(stored.contains("$argon2id$"));
     QVERIFY(!stored.contains(kPassword.toUtf8()));
-    QVERIFY(!stored.contains("42"));
+    // The salt and the digest at the end are random base64, which holds "42" now and then.
+    const qsizetype digest = stored.lastIndexOf('$');
+    QVERIFY(!stored.left(stored.lastIndexOf('$', digest - 1)).contains("42"));
 
     QVERIFY(!password.change(QStringLiteral("другой")));
     QVERIFY(!password.matches(kPassword));
