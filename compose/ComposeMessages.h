@@ -27,6 +27,16 @@ inline const QString kUnstorableClue = QStringLiteral(
 inline const QString kWordsPastTheMarkers =
     QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, записаны без номера.");
 
+// The list of words for the cursor's slot (Ctrl+Space): its heading, %1 the count of fitting
+// words and %2 of those shown; a word of the composer's own list, %1 the word; a word that fits
+// at several starts, %1 the word and %2–%3 the columns (rows) it takes.
+inline const QString kSuggestionsCount = QStringLiteral("Подходит слов: %1");
+inline const QString kSuggestionsShownOf = QStringLiteral("Подходит слов: %1, показаны первые %2");
+inline const QString kNoSuggestions = QStringLiteral("Подходящих слов нет");
+inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
+inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");
+inline const QString kSuggestionRows = QStringLiteral("%1, строки %2–%3");
+
 }  // namespace krossvord::compose::message
 
 #endif

@@ -1,6 +1,7 @@
 #include "ScreenLayout.h"
 
 #include "ComposeMessages.h"
+#include "ComposerDictionary.h"
 
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
@@ -106,10 +107,7 @@ void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &d
 {
     if (state.chb == 1)
         return;
-    QStringList messages;
-    const words::Dictionary &dictionary = words.dictionary(messages);
-    for (const QString &text : messages)
-        dialogs.showMessage(text, message::kProgramTitle);
+    const words::Dictionary &dictionary = composerDictionary(words, dialogs);
     std::vector<QString> candidates;
     candidates.reserve(static_cast<std::size_t>(dictionary.size()));
     for (int id = 0; id < dictionary.size(); ++id)

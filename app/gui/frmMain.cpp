@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "AppMessages.h"
 #include "ClueBox.h"
+#include "ComposerDictionary.h"
 #include "Fonts.h"
 #include "GridCellAccessible.h"
 #include "GridCellLabel.h"
@@ -21,6 +22,8 @@
 #include "SaveCommand.h"
 #include "ScreenLayout.h"
 #include "StartUp.h"
+#include "SuggestionPopup.h"
+#include "WordSuggestions.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,6 +33,7 @@
 #include <QSignalBlocker>
 
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace krossvord::app {
@@ -208,6 +212,11 @@ void frmMain::watchGridKeys()
 {
     auto *keys = new GridKeyFilter(
         [this](const GridKey &key) {
+            // Ctrl+Space is never a press of the focused button, in either mode.
+            if (compose::isSuggestionKey(key)) {
+                suggestWords();
+                return true;
+            }
             // A key the grid does not take changes nothing, so Tab, Space and Enter leave the
             // controls as they are.
             if (!pressGridKey(state_, history_, key))
@@ -274,6 +283,24 @@ void frmMain::layOutList()
 void frmMain::fillFromDictionary()
 {
     handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_); });
+}
+
+void frmMain::suggestWords()
+{
+    const std::optional<compose::SuggestionSlot> slot = compose::suggestionSlot(state_);
+    if (!slot)
+        return;
+    // The keyboard is in use: the cursor shows the cell the words are for.
+    state_.cursor.drawn = true;
+    showState();
+    const words::Dictionary &dictionary = compose::composerDictionary(words_, dialogs_);
+    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(dictionary, state_, *slot));
+    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
+    connect(popup, &SuggestionPopup::chosen, this, [this, &dictionary, list](int index) {
+        handle([this, &dictionary, &list, index] { compose::takeSuggestion(state_, history_, dictionary, *list, index); });
+    });
+    QLabel *cell = controls_.Label1[slot->cell];
+    popup->showBeside(QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()), slot->direction == Direction::Across);
 }
 
 void frmMain::save()

@@ -95,6 +95,8 @@ private:
     void watchLayoutKeys();
     void layOutList();
     void fillFromDictionary();
+    // Ctrl+Space in composer mode: the words that fit the cursor's slot, in a list beside its cell.
+    void suggestWords();
     void save();
 
     FormState state_;

@@ -5,6 +5,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <memory>
 #include <utility>
 
 namespace krossvord {
@@ -13,7 +14,10 @@ namespace {
 
 class CaptionEditCommand : public QUndoCommand {
 public:
-    CaptionEditCommand(FormState &state, CaptionEdit edit) : state_(state), edit_(std::move(edit)) {}
+    CaptionEditCommand(FormState &state, CaptionEdit edit, QUndoCommand *group = nullptr)
+        : QUndoCommand(group), state_(state), edit_(std::move(edit))
+    {
+    }
 
     void redo() override
     {
@@ -64,6 +68,18 @@ void EditHistory::apply(FormState &state, const CaptionEdit &edit)
     if (!isCellIndex(edit.cell))
         return;
     stack_->push(new CaptionEditCommand(state, edit));
+}
+
+void EditHistory::apply(FormState &state, const std::vector<CaptionEdit> &edits)
+{
+    // Qt redoes a group's edits in order and undoes them in reverse.
+    auto group = std::make_unique<QUndoCommand>();
+    for (const CaptionEdit &edit : edits) {
+        if (isCellIndex(edit.cell))
+            new CaptionEditCommand(state, edit, group.get());
+    }
+    if (group->childCount() > 0)
+        stack_->push(group.release());
 }
 
 void EditHistory::apply(FormState &state, const ScreenEdit &edit)

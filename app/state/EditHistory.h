@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QUndoStack;
 
@@ -42,6 +43,10 @@ public:
     // Puts the edit on the grid (again, when it is there already) and keeps it for undo.
     // An edit of a cell outside the grid is ignored.
     void apply(FormState &state, const CaptionEdit &edit);
+
+    // Puts the edits on the grid in order and keeps them for undo as one step: undo leaves the
+    // cursor on the first edit's cell, redo where the last edit leaves it.
+    void apply(FormState &state, const std::vector<CaptionEdit> &edits);
 
     // Puts the step on the screen and keeps it for undo as one step; the cursor stays.
     void apply(FormState &state, const ScreenEdit &edit);

@@ -1,0 +1,238 @@
+#include "ApplicationSetUp.h"
+#include "KeyboardInput.h"
+#include "MarkerPicture.h"
+#include "ModalDialogAnswerer.h"
+#include "StartedWindow.h"
+#include "TempDataFolder.h"
+#include "WindowSnapshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace krossvord;
+using test::StartedWindow;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A folder with a small dictionary and an own list, so that the lists are known word for word.
+void writeLists(const test::TempDataFolder &data, const QByteArray &ownList)
+{
+    writeFile(data.path() + QStringLiteral("/krossvord-words.txt"), "# словарь\nКИТ\nКОТ\nТОК\nЪЕДОК\n");
+    writeFile(data.path() + QStringLiteral("/krossvord-own-words.txt"), ownList);
+}
+
+// The grid's first row has Т in its third cell; the keyboard cursor on the first cell, across.
+void prepareRow(StartedWindow &started)
+{
+    started.window().state().Label1[2].caption = QStringLiteral("Т");
+    started.window().showState();
+    started.answerer().takeSeen();
+    started.control<QWidget>("cmd", 0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(started.window().state().cursor.cell, std::optional(0));
+}
+
+void pressCtrlSpace()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+}
+
+QListWidget *openList()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    return popup ? popup->findChild<QListWidget *>(QStringLiteral("suggestionList")) : nullptr;
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QString heading()
+{
+    return QApplication::activePopupWidget()->findChild<QLabel *>(QStringLiteral("suggestionHeading"))->text();
+}
+
+QString firstRow(StartedWindow &started)
+{
+    QString row;
+    for (int column = 0; column < 5; ++column) {
+        const QString text = started.control<QLabel>("Label1", column)->text();
+        row += text.isEmpty() ? QStringLiteral(".") : text;
+    }
+    return row;
+}
+
+// What the window shows besides the letters: cells shown, markers, the check box, the mode.
+QStringList otherControls(StartedWindow &started)
+{
+    const FormState &state = started.window().state();
+    return test::shownCells(state) + test::markerPicture(state)
+        << QString::number(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked())
+        << QString::number(state.intLetter);
+}
+
+}  // namespace
+
+class SuggestionsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void ctrlSpaceListsTheWordsAndEnterWritesOneStepThatCtrlZTakesBack();
+    void aClickTakesAWordAndEscWritesNothing();
+    void noFittingWordIsSaid();
+    void aBadLineOfTheOwnListIsNamedOnceOnly();
+    void guessModeShowsNothing();
+};
+
+void SuggestionsTest::initTestCase()
+{
+    test::setUpApplicationAsMainDoes();
+}
+
+void SuggestionsTest::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    const QStringList unexpected = test::ModalDialogAnswerer::takeUnexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
+}
+
+void SuggestionsTest::ctrlSpaceListsTheWordsAndEnterWritesOneStepThatCtrlZTakesBack()
+{
+    const test::TempDataFolder data;
+    writeLists(data, "# мои слова\nлот\n");
+    StartedWindow started(data.path());
+    prepareRow(started);
+    const QStringList others = otherControls(started);
+
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QListWidget *list = openList();
+    QCOMPARE(items(list), (QStringList{"ЛОТ (свой)", "КИТ", "КОТ"}));
+    QCOMPARE(heading(), QStringLiteral("Подходит слов: 3"));
+    QCOMPARE(list->currentRow(), 0);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 2);
+    QTest::keyClick(list, Qt::Key_PageUp);
+    QCOMPARE(list->currentRow(), 0);
+    test::typeText(list, QStringLiteral("к"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("КИТ"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstRow(started), QStringLiteral("КОТ.."));
+    QCOMPARE(otherControls(started), others);
+
+    // One Ctrl+Z takes the whole word back, and the letter that was there stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(firstRow(started), QStringLiteral("..Т.."));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(firstRow(started), QStringLiteral("КОТ.."));
+}
+
+void SuggestionsTest::aClickTakesAWordAndEscWritesNothing()
+{
+    const test::TempDataFolder data;
+    writeLists(data, {});
+    StartedWindow started(data.path());
+    prepareRow(started);
+
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QTest::keyClick(openList(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstRow(started), QStringLiteral("..Т.."));
+
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QListWidget *list = openList();
+    QCOMPARE(items(list), (QStringList{"КИТ", "КОТ"}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstRow(started), QStringLiteral("КИТ.."));
+}
+
+void SuggestionsTest::noFittingWordIsSaid()
+{
+    const test::TempDataFolder data;
+    writeLists(data, {});
+    StartedWindow started(data.path());
+    started.window().state().Label1[1].caption = QStringLiteral("Ж");
+    prepareRow(started);
+
+    pressCtrlSpace();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(!openList());
+    QCOMPARE(heading(), QStringLiteral("Подходящих слов нет"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstRow(started), QStringLiteral(".ЖТ.."));
+}
+
+void SuggestionsTest::aBadLineOfTheOwnListIsNamedOnceOnly()
+{
+    const test::TempDataFolder data;
+    writeLists(data, "лот\nlot\n");
+    StartedWindow started(data.path());
+    prepareRow(started);
+
+    started.answerer().pressOk();
+    pressCtrlSpace();
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QCOMPARE(started.answerer().seen().size(), 1);
+    QVERIFY2(started.answerer().seen().front().text.contains(QStringLiteral("строка 2 («lot»)")),
+             qPrintable(started.answerer().seen().front().text));
+    QTRY_VERIFY(openList());
+    QCOMPARE(items(openList()), (QStringList{"ЛОТ (свой)", "КИТ", "КОТ"}));
+    QTest::keyClick(openList(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // The window is active again once the message is gone, as on a desktop, with the focus where it was.
+    started.window().activateWindow();
+    QTRY_COMPARE(test::focusName(), QStringLiteral("cmd(0)"));
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QCOMPARE(started.answerer().seen().size(), 1);
+}
+
+void SuggestionsTest::guessModeShowsNothing()
+{
+    const test::TempDataFolder data;
+    writeLists(data, {});
+    StartedWindow started(data.path());
+    prepareRow(started);
+    QTest::mouseClick(started.control<QCheckBox>(QStringLiteral("chb")), Qt::LeftButton);
+    QVERIFY(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked());
+    started.control<QWidget>("cmd", 0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    const QStringList before = otherControls(started) << firstRow(started);
+
+    pressCtrlSpace();
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(started.answerer().seen().isEmpty());
+    QCOMPARE(otherControls(started) << firstRow(started), before);
+}
+
+QTEST_MAIN(SuggestionsTest)
+#include "tst_suggestions.moc"
