@@ -26,7 +26,7 @@ void placeMarkers(FormState &state, const WordList &words)
 
 void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
-    if (state.chb == 1) {
+    if (inGuessMode(state)) {
         dialogs.showMessage(message::kGuessModeIsOn, kErrorTitle);
         return;
     }

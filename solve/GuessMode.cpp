@@ -61,7 +61,7 @@ void askToLeaveGuessMode(FormState &state, Dialogs &dialogs, const storage::Data
 
 void chbClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
-    if (state.chb == 1)
+    if (inGuessMode(state))
         enterGuessMode(state);
     else
         askToLeaveGuessMode(state, dialogs, folder);

@@ -50,7 +50,7 @@ int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &reco
 
 void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
-    if (state.chb == 1) {
+    if (inGuessMode(state)) {
         dialogs.showMessage(message::kGuessModeIsOn, kErrorTitle);
         return;
     }

@@ -379,7 +379,7 @@ void frmMain::showState()
     }
     {
         const QSignalBlocker blocker(c.chb);
-        c.chb->setChecked(state_.chb == 1);
+        c.chb->setChecked(inGuessMode(state_));
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
     setAccessibleDescription(windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter)));

@@ -25,12 +25,12 @@ void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
 
 bool txtGotFocusMovesToPalette(const FormState &state)
 {
-    return state.chb == 1;
+    return inGuessMode(state);
 }
 
 bool clueBoxesReadOnly(const FormState &state)
 {
-    return state.chb == 1;
+    return inGuessMode(state);
 }
 
 }  // namespace krossvord
