@@ -351,38 +351,83 @@ void frmMain::connectEvents()
 
 void frmMain::showState()
 {
+    const std::array<std::vector<MarkedWord>, kCellCount> words = markedWords(state_);
+    for (int i = 0; i < kCellCount; ++i)
+        showCell(i, words[i]);
+    for (int i = 0; i < kMarkerCount; ++i)
+        showMarker(i);
+    for (int i = 0; i < kClueCount; ++i)
+        showClue(i);
     const Controls &c = controls_;
-    const auto words = markedWords(state_);
-    for (int i = 0; i < kCellCount; ++i) {
-        const CellState &cell = state_.Label1[i];
-        c.Label1[i]->setText(cell.caption);
-        c.Label1[i]->setAccessibleName(cellAccessibleName(i, cell.caption, words[i]));
-        c.Label1[i]->setVisible(cell.visible);
-        c.Label1[i]->setCursorShown(state_.cursor.drawn && state_.cursor.cell == i);
-    }
-    for (int i = 0; i < kMarkerCount; ++i) {
-        const MarkerState &marker = state_.lblNum[i];
-        c.lblNum[i]->setText(marker.caption);
-        c.lblNum[i]->setAccessibleName(markerAccessibleName(marker.caption));
-        c.lblNum[i]->setGeometry(markerRect(marker));
-        c.lblNum[i]->setVisible(marker.visible);
-    }
     const bool cluesReadOnly = clueBoxesReadOnly(state_);
-    for (int i = 0; i < kClueCount; ++i) {
-        const QString &number = state_.lblTask[i];
-        c.lblTask[i]->setText(number);
-        c.lblTask[i]->setAccessibleName(clueNumberAccessibleName(number));
-        c.lblTask[i]->setGeometry(clueNumberRect(i, number));
-        if (c.txt[i]->text() != state_.txt[i])
-            c.txt[i]->setText(state_.txt[i]);
-        c.txt[i]->setReadOnly(cluesReadOnly);
+    if (shown_.cluesReadOnly != cluesReadOnly) {
+        for (ClueBox *box : c.txt)
+            box->setReadOnly(cluesReadOnly);
+        shown_.cluesReadOnly = cluesReadOnly;
     }
-    {
+    // The check box and the clue boxes change under the user's hands too: they are compared
+    // with what they show, not with what was last put on them.
+    if (c.chb->isChecked() != inGuessMode(state_)) {
         const QSignalBlocker blocker(c.chb);
         c.chb->setChecked(inGuessMode(state_));
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
-    setAccessibleDescription(windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter)));
+    const QString description = windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+// A cell's accessible name goes with its caption and the words marked on it: a key that changes
+// one cell renames that cell alone.
+void frmMain::showCell(int index, const std::vector<MarkedWord> &words)
+{
+    const CellState &cell = state_.Label1[index];
+    const bool cursor = state_.cursor.drawn && state_.cursor.cell == index;
+    std::optional<ShownCell> &shown = shown_.cells[index];
+    if (shown && shown->caption == cell.caption && shown->words == words && shown->visible == cell.visible &&
+        shown->cursor == cursor)
+        return;
+    GridCellLabel *label = controls_.Label1[index];
+    if (!shown || shown->caption != cell.caption)
+        label->setText(cell.caption);
+    if (!shown || shown->caption != cell.caption || shown->words != words)
+        label->setAccessibleName(cellAccessibleName(index, cell.caption, words));
+    label->setVisible(cell.visible);
+    label->setCursorShown(cursor);
+    shown = ShownCell{cell.caption, words, cell.visible, cursor};
+}
+
+void frmMain::showMarker(int index)
+{
+    const MarkerState &marker = state_.lblNum[index];
+    std::optional<ShownMarker> &shown = shown_.markers[index];
+    if (shown && shown->caption == marker.caption && shown->left == marker.left && shown->top == marker.top &&
+        shown->visible == marker.visible)
+        return;
+    QLabel *label = controls_.lblNum[index];
+    if (!shown || shown->caption != marker.caption) {
+        label->setText(marker.caption);
+        label->setAccessibleName(markerAccessibleName(marker.caption));
+    }
+    label->setGeometry(markerRect(marker));
+    label->setVisible(marker.visible);
+    shown = ShownMarker{marker.caption, marker.left, marker.top, marker.visible};
+}
+
+void frmMain::showClue(int index)
+{
+    const Controls &c = controls_;
+    const QString &number = state_.lblTask[index];
+    std::optional<QString> &shownNumber = shown_.clueNumbers[index];
+    if (!shownNumber || *shownNumber != number) {
+        c.lblTask[index]->setText(number);
+        c.lblTask[index]->setAccessibleName(clueNumberAccessibleName(number));
+        c.lblTask[index]->setGeometry(clueNumberRect(index, number));
+        shownNumber = number;
+    }
+    // Only where the text differs, so that typing in the box is not disturbed.
+    if (c.txt[index]->text() != state_.txt[index])
+        c.txt[index]->setText(state_.txt[index]);
 }
 
 }  // namespace krossvord::app

@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "EditHistory.h"
 #include "FormState.h"
+#include "MarkedWords.h"
 #include "QtDialogs.h"
 
 #include "words/WordLoading.h"
@@ -11,6 +12,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -49,8 +52,9 @@ protected:
     // For a subclass that changes the state directly; it calls showState() afterwards.
     FormState &formState() { return state_; }
 
-    // Puts the whole state on the controls; a clue box's text is only set where it differs,
-    // so typing is not disturbed.
+    // Puts the whole state on the controls. A control is changed only where its state differs
+    // from what it shows, so a key costs the controls it changes and a clue box's typing is not
+    // disturbed.
     void showState();
 
 private:
@@ -68,6 +72,32 @@ private:
         QCheckBox *chb = nullptr;
         QPushButton *cmdTest = nullptr;
     };
+
+    // What showState() last put on the labels and the clue boxes' read-only flag, so that it
+    // changes only the controls whose state changed; nothing before the first showState().
+    // Only showState() changes these controls.
+    struct ShownCell {
+        QString caption;
+        std::vector<MarkedWord> words;
+        bool visible = false;
+        bool cursor = false;
+    };
+    struct ShownMarker {
+        QString caption;
+        float left = 0;
+        float top = 0;
+        bool visible = false;
+    };
+    struct ShownControls {
+        std::array<std::optional<ShownCell>, kCellCount> cells;
+        std::array<std::optional<ShownMarker>, kMarkerCount> markers;
+        std::array<std::optional<QString>, kClueCount> clueNumbers;
+        std::optional<bool> cluesReadOnly;
+    };
+
+    void showCell(int index, const std::vector<MarkedWord> &words);
+    void showMarker(int index);
+    void showClue(int index);
 
     // Creation order is both the stacking order (bottom to top) and the Tab order.
     void buildLabels();
@@ -105,6 +135,7 @@ private:
     storage::DataFolder folder_;
     words::LazyWords words_;
     Controls controls_;
+    ShownControls shown_;
 };
 
 }  // namespace krossvord::app

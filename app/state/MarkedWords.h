@@ -16,6 +16,8 @@ namespace krossvord {
 struct MarkedWord {
     QString number;
     QString clue;  // empty when the box is empty or the number has no box
+
+    friend bool operator==(const MarkedWord &, const MarkedWord &) = default;
 };
 
 // The cell a shown marker stands on; none for a hidden marker or one parked off the grid.

@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "ApplicationSetUp.h"
 #include "ComposerPassword.h"
 #include "FileState.h"
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus_data();
     void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus();
     void theCursorOnALetterLeavesItReadable();
+    void everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep();
 };
 
 void KeyboardTest::initTestCase()
@@ -329,6 +331,40 @@ void KeyboardTest::theCursorOnALetterLeavesItReadable()
     QCOMPARE(cursorCells(started), QList<int>{128});
     // See the screenshot.
     QVERIFY(started.window().grab().save(QStringLiteral(KROSSVORD_BUILD_DIR "/krossvord-keyboard.png")));
+}
+
+// The window changes only the controls whose state changed: the names must still follow.
+void KeyboardTest::everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    const auto namesFollow = [&started] {
+        const auto words = markedWords(started.window().state());
+        for (int i = 0; i < kCellCount; ++i) {
+            const auto *cell = started.control<QLabel>("Label1", i);
+            if (cell->accessibleName() != app::cellAccessibleName(i, cell->text(), words[i]))
+                return false;
+        }
+        for (int i = 0; i < kMarkerCount; ++i) {
+            const auto *marker = started.control<QLabel>("lblNum", i);
+            if (marker->accessibleName() != app::markerAccessibleName(marker->text()))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(namesFollow());
+    started.answerer().takeSeen();  // the authorship notice
+    pressCell(started, 33, Qt::RightButton);
+    pressKeys(started, QStringLiteral("лес ← ↓ ок"));
+    QVERIFY(namesFollow());
+    pressKeys(started, QStringLiteral("^Z ⌫"));
+    QVERIFY(namesFollow());
+    QVERIFY(save(started));
+    QVERIFY(namesFollow());
+    started.click(QStringLiteral("chb"));
+    QVERIFY(namesFollow());
+    started.click(QStringLiteral("cmdStart"));
+    QVERIFY(namesFollow());
 }
 
 QTEST_MAIN(KeyboardTest)
