@@ -1,14 +1,22 @@
 // From a key event to the repaint of the cell it changed, in the real window over a full grid:
-// a letter typed at the cursor, and an arrow moving the cursor. Offscreen unless the caller
-// names a platform. Each key is timed alone; the counters give the median and the slowest.
+// a letter typed at the cursor, and an arrow moving the cursor; beside it a bare grid of the
+// same cell widgets whose key handler only sets the one cell, the floor of a key; and 1,000 keys
+// sent as fast as the window takes them. Offscreen unless the caller names a platform
+// (perf/bench-typing-x11.sh runs it on Xvfb). Each key of the latency runs is timed alone; the
+// counters give the median and the slowest.
 
 #include "BenchSupport.h"
+#include "Fonts.h"
 #include "FormState.h"
+#include "GridCellLabel.h"
+#include "Layout.h"
+#include "Pixels.h"
 #include "QtDialogs.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -55,6 +64,7 @@ public:
         for (int i = 0; i < kCellCount; ++i)
             state.Label1[i].caption = letters.at(i % letters.size());
         state.cursor.cell = kTypedCell;
+        state.cursor.drawn = true;  // as the keyboard leaves it
         showState();
     }
 
@@ -66,10 +76,60 @@ public:
     }
 };
 
+// The floor: the window's 225 cell widgets, laid out and drawn the same way, on a widget whose
+// key handler does only what a key shows: a letter goes into the middle cell and the cursor frame
+// on to its right neighbour, and the arrows move the frame between the two.
+class BareGrid : public QWidget {
+public:
+    BareGrid()
+    {
+        setFixedSize(app::toPixels(layout::kClientWidth), app::toPixels(layout::kClientHeight));
+        setFocusPolicy(Qt::StrongFocus);
+        const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+        for (int i = 0; i < kCellCount; ++i) {
+            auto *cell = new app::GridCellLabel(letters.at(i % letters.size()), this);
+            cell->setGeometry(app::pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
+            cell->setFont(app::cellFont());
+            cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+            cell->setBackgroundRole(QPalette::Base);
+            cell->setAutoFillBackground(true);
+            cells_[i] = cell;
+        }
+        cells_[kTypedCell]->setCursorShown(true);
+    }
+
+    bool cursorOnTypedCell() const { return cells_[kTypedCell]->isCursorShown(); }
+    QLabel *cell(int index) const { return cells_[index]; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Left) {
+            moveCursor(false);
+        } else if (event->key() == Qt::Key_Right) {
+            moveCursor(true);
+        } else if (!event->text().isEmpty()) {
+            cells_[kTypedCell]->setText(event->text().toUpper());
+            moveCursor(true);
+        }
+    }
+
+private:
+    void moveCursor(bool right)
+    {
+        cells_[kTypedCell]->setCursorShown(!right);
+        cells_[kTypedCell + 1]->setCursorShown(right);
+    }
+
+    std::array<app::GridCellLabel *, kCellCount> cells_{};
+};
+
 struct Session {
     app::QtDialogs dialogs;
     QTemporaryDir folder;
     std::unique_ptr<FullGridWindow> window;
+    BareGrid bare;
 
     Session()
     {
@@ -81,12 +141,22 @@ struct Session {
         });
         noticeCloser.start(10);
         window = std::make_unique<FullGridWindow>(dialogs, folder.path());
+        bare.show();
         window->show();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qFatal("the window did not become active");
         QCoreApplication::processEvents();
     }
 };
+
+// The window that takes the keys is made the active one first.
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+    if (!window->focusWidget())
+        window->setFocus();
+    QCoreApplication::processEvents();
+}
 
 // Made on first use and ended by main() while the application object still lives.
 std::optional<Session> &sessionSlot()
@@ -103,20 +173,18 @@ Session &session()
     return *slot;
 }
 
-// Sends one key through the window system to the focused control and waits until `cell` is
-// repainted. Returns the seconds from the key to the end of the repaint.
-double keyToRepaint(Qt::Key key, const QString &text, int cell)
+// Sends one key through the window system to the focused control of `window` and waits until
+// `label` is repainted. Returns the seconds from the key to the end of the repaint.
+double keyToRepaint(QWidget *window, QLabel *label, Qt::Key key, const QString &text)
 {
-    Session &s = session();
     PaintWatch watch;
-    QLabel *label = s.window->cell(cell);
     label->installEventFilter(&watch);
     const auto start = std::chrono::steady_clock::now();
-    QTest::sendKeyEvent(QTest::Click, s.window->windowHandle(), key, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, Qt::NoModifier);
     while (!watch.painted) {
         QCoreApplication::processEvents();
         if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
-            qFatal("cell %d was not repainted after the key", cell);
+            qFatal("%s was not repainted after the key", qPrintable(label->objectName()));
     }
     const auto end = std::chrono::steady_clock::now();
     label->removeEventFilter(&watch);
@@ -130,37 +198,79 @@ void reportLatencies(benchmark::State &state, std::vector<double> latencies)
     state.counters["max_ms"] = latencies.back() * 1000.0;
 }
 
+// The letters typed in turn, each other than the one in the cell before it.
+Qt::Key letterKey(bool second) { return second ? Qt::Key(0x41A) : Qt::Key(0x41B); }
+QString letterText(bool second) { return second ? QStringLiteral("к") : QStringLiteral("л"); }
+
 // A letter into the middle cell; an arrow (not timed) brings the cursor back for the next one.
-void BM_LetterKeyToCellRepaint(benchmark::State &state)
+template <typename Window>
+void letterKeyToCellRepaint(benchmark::State &state, Window *window)
 {
+    activate(window);
     std::vector<double> latencies;
     bool second = false;
     for (auto _ : state) {
-        second = !second;  // a letter other than the one in the cell
-        const double seconds = keyToRepaint(second ? Qt::Key(0x41A) : Qt::Key(0x41B),
-                                            second ? QStringLiteral("к") : QStringLiteral("л"), kTypedCell);
+        second = !second;
+        const double seconds = keyToRepaint(window, window->cell(kTypedCell), letterKey(second), letterText(second));
         state.SetIterationTime(seconds);
         latencies.push_back(seconds);
-        keyToRepaint(Qt::Key_Left, QString(), kTypedCell);
+        keyToRepaint(window, window->cell(kTypedCell), Qt::Key_Left, QString());
     }
     reportLatencies(state, std::move(latencies));
 }
-BENCHMARK(BM_LetterKeyToCellRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The cursor moving right and left between two cells.
-void BM_ArrowKeyToCursorRepaint(benchmark::State &state)
+template <typename Window>
+void arrowKeyToCursorRepaint(benchmark::State &state, Window *window)
 {
+    activate(window);
     std::vector<double> latencies;
     for (auto _ : state) {
-        const bool right = session().window->cursorOnTypedCell();
-        const double seconds =
-            keyToRepaint(right ? Qt::Key_Right : Qt::Key_Left, QString(), right ? kTypedCell + 1 : kTypedCell);
+        const bool right = window->cursorOnTypedCell();
+        const double seconds = keyToRepaint(window, window->cell(right ? kTypedCell + 1 : kTypedCell),
+                                            right ? Qt::Key_Right : Qt::Key_Left, QString());
         state.SetIterationTime(seconds);
         latencies.push_back(seconds);
     }
     reportLatencies(state, std::move(latencies));
 }
+
+// 1,000 keys, a letter and an arrow back in turn, each handed on as soon as the window has
+// handled the one before and painted what it changed: the time until it is through them all.
+template <typename Window>
+void thousandKeys(benchmark::State &state, Window *window)
+{
+    activate(window);
+    constexpr int kKeys = 1000;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kKeys; ++i) {
+            const bool letter = i % 2 == 0;
+            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), letter ? letterKey(i % 4 == 0) : Qt::Key_Left,
+                                letter ? letterText(i % 4 == 0) : QString(), Qt::NoModifier);
+            QCoreApplication::processEvents();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["ms_per_key"] = total * 1000.0 / static_cast<double>(state.iterations() * kKeys);
+}
+
+void BM_LetterKeyToCellRepaint(benchmark::State &state) { letterKeyToCellRepaint(state, session().window.get()); }
+void BM_BareGridLetterKeyToCellRepaint(benchmark::State &state) { letterKeyToCellRepaint(state, &session().bare); }
+void BM_ArrowKeyToCursorRepaint(benchmark::State &state) { arrowKeyToCursorRepaint(state, session().window.get()); }
+void BM_BareGridArrowKeyToCursorRepaint(benchmark::State &state) { arrowKeyToCursorRepaint(state, &session().bare); }
+void BM_ThousandKeys(benchmark::State &state) { thousandKeys(state, session().window.get()); }
+void BM_BareGridThousandKeys(benchmark::State &state) { thousandKeys(state, &session().bare); }
+
+BENCHMARK(BM_LetterKeyToCellRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGridLetterKeyToCellRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArrowKeyToCursorRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGridArrowKeyToCursorRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandKeys)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGridThousandKeys)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,28 +11,14 @@ bash "$ROOT/scripts/setup.sh" --perf
 BIN="$ROOT/build/bin"
 
 WORK="$(mktemp -d)"
-XVFB_PID=""
+# shellcheck source=perf/xvfb.sh
+source "$ROOT/perf/xvfb.sh"
 cleanup() {
-  if [[ -n "$XVFB_PID" ]]; then
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do
-  [[ -s "$WORK/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$WORK/display" ]] || { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
 
 # One launch: prints "milliseconds-to-first-window peak-rss-kib".
 measure_once() {
