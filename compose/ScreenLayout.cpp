@@ -80,7 +80,7 @@ std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<Place
 
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates)
 {
-    if (state.chb == 1)
+    if (inGuessMode(state))
         return;
     std::array<QChar, kCellCount> letters{};
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -105,7 +105,7 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
 
 void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words)
 {
-    if (state.chb == 1)
+    if (inGuessMode(state))
         return;
     const words::Dictionary &dictionary = composerDictionary(words, dialogs);
     std::vector<QString> candidates;
@@ -117,7 +117,7 @@ void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &d
 
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath)
 {
-    if (state.chb == 1)
+    if (inGuessMode(state))
         return;
     const packing::WordListRead read = packing::readWordListFile(listPath);
     if (!read.problem.isEmpty()) {

@@ -273,7 +273,7 @@ void frmMain::watchLayoutKeys()
 void frmMain::layOutList()
 {
     // Guess mode asks for no file.
-    if (state_.chb == 1)
+    if (inGuessMode(state_))
         return;
     const std::optional<QString> path = askListFile(this);
     if (path)
