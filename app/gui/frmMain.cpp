@@ -351,13 +351,18 @@ void frmMain::connectEvents()
 
 void frmMain::showState()
 {
-    const std::array<std::vector<MarkedWord>, kCellCount> words = markedWords(state_);
-    for (int i = 0; i < kCellCount; ++i)
-        showCell(i, words[i]);
+    // The words marked on the cells, for the cells' names, follow the markers and the clues.
+    bool markersChanged = false;
     for (int i = 0; i < kMarkerCount; ++i)
-        showMarker(i);
+        markersChanged = showMarker(i) || markersChanged;
     for (int i = 0; i < kClueCount; ++i)
         showClue(i);
+    if (markersChanged || !shown_.words || shown_.clueTexts != state_.txt) {
+        shown_.words = markedWords(state_);
+        shown_.clueTexts = state_.txt;
+    }
+    for (int i = 0; i < kCellCount; ++i)
+        showCell(i, (*shown_.words)[i]);
     const Controls &c = controls_;
     const bool cluesReadOnly = clueBoxesReadOnly(state_);
     if (shown_.cluesReadOnly != cluesReadOnly) {
@@ -397,13 +402,13 @@ void frmMain::showCell(int index, const std::vector<MarkedWord> &words)
     shown = ShownCell{cell.caption, words, cell.visible, cursor};
 }
 
-void frmMain::showMarker(int index)
+bool frmMain::showMarker(int index)
 {
     const MarkerState &marker = state_.lblNum[index];
     std::optional<ShownMarker> &shown = shown_.markers[index];
     if (shown && shown->caption == marker.caption && shown->left == marker.left && shown->top == marker.top &&
         shown->visible == marker.visible)
-        return;
+        return false;
     QLabel *label = controls_.lblNum[index];
     if (!shown || shown->caption != marker.caption) {
         label->setText(marker.caption);
@@ -412,6 +417,7 @@ void frmMain::showMarker(int index)
     label->setGeometry(markerRect(marker));
     label->setVisible(marker.visible);
     shown = ShownMarker{marker.caption, marker.left, marker.top, marker.visible};
+    return true;
 }
 
 void frmMain::showClue(int index)

@@ -93,10 +93,14 @@ private:
         std::array<std::optional<ShownMarker>, kMarkerCount> markers;
         std::array<std::optional<QString>, kClueCount> clueNumbers;
         std::optional<bool> cluesReadOnly;
+        // The words marked on each cell, worked out again only when a marker or a clue changed.
+        std::optional<std::array<std::vector<MarkedWord>, kCellCount>> words;
+        std::array<QString, kClueCount> clueTexts;
     };
 
     void showCell(int index, const std::vector<MarkedWord> &words);
-    void showMarker(int index);
+    // Returns whether the marker changed.
+    bool showMarker(int index);
     void showClue(int index);
 
     // Creation order is both the stacking order (bottom to top) and the Tab order.
