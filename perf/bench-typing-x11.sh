@@ -9,14 +9,7 @@ bash "$ROOT/scripts/setup.sh" --perf
 BENCH="$ROOT/build/bin/bench_typing"
 [[ -x "$BENCH" ]] || { echo "$BENCH is not built: run bash scripts/test.sh first" >&2; exit 1; }
 
-WORK="$(mktemp -d)"
 # shellcheck source=perf/xvfb.sh
 source "$ROOT/perf/xvfb.sh"
-cleanup() {
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-start_xvfb
 
 "$BENCH" "$@"

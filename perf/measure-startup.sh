@@ -10,15 +10,8 @@ RUNS="${1:-20}"
 bash "$ROOT/scripts/setup.sh" --perf
 BIN="$ROOT/build/bin"
 
-WORK="$(mktemp -d)"
 # shellcheck source=perf/xvfb.sh
 source "$ROOT/perf/xvfb.sh"
-cleanup() {
-  stop_xvfb
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-start_xvfb
 
 # One launch: prints "milliseconds-to-first-window peak-rss-kib".
 measure_once() {
