@@ -70,7 +70,7 @@ bool isSuggestionKey(const GridKey &key)
 std::optional<SuggestionSlot> suggestionSlot(const FormState &state)
 {
     const std::optional<int> cell = state.cursor.cell;
-    if (state.chb != 0 || !state.blnComposer || !cell || !isCellIndex(*cell) || !state.Label1[*cell].visible)
+    if (inGuessMode(state) || !state.blnComposer || !cell || !isCellIndex(*cell) || !state.Label1[*cell].visible)
         return std::nullopt;
     return SuggestionSlot{*cell, directionOf(state.cursor.direction)};
 }
