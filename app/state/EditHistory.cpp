@@ -42,15 +42,22 @@ class ScreenEditCommand : public QUndoCommand {
 public:
     ScreenEditCommand(FormState &state, ScreenEdit edit) : state_(state), edit_(std::move(edit)) {}
 
-    void redo() override { show(edit_.captionsAfter, edit_.cluesAfter); }
-    void undo() override { show(edit_.captionsBefore, edit_.cluesBefore); }
+    void redo() override { show(edit_.captionsAfter, edit_.cluesBefore, edit_.cluesAfter); }
+    void undo() override { show(edit_.captionsBefore, edit_.cluesAfter, edit_.cluesBefore); }
 
 private:
-    void show(const std::array<QString, kCellCount> &captions, const std::array<QString, kClueCount> &clues)
+    // Every later change of a cell is on the stack and was taken back before this step, so the
+    // cells are as this step found them. Typing into a clue box is not: a box whose text is no
+    // longer `from` holds the composer's later typing and stays as it is.
+    void show(const std::array<QString, kCellCount> &captions, const std::array<QString, kClueCount> &from,
+              const std::array<QString, kClueCount> &to)
     {
         for (int cell = 0; cell < kCellCount; ++cell)
             state_.Label1[cell].caption = captions[cell];
-        state_.txt = clues;
+        for (int box = 0; box < kClueCount; ++box) {
+            if (state_.txt[box] == from[box])
+                state_.txt[box] = to[box];
+        }
     }
 
     FormState &state_;

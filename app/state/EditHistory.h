@@ -48,7 +48,9 @@ public:
     // cursor on the first edit's cell, redo where the last edit leaves it.
     void apply(FormState &state, const std::vector<CaptionEdit> &edits);
 
-    // Puts the step on the screen and keeps it for undo as one step; the cursor stays.
+    // Puts the step on the screen and keeps it for undo as one step; the cursor stays. Typing
+    // into a clue box is no step of the history: undo and redo change a box only while it holds
+    // the text the step (or its undo) left there, and a box typed into since keeps the typing.
     void apply(FormState &state, const ScreenEdit &edit);
 
     // Undo puts the cursor on the cell it restores; redo puts it where the edit left it.

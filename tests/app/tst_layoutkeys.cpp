@@ -94,6 +94,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
 
+    void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack_data();
     void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack();
     void aFaultyListIsNamedAndChangesNothing();
     void guessModeAsksForNoListAndChangesNothing();
@@ -112,12 +113,20 @@ void LayoutKeysTest::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unexpected.join(QStringLiteral("; "))));
 }
 
+void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack_data()
+{
+    QTest::addColumn<int>("boxTypedIntoAfter");
+    QTest::newRow("nothing typed after the step") << -1;
+    QTest::newRow("a clue typed after the step into a box it filled") << 1;
+}
+
 void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
 {
+    QFETCH(int, boxTypedIntoAfter);
     const test::TempDataFolder data;
     StartedWindow started(data.path());
     composeSomething(started);
-    const QStringList composed = lettersAndClues(started);
+    QStringList composed = lettersAndClues(started);
     const QStringList others = otherControls(started);
     QTemporaryDir dir;
     started.control<QWidget>("cmd", 0)->setFocus();
@@ -149,6 +158,18 @@ void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
     // The window is active again once the dialog is gone, as on a desktop, with the focus where it was.
     started.window().activateWindow();
     QTRY_COMPARE(test::focusName(), QStringLiteral("cmd(0)"));
+    if (boxTypedIntoAfter >= 0) {
+        // Typing into a clue box is no step of the history: Ctrl+Z leaves it.
+        auto *box = started.control<QLineEdit>("txt", boxTypedIntoAfter);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const QString typed = QStringLiteral("Свой вопрос");
+        test::typeText(box, typed);
+        QCOMPARE(started.window().state().txt[boxTypedIntoAfter], typed);
+        composed[kGridSide + boxTypedIntoAfter] = typed;
+        started.control<QWidget>("cmd", 0)->setFocus();
+        QTRY_COMPARE(test::focusName(), QStringLiteral("cmd(0)"));
+    }
     pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lettersAndClues(started), composed);
     QCOMPARE(otherControls(started), others);

@@ -1,5 +1,6 @@
 #include "EditHistory.h"
 #include "FakeDialogs.h"
+#include "PuzzleEdits.h"
 #include "ScreenLayout.h"
 
 #include "layout/Packing.h"
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void aFillIsOneStepThatUndoTakesBack();
     void aFillDoesNothingInGuessModeOrOnAnEmptyGrid();
     void aBoxTextThatANewWordDisplacesIsNamed();
+    void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data();
+    void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince();
 };
 
 void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty()
@@ -129,6 +132,53 @@ void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed()
 
     history.undo();
     QCOMPARE(state.txt, before.txt);
+}
+
+void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data()
+{
+    QTest::addColumn<bool>("boxTheFillChanged");
+    QTest::addColumn<bool>("typedAfterTheFill");
+    QTest::addColumn<bool>("typedAfterTheUndo");
+    QTest::newRow("a box the fill changed, left alone") << true << false << false;
+    QTest::newRow("a box the fill changed, typed into after the fill") << true << true << false;
+    QTest::newRow("a box the fill left as it was, typed into after the fill") << false << true << false;
+    QTest::newRow("a box the fill changed, typed into after the undo") << true << false << true;
+}
+
+void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince()
+{
+    QFETCH(bool, boxTheFillChanged);
+    QFETCH(bool, typedAfterTheFill);
+    QFETCH(bool, typedAfterTheUndo);
+    FormState state = composedScreen();
+    const FormState before = state;
+    EditHistory history;
+    test::FakeDialogs dialogs;
+    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    const FormState filled = state;
+    int box = 0;
+    while (box < kClueCount && (filled.txt[box] != before.txt[box]) != boxTheFillChanged)
+        ++box;
+    QVERIFY(box < kClueCount);
+    const QString typed = QStringLiteral("Вопрос, написанный потом");
+
+    if (typedAfterTheFill)
+        editClue(state, box, typed);
+    history.undo();
+    QCOMPARE(wordsOnScreen(state), wordsOnScreen(before));
+    std::array<QString, kClueCount> expected = before.txt;
+    if (typedAfterTheFill)
+        expected[box] = typed;
+    QCOMPARE(state.txt, expected);
+
+    if (typedAfterTheUndo)
+        editClue(state, box, typed);
+    history.redo();
+    QCOMPARE(wordsOnScreen(state), wordsOnScreen(filled));
+    expected = filled.txt;
+    if (typedAfterTheFill || typedAfterTheUndo)
+        expected[box] = typed;
+    QCOMPARE(state.txt, expected);
 }
 
 QTEST_MAIN(ScreenLayoutTest)
