@@ -72,12 +72,12 @@ ImportPlan planImport(const IpuzCrossword &crossword)
             reason = message::kPastTheClueBoxes.arg(*number).arg(kClueCount);
         else if (!plan.clueNames[*box].isEmpty())
             reason = message::kSecondClue.arg(*number);
-        if (!reason.isEmpty()) {
-            plan.notStored << message::kLeftOut.arg(clue.name, reason);
+        else {
+            plan.clues[*box] = clue.text;
+            plan.clueNames[*box] = clue.name;
             continue;
         }
-        plan.clues[*box] = clue.text;
-        plan.clueNames[*box] = clue.name;
+        plan.notStored << message::kLeftOut.arg(clue.name, reason);
     }
     for (const QString &list : crossword.otherLists)
         plan.notStored << message::kOtherList.arg(list);
