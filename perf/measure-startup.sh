@@ -9,13 +9,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 RUNS="${1:-20}"
 bash "$ROOT/scripts/setup.sh" --perf
 BIN="$ROOT/build/bin"
+HELPERS="$ROOT/build/perf"
 
 # shellcheck source=perf/xvfb.sh
 source "$ROOT/perf/xvfb.sh"
 
 # One launch: prints "milliseconds-to-first-window peak-rss-kib".
 measure_once() {
-  coproc WAITER { exec "$BIN/mapwait"; }
+  coproc WAITER { exec "$HELPERS/mapwait"; }
   local waiter_pid=$WAITER_PID ready mapped start pid rss
   read -r ready <&"${WAITER[0]}"
   [[ "$ready" == ready ]] || { echo "mapwait did not start" >&2; return 1; }
@@ -54,5 +55,5 @@ report() {
 
 echo "Medians of $RUNS launches each: time to the first window mapped, peak RSS at that moment"
 report "krossvord (notice)" "$BIN/krossvord"
-report "bare-window --notice" "$BIN/bare-window" --notice
-report "bare-window" "$BIN/bare-window"
+report "bare-window --notice" "$HELPERS/bare-window" --notice
+report "bare-window" "$HELPERS/bare-window"

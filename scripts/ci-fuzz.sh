@@ -28,7 +28,7 @@ run_target() {
   local target="$1"
   cp -r "$ROOT/fuzz/corpus/$target" "$WORK/$target"
   mkdir -p "$WORK/$target-findings"
-  "$BUILD/bin/$target" -max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 \
+  "$BUILD/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -print_final_stats=1 \
     -artifact_prefix="$WORK/$target-findings/" "$WORK/$target" 2> "$WORK/$target.log"
 }
 
