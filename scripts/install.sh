@@ -12,10 +12,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 APP_ID=ru.krossvord.Krossvord
 
-# What goes into the folder. The program and every krossvord-* tool of the build's bin/ are
-# replaced on each upgrade; so are the data files the build makes for the program.
-PROGRAM_PATTERNS=(krossvord 'krossvord-*')
-PROGRAM_DATA_FILES=(krossvord-words.txt)
+# What goes into the folder: the programs and data files of the build's bin/ that the build
+# lists in program-files.txt, replaced on each upgrade. Anything else in bin/ (a file an older
+# build left there) is not installed.
+PROGRAM_LIST=program-files.txt
 # Copied from the build's untouched first-run copies only when the folder has none: the empty
 # word table and the default settings.
 FIRST_RUN_FILES=(dbLetters_97.mdb krossvord.ini)
@@ -185,23 +185,20 @@ install_program() {
   build="$(build_folder)"
   bin="$build/bin"
   fresh="$build/fresh"
-  [[ -x "$bin/krossvord" ]] || fail "Нет собранной программы $bin/krossvord. / The program is not built."
-
-  local pattern path name programs=() data=()
-  shopt -s nullglob
-  for pattern in "${PROGRAM_PATTERNS[@]}"; do
-    for path in "$bin"/$pattern; do
-      if [[ -f "$path" && -x "$path" ]]; then
-        programs+=("$(basename -- "$path")")
-      fi
-    done
-  done
-  shopt -u nullglob
-  for name in "${PROGRAM_DATA_FILES[@]}"; do
-    if [[ -f "$bin/$name" ]]; then
-      data+=("$name")
-    fi
-  done
+  [[ -f "$build/$PROGRAM_LIST" ]] || fail "Нет списка $build/$PROGRAM_LIST: соберите программу заново. / Rebuild the program."
+  local kind name programs=() data=()
+  while read -r kind name; do
+    case "$kind" in
+      program)
+        [[ -f "$bin/$name" && -x "$bin/$name" ]] || fail "Нет собранной программы $bin/$name. / $name is not built."
+        programs+=("$name")
+        ;;
+      data)
+        [[ -f "$bin/$name" ]] || fail "Нет файла $bin/$name: соберите программу заново. / Rebuild the program."
+        data+=("$name")
+        ;;
+    esac
+  done <"$build/$PROGRAM_LIST"
   for name in "${FIRST_RUN_FILES[@]}"; do
     [[ -f "$fresh/$name" ]] || fail "Нет файла $fresh/$name: соберите программу заново. / Rebuild the program."
   done

@@ -171,6 +171,20 @@ check "the uninstall of a chosen folder knows its entry and removes it" test ! -
 run_install --uninstall --purge "$ODD"
 check "a purge after an uninstall removes the kept files and the folder" test ! -e "$ODD"
 
+# A build folder whose bin/ still holds a helper program of an older build beside this build's files.
+OLD_BUILD="$WORK/old build"
+mkdir -p "$OLD_BUILD/bin"
+ln -s "$BUILD"/bin/* "$OLD_BUILD/bin/"
+ln -s "$BUILD/fresh" "$OLD_BUILD/fresh"
+cp -- "$BUILD/program-files.txt" "$OLD_BUILD/"
+rm -f -- "$OLD_BUILD/bin/krossvord-hold-lock"
+printf '#!/bin/sh\n' >"$OLD_BUILD/bin/krossvord-hold-lock"
+chmod +x "$OLD_BUILD/bin/krossvord-hold-lock"
+KROSSVORD_BUILD_DIR="$OLD_BUILD" run_install
+check "a program an older build left in bin/ is not installed" \
+  test ! -e "$FOLDER/krossvord-hold-lock" -a ! -L "$LAUNCHERS/krossvord-hold-lock"
+check "only the build's programs are installed beside it" only_the_build_programs_are_installed
+run_install --uninstall --purge
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2
