@@ -58,6 +58,7 @@ private:
             if (state_.txt[box] == from[box])
                 state_.txt[box] = to[box];
         }
+        noteHandEdit(state_);
     }
 
     FormState &state_;

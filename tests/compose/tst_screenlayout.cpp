@@ -94,11 +94,14 @@ void ScreenLayoutTest::aFillIsOneStepThatUndoTakesBack()
     test::FakeDialogs dialogs;
     compose::fillScreenFrom(state, history, dialogs, kDictionary);
     QVERIFY(wordsOnScreen(state).size() > kOnScreen.size());
+    QVERIFY(state.editedSinceStored);  // Print then offers to save the filled screen first
 
+    noteScreenStored(state);
     history.undo();
     QCOMPARE(wordsOnScreen(state), wordsOnScreen(before));
     QCOMPARE(state.txt, before.txt);
     QVERIFY(!history.canUndo());
+    QVERIFY(state.editedSinceStored);
 }
 
 void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
