@@ -2,6 +2,7 @@
 
 #include "AccessibleNames.h"
 #include "AppMessages.h"
+#include "CheckBoxAccessible.h"
 #include "ClueBox.h"
 #include "ComposerDictionary.h"
 #include "Fonts.h"
@@ -73,6 +74,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     setBackgroundRole(QPalette::Button);
 
     installGridCellAccessibility();
+    installCheckBoxAccessibility();
     buildLabels();
     buildPaletteAndCommands();
     buildClueBoxesAndLastRow();

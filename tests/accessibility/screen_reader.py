@@ -16,7 +16,6 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 WAIT_SECONDS = 20
 KEY_LEFT, KEY_RIGHT, KEY_DOWN = 0xFF51, 0xFF53, 0xFF54
-KEY_SPACE = 0x20
 KEY_CYRILLIC_SMALL_A = 0x6C1
 
 failures = []
@@ -154,9 +153,7 @@ def main(folder):
         check("the window describes the chosen palette letter",
               wait_for("new description", lambda: "буква Б" in window.description and window.description),
               "Режим составителя, выбрана буква Б")
-        # As a user does: the focus on the box, then Space.
-        act(named(window, "check box", "Режим отгадывания"), "SetFocus")
-        pyatspi.Registry.generateKeyboardEvent(KEY_SPACE, None, pyatspi.KEY_SYM)
+        act(named(window, "check box", "Режим отгадывания"), "Toggle")
         check("the window describes guess mode",
               wait_for("guess mode description", lambda: "отгадывания" in window.description and window.description),
               "Режим отгадывания, выбрана буква Б")

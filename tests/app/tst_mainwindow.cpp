@@ -9,6 +9,8 @@
 #include "frmMain.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void backTabFromThePaletteReachesTheLastRowInGuessMode();
     void clueBoxHasNoLengthLimit();
     void checkBoxShowsTheValueTheLogicKept();
+    void screenReadersToggleOfTheCheckBoxActsAsAClick();
 
     void exitEndsTheProgramWithoutAQuestion_data();
     void exitEndsTheProgramWithoutAQuestion();
@@ -600,6 +603,32 @@ void MainWindowTest::checkBoxShowsTheValueTheLogicKept()
     // that says so is closed, and the logic puts the box back.
     started.answerer().closeFromTitleBar();
     QTest::mouseClick(chb, Qt::LeftButton);
+    QCOMPARE(started.answerer().seen().size(), 1);
+    QCOMPARE(started.window().state().chb, qint16(1));
+    QVERIFY(chb->isChecked());
+}
+
+void MainWindowTest::screenReadersToggleOfTheCheckBoxActsAsAClick()
+{
+    StartedWindow started(dataFolder_.path());
+    auto *chb = started.control<QCheckBox>(QStringLiteral("chb"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chb);
+    QVERIFY(accessible && accessible->actionInterface());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QVERIFY(actions->actionNames().contains(toggle));
+    QCOMPARE(accessible->role(), QAccessible::CheckBox);
+    QCOMPARE(accessible->text(QAccessible::Name), chb->text());
+
+    actions->doAction(toggle);
+    QCOMPARE(started.window().state().chb, qint16(1));
+    QVERIFY(chb->isChecked());
+    QVERIFY(accessible->state().checkable && accessible->state().checked);
+    started.answerer().takeSeen();
+
+    // Leaving guess mode asks for the composer password as a click does; refused, the box stays ticked.
+    started.answerer().closeFromTitleBar();
+    actions->doAction(toggle);
     QCOMPARE(started.answerer().seen().size(), 1);
     QCOMPARE(started.window().state().chb, qint16(1));
     QVERIFY(chb->isChecked());
