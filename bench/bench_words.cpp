@@ -2,12 +2,12 @@
 // pattern query (p50 and p99 over 1,000 random patterns) and a slot's suggestions on a busy grid.
 
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 #include "words/SlotSuggestions.h"
 #include "words/WordList.h"
 #include "words/WordLoading.h"
-#include "words/WordRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -125,7 +125,7 @@ SlotGrid busyGrid()
     SlotGrid grid;
     for (int row = 0; row < kGridSide; row += 3) {
         int column = 0;
-        while (column + kMinWordLength <= kGridSide) {
+        while (column + kShortestWord <= kGridSide) {
             const QString &word = dictionary().word(static_cast<int>(random.bounded(static_cast<quint32>(dictionary().size()))));
             if (column + word.size() > kGridSide)
                 continue;

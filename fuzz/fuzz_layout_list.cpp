@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int line = 0;
     for (const packing::ListEntry &entry : read.entries) {
         fuzzCheck(russianWord(entry.word) == entry.word, "a word is Russian capitals, composed");
-        fuzzCheck(entry.word.size() >= packing::kShortestWord && entry.word.size() <= packing::kLongestWord,
+        fuzzCheck(entry.word.size() >= kShortestWord && entry.word.size() <= kLongestWord,
                   "a word fits the grid");
         fuzzCheck(!words.contains(entry.word), "no word twice");
         words.insert(entry.word);

@@ -3,10 +3,10 @@
 
 #include "FuzzCheck.h"
 #include "puzzle/Alphabet.h"
+#include "puzzle/Numbering.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 #include "words/WordList.h"
-#include "words/WordRules.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype lines = bytes.count('\n') + 1;
     QSet<QString> seen;
     for (const QString &word : list.words) {
-        fuzzCheck(word.size() >= kMinWordLength && word.size() <= kMaxWordLength, "a word fits the grid");
+        fuzzCheck(word.size() >= kShortestWord && word.size() <= kLongestWord, "a word fits the grid");
         fuzzCheck(std::all_of(word.begin(), word.end(), isRussianCapital), "a word is Russian capitals");
         fuzzCheck(!seen.contains(word), "a word is kept once");
         seen.insert(word);

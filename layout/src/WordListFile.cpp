@@ -3,7 +3,6 @@
 #include "layout/LayoutMessages.h"
 
 #include "ClueFile.h"
-#include "puzzle/Alphabet.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,14 +72,6 @@ bool skipped(const QString &line)
     return trimmed.isEmpty() || trimmed.startsWith(u'#');
 }
 
-std::optional<QString> listWord(const QString &text)
-{
-    const std::optional<QString> word = russianWord(text);
-    if (!word || word->size() < kShortestWord || word->size() > kLongestWord)
-        return std::nullopt;
-    return word;
-}
-
 }  // namespace
 
 WordListRead readWordList(const QByteArray &bytes)
@@ -101,7 +92,7 @@ WordListRead readWordList(const QByteArray &bytes)
         if (skipped(*line))
             continue;
         const Split split = splitEntry(*line);
-        const std::optional<QString> word = listWord(split.word);
+        const std::optional<QString> word = gridWord(split.word);
         if (!word) {
             faults << message::kNotAWord.arg(number).arg(shown(split.word)).arg(kShortestWord).arg(kLongestWord);
             continue;

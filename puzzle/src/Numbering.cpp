@@ -1,5 +1,7 @@
 #include "puzzle/Numbering.h"
 
+#include "puzzle/Alphabet.h"
+
 namespace krossvord {
 
 namespace {
@@ -14,7 +16,7 @@ struct Run {
 // just past the run's last letter.
 void closeRun(std::vector<PlacedWord> &words, Run &run, Direction direction, int line, int end)
 {
-    if (run.cells >= 2) {
+    if (run.cells >= kShortestWord) {
         const int start = end - run.cells;
         if (direction == Direction::Across)
             words.push_back({run.text, line, start, direction});
@@ -52,6 +54,14 @@ std::vector<PlacedWord> wordsOf(const GridLetters &letters)
     const std::vector<PlacedWord> down = wordsAlong(letters, Direction::Down);
     words.insert(words.end(), down.begin(), down.end());
     return words;
+}
+
+std::optional<QString> gridWord(const QString &text)
+{
+    std::optional<QString> word = russianWord(text);
+    if (!word || word->size() < kShortestWord || word->size() > kLongestWord)
+        return std::nullopt;
+    return word;
 }
 
 std::optional<int> wordNumber(std::size_t place)

@@ -1,5 +1,6 @@
 #include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 #include <QTest>
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void russianLettersAreRaisedAndEverythingElseRefused();
     void wordsAreComposedAndRaisedOrRefusedWhole_data();
     void wordsAreComposedAndRaisedOrRefusedWhole();
+    void aGridWordHasTwoToFifteenLetters_data();
+    void aGridWordHasTwoToFifteenLetters();
     void theAlphabetHasThirtyThreeLettersInOrder();
 };
 
@@ -106,6 +109,25 @@ void PuzzleCoreTest::wordsAreComposedAndRaisedOrRefusedWhole()
     QFETCH(QString, text);
     QFETCH(QString, word);
     QCOMPARE(russianWord(text).value_or(QString()), word);
+}
+
+void PuzzleCoreTest::aGridWordHasTwoToFifteenLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");  // empty: refused
+    QTest::newRow("two letters") << u"уж"_qs << u"УЖ"_qs;
+    QTest::newRow("fifteen letters") << QString(15, u'я') << QString(15, u'Я');
+    QTest::newRow("fifteen once composed") << QString(14, u'Я') + QStringLiteral("Й") << QString(14, u'Я') + u'Й';
+    QTest::newRow("one letter") << u"Я"_qs << QString();
+    QTest::newRow("sixteen letters") << QString(16, u'Я') << QString();
+    QTest::newRow("not a word") << u"К2"_qs << QString();
+}
+
+void PuzzleCoreTest::aGridWordHasTwoToFifteenLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QCOMPARE(gridWord(text).value_or(QString()), word);
 }
 
 void PuzzleCoreTest::theAlphabetHasThirtyThreeLettersInOrder()

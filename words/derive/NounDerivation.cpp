@@ -1,7 +1,6 @@
 #include "NounDerivation.h"
 
-#include "puzzle/Alphabet.h"
-#include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 #include "words/WordRules.h"
 
 #include <QSet>
@@ -120,8 +119,7 @@ std::vector<QString> deriveNouns(const std::vector<DictionaryEntry> &entries, co
             continue;
         if (isPluralEntry(*entry) && hasSingular(entry->word))
             continue;
-        const std::optional<QString> capitals = russianWord(entry->word);
-        if (capitals && capitals->size() >= kMinWordLength && capitals->size() <= kGridSide)
+        if (const std::optional<QString> capitals = gridWord(entry->word))
             nouns.insert(*capitals);
     }
     std::vector<QString> sorted(nouns.begin(), nouns.end());

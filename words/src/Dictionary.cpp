@@ -1,6 +1,7 @@
 #include "words/Dictionary.h"
 
 #include "puzzle/Alphabet.h"
+#include "words/WordRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +12,7 @@ namespace {
 
 bool fitsTheGrid(const QString &word)
 {
-    return word.size() >= kMinWordLength && word.size() <= kMaxWordLength
+    return word.size() >= kShortestWord && word.size() <= kLongestWord
         && std::all_of(word.begin(), word.end(), isRussianCapital);
 }
 
@@ -50,7 +51,7 @@ void Dictionary::buildIndex()
 {
     for (int id = 0; id < size(); ++id)
         byLength_[static_cast<std::size_t>(word(id).size())].ids.push_back(id);
-    for (std::size_t length = kMinWordLength; length < byLength_.size(); ++length) {
+    for (std::size_t length = kShortestWord; length < byLength_.size(); ++length) {
         LengthIndex &index = byLength_[length];
         index.blocks = (index.ids.size() + 63) / 64;
         index.bits.assign(length * kAlphabetSize * index.blocks, 0);
@@ -72,7 +73,7 @@ std::optional<int> Dictionary::find(QStringView word) const
 
 std::vector<int> Dictionary::match(const Pattern &pattern) const
 {
-    if (pattern.length() < kMinWordLength || pattern.length() > kMaxWordLength)
+    if (pattern.length() < kShortestWord || pattern.length() > kLongestWord)
         return {};
     const LengthIndex &index = byLength_[static_cast<std::size_t>(pattern.length())];
     std::vector<quint64> result(index.blocks, ~quint64{0});

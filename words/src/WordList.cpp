@@ -1,8 +1,7 @@
 #include "words/WordList.h"
 
 #include "WordsMessages.h"
-#include "puzzle/Alphabet.h"
-#include "words/WordRules.h"
+#include "puzzle/Numbering.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,14 +26,6 @@ QString shownText(const QString &text)
     return text.size() > kShownLineLength ? shown + QStringLiteral("…") : shown;
 }
 
-std::optional<QString> wordOfLine(const QString &line)
-{
-    const std::optional<QString> word = russianWord(line);
-    if (!word || word->size() < kMinWordLength || word->size() > kMaxWordLength)
-        return std::nullopt;
-    return word;
-}
-
 }  // namespace
 
 ParsedWordList parseWordList(QByteArrayView bytes)
@@ -56,7 +47,7 @@ ParsedWordList parseWordList(QByteArrayView bytes)
         const QString line = QString(decoder(lineBytes)).trimmed();
         if (!decoder.hasError() && (line.isEmpty() || line.startsWith(u'#')))
             continue;
-        const std::optional<QString> word = decoder.hasError() ? std::nullopt : wordOfLine(line);
+        const std::optional<QString> word = decoder.hasError() ? std::nullopt : gridWord(line);
         if (!word) {
             list.badLines.push_back({number, line});
             continue;

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_LAYOUT_WORDLISTFILE_H
 #define KROSSVORD_LAYOUT_WORDLISTFILE_H
 
-#include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,9 +12,6 @@
 // dash, an en dash, a hyphen between spaces or a tab, then the clue (which may be missing).
 // Blank lines and lines starting with # are skipped.
 namespace krossvord::packing {
-
-inline constexpr int kShortestWord = 2;
-inline constexpr int kLongestWord = kGridSide;
 
 // A list this long is no list of crossword words; the reader is given no more.
 inline constexpr qint64 kWordListLimit = qint64{1} << 20;

@@ -21,6 +21,14 @@ inline constexpr int kClueCount = 35;    // numbers with a clue
 
 using ClueTexts = std::array<QString, kClueCount>;  // box i: the clue of number i + 1
 
+// A run of one letter is no word; the longest word spans the grid.
+inline constexpr int kShortestWord = 2;
+inline constexpr int kLongestWord = kGridSide;
+
+// A text that is one Russian word of 2 to 15 letters, as russianWord gives it (capitals,
+// composed); none for anything else.
+std::optional<QString> gridWord(const QString &text);
+
 // The letters on the grid by cell index; an empty string is an empty cell.
 using GridLetters = std::array<QString, kCellCount>;
 

@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_WORDS_DICTIONARY_H
 #define KROSSVORD_WORDS_DICTIONARY_H
 
+#include "puzzle/Numbering.h"
 #include "words/Pattern.h"
-#include "words/WordRules.h"
 
 #include <QHash>
 #include <QString>
@@ -60,7 +60,7 @@ private:
     std::vector<QString> words_;
     int ownCount_ = 0;
     QHash<QString, int> ids_;
-    std::array<LengthIndex, kMaxWordLength + 1> byLength_;
+    std::array<LengthIndex, kLongestWord + 1> byLength_;
 };
 
 }  // namespace krossvord::words
