@@ -4,6 +4,7 @@
 #include "IpuzReader.h"
 #include "PuzzleImport.h"
 #include "StoreMessages.h"
+#include "StoringMessages.h"
 #include "StoringTool.h"
 #include "ToolSupport.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-import"));
 
     QCommandLineParser parser;
-    const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Заменить записанный кроссворд."));
+    const QCommandLineOption replace(QStringLiteral("replace"), tools::message::kReplaceHelp);
     tools::processCommandLine(parser, app,
                               QStringLiteral("Записывает кроссворд из файла ipuz (до 15 × 15 клеток) как кроссворд "
                                              "программы: слова нумеруются, как при записи, вопросы попадают в поля с "

@@ -1,6 +1,7 @@
 // krossvord-layout: the composer's list of words and clues laid out in the grid and stored as the
 // program's puzzle, through Save's own storing step, so that the next Open shows it.
 
+#include "StoringMessages.h"
 #include "StoringTool.h"
 #include "ToolSupport.h"
 
@@ -42,14 +43,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-layout"));
 
     QCommandLineParser parser;
-    const QCommandLineOption replace(QStringLiteral("replace"), QStringLiteral("Заменить записанный кроссворд."));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Число, от которого зависит выбор среди равных раскладок (по умолчанию 0)."),
-                                  QStringLiteral("N"));
-    tools::processCommandLine(parser, app,
-                              QStringLiteral("Раскладывает слова списка в сетке 15 × 15 и записывает кроссворд: в "
-                                             "строке списка слово, затем тире или табуляция и вопрос к нему."),
-                              {replace, seed}, QStringLiteral("LIST.txt"));
+    const QCommandLineOption replace(QStringLiteral("replace"), tools::message::kReplaceHelp);
+    const QCommandLineOption seed(QStringLiteral("seed"), packing::message::kSeedHelp, QStringLiteral("N"));
+    tools::processCommandLine(parser, app, packing::message::kToolDescription, {replace, seed}, QStringLiteral("LIST.txt"));
 
     const std::optional<QString> file = tools::singleFile(parser);
     if (!file) {

@@ -2,6 +2,7 @@
 // first, then in alphabetical order.
 
 #include "ToolSupport.h"
+#include "WordsToolMessages.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 #include "words/WordLoading.h"
@@ -38,35 +39,28 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-words"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Печатает слова словаря и списка составителя, подходящие к образцу: слова составителя первыми,\n"
-        "затем по алфавиту. Код выхода 1 — нет подходящих слов, 2 — неверный образец."));
+    parser.setApplicationDescription(tools::message::kWordsToolDescription);
     parser.addHelpOption();
-    const QCommandLineOption limitOption(QStringLiteral("limit"), QStringLiteral("Напечатать не больше N слов."),
-                                         QStringLiteral("N"));
-    const QCommandLineOption folderOption(
-        QStringLiteral("folder"), QStringLiteral("Папка со списками слов (по умолчанию папка программы)."),
-        QStringLiteral("PATH"));
+    const QCommandLineOption limitOption(QStringLiteral("limit"), tools::message::kLimitHelp, QStringLiteral("N"));
+    const QCommandLineOption folderOption(QStringLiteral("folder"), tools::message::kListFolderHelp, QStringLiteral("PATH"));
     parser.addOption(limitOption);
     parser.addOption(folderOption);
-    parser.addPositionalArgument(QStringLiteral("PATTERN"),
-                                 QStringLiteral("Русские буквы и «?» на месте любой одной буквы, например к?т."));
+    parser.addPositionalArgument(QStringLiteral("PATTERN"), tools::message::kPatternHelp);
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
     if (arguments.size() != 1) {
-        tell(QStringLiteral("Укажите один образец, например к?т."));
+        tell(tools::message::kOnePattern);
         return kBadCommandLine;
     }
     const std::optional<words::Pattern> pattern = words::Pattern::parse(arguments.front());
     if (!pattern) {
-        tell(QStringLiteral("Образец «%1» неверен: в нём могут быть только русские буквы и «?» на месте любой буквы.")
-                 .arg(arguments.front()));
+        tell(tools::message::kBadPattern.arg(arguments.front()));
         return kBadCommandLine;
     }
     const std::optional<int> limit = limitOf(parser, limitOption);
     if (!limit) {
-        tell(QStringLiteral("После --limit нужно целое число больше нуля."));
+        tell(tools::message::kBadLimit);
         return kBadCommandLine;
     }
 
@@ -77,7 +71,7 @@ int main(int argc, char *argv[])
 
     const std::vector<int> ids = loaded.dictionary.match(*pattern);
     if (ids.empty()) {
-        tell(QStringLiteral("Нет слов по образцу «%1».").arg(arguments.front()));
+        tell(tools::message::kNoMatchingWords.arg(arguments.front()));
         return kNoMatch;
     }
     for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(*limit); ++i)

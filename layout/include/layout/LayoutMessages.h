@@ -25,6 +25,10 @@ inline const QString kListNotRead = QStringLiteral("Не удалось проч
 // %1 the list file, %2 the largest size in MiB.
 inline const QString kListTooLarge = QStringLiteral("Файл %1 больше %2 МиБ: это не список слов.");
 // What the layout tool says.
+inline const QString kToolDescription = QStringLiteral(
+    "Раскладывает слова списка в сетке 15 × 15 и записывает кроссворд: в строке списка слово, затем тире или "
+    "табуляция и вопрос к нему.");
+inline const QString kSeedHelp = QStringLiteral("Число, от которого зависит выбор среди равных раскладок (по умолчанию 0).");
 inline const QString kOneListFile =
     QStringLiteral("Укажите один файл со списком слов, например: krossvord-layout слова.txt");
 inline const QString kSeedNotANumber =

@@ -1,0 +1,25 @@
+#ifndef KROSSVORD_WORDSTOOLMESSAGES_H
+#define KROSSVORD_WORDSTOOLMESSAGES_H
+
+#include <QString>
+
+// What krossvord-words says, in Russian.
+namespace krossvord::tools::message {
+
+inline const QString kWordsToolDescription = QStringLiteral(
+    "Печатает слова словаря и списка составителя, подходящие к образцу: слова составителя первыми,\n"
+    "затем по алфавиту. Код выхода 1 — нет подходящих слов, 2 — неверный образец.");
+inline const QString kLimitHelp = QStringLiteral("Напечатать не больше N слов.");
+inline const QString kListFolderHelp = QStringLiteral("Папка со списками слов (по умолчанию папка программы).");
+inline const QString kPatternHelp = QStringLiteral("Русские буквы и «?» на месте любой одной буквы, например к?т.");
+inline const QString kOnePattern = QStringLiteral("Укажите один образец, например к?т.");
+// %1 the pattern as given.
+inline const QString kBadPattern = QStringLiteral(
+    "Образец «%1» неверен: в нём могут быть только русские буквы и «?» на месте любой буквы.");
+inline const QString kBadLimit = QStringLiteral("После --limit нужно целое число больше нуля.");
+// %1 the pattern as given.
+inline const QString kNoMatchingWords = QStringLiteral("Нет слов по образцу «%1».");
+
+}  // namespace krossvord::tools::message
+
+#endif
