@@ -34,9 +34,4 @@ QString PuzzleDocument::clueOf(int number) const
     return box ? clues[*box] : QString();
 }
 
-bool PuzzleDocument::hasCells() const
-{
-    return std::any_of(letters.begin(), letters.end(), [](const QString &letter) { return !letter.isEmpty(); });
-}
-
 }  // namespace krossvord::sheet

@@ -22,7 +22,6 @@ struct PuzzleDocument {
     // The numbers standing in the cell, lowest first (two where an across and a down word start).
     std::vector<int> numbersAt(int cell) const;
     QString clueOf(int number) const;
-    bool hasCells() const;
 };
 
 PuzzleDocument documentOf(const Puzzle &puzzle);
