@@ -12,7 +12,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsodium-dev zlib1g-dev hunspell-ru
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
-  cmake g++ pkg-config
+  cmake make g++ pkg-config
 )
 # desktop-file-utils and appstream check the menu entry and the metainfo that install.sh puts in
 # place; Xvfb, a D-Bus session, the AT-SPI registry and its Python client let a test read the window
