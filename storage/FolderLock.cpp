@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace krossvord::storage {
@@ -18,19 +17,16 @@ namespace {
 
 constexpr std::chrono::microseconds kRetryStep{500};
 
-// The folder does not let the missing lock file be made.
-bool cannotBeMade(int error)
-{
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
 }  // namespace
 
-FolderLock::FolderLock(const DataFolder &folder, std::chrono::milliseconds wait) : folder_(folder), wait_(wait) {}
+FolderLock::FolderLock(const DataFolder &folder, std::chrono::milliseconds wait, Use use)
+    : folder_(folder), wait_(wait), use_(use)
+{
+}
 
 FolderLock::~FolderLock()
 {
-    // Closing the file lets the lock go.
+    // Closing the folder lets the lock go.
     if (fd_ >= 0)
         ::close(fd_);
 }
@@ -39,29 +35,17 @@ MaybeError FolderLock::acquire()
 {
     if (fd_ >= 0)
         return {};
-    const QByteArray name = QFile::encodeName(folder_.lockFilePath());
-    // Never through a link, and without waiting for a pipe that someone put under the name. The
-    // file is made only where it is missing, so that a read-only folder that has one can use it.
-    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(name.constData(), kFlags);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(name.constData(), kFlags | O_CREAT, 0666);
-        if (fd < 0 && cannotBeMade(errno))
-            return {};
-    }
+    // Reading rights alone let a folder be opened and locked: a read-only folder is no exception.
+    const int fd = ::open(QFile::encodeName(folder_.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return fileError(message::kLockFileNotOpened, folder_.lockFilePath());
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return fileError(message::kLockFileIsNoFile, folder_.lockFilePath());
-    }
+        return fileError(message::kFolderNotOpened, folder_.path);
 
+    const int operation = (use_ == Use::Change ? LOCK_EX : LOCK_SH) | LOCK_NB;
     const auto deadline = std::chrono::steady_clock::now() + wait_;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, operation) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             ::close(fd);
-            return fileError(message::kLockNotTaken, folder_.lockFilePath());
+            return fileError(message::kLockNotTaken, folder_.path);
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd);

@@ -75,13 +75,10 @@ inline const QString kCluesReadFromStaged =
 inline const QString kStagedNotPlacedReadOnly = QStringLiteral(
     "Не удалось поставить записанный файл вопросов %1 на место файла %2: папка недоступна для записи.");
 
-// The folder lock; %1 is the lock file's path.
-inline const QString kLockFileNotOpened = QStringLiteral(
-    "Не удалось открыть файл блокировки %1, который не даёт двум окнам программы записывать кроссворд одновременно.");
-inline const QString kLockFileIsNoFile =
-    QStringLiteral("Вместо файла блокировки %1 находится не обычный файл; удалите его.");
-inline const QString kLockNotTaken = QStringLiteral("Не удалось занять файл блокировки %1.");
-// %1 is the data folder's path.
+// The folder lock; %1 is the data folder's path.
+inline const QString kFolderNotOpened = QStringLiteral(
+    "Не удалось открыть папку %1, чтобы занять её: так два окна программы не записывают кроссворд одновременно.");
+inline const QString kLockNotTaken = QStringLiteral("Не удалось занять папку %1.");
 inline const QString kFolderBusy = QStringLiteral(
     "Другое окно программы слишком долго записывает или открывает кроссворд в папке %1; повторите попытку позже.");
 

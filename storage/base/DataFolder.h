@@ -12,7 +12,6 @@ struct DataFolder {
     QString databasePath() const { return path + QStringLiteral("/dbLetters_97.mdb"); }
     QString clueFilePath() const { return path + QStringLiteral("/Tasks.db"); }
     QString settingsPath() const { return path + QStringLiteral("/krossvord.ini"); }
-    QString lockFilePath() const { return path + QStringLiteral("/krossvord.lock"); }
 };
 
 }  // namespace krossvord::storage

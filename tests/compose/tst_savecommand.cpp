@@ -191,7 +191,7 @@ void SaveCommandTest::saveStoresWordsCluesAndMarkers()
     QVERIFY(window.dialogs.messages.isEmpty());
     QCOMPARE(window.folder.storedWords(), (QStringList{"КОТ 0 0 1", "КИТ 0 0 2"}));
     QCOMPARE(fileState(window.folder.folder().clueFilePath()), kKotKitClueFile);
-    QCOMPARE(window.folder.entries(), (QStringList{"Tasks.db", "dbLetters_97.mdb", "krossvord.lock"}));
+    QCOMPARE(window.folder.entries(), (QStringList{"Tasks.db", "dbLetters_97.mdb"}));
 
     const auto &markers = window.state.lblNum;
     QCOMPARE(markers[0].caption, QStringLiteral("1"));

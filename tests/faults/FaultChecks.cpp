@@ -60,8 +60,8 @@ QString messageProblem(const FakeDialogs::Message &message, const storage::DataF
         return QStringLiteral("does not name %1: %2").arg(shownFile, message.text);
     QString words = message.text;
     // The longer paths first: each of the others is a prefix of the folder's.
-    for (const QString &path : {storage::stagedClueFilePath(folder.clueFilePath()), folder.lockFilePath(),
-                                folder.databasePath(), folder.clueFilePath(), folder.path})
+    for (const QString &path :
+         {storage::stagedClueFilePath(folder.clueFilePath()), folder.databasePath(), folder.clueFilePath(), folder.path})
         words.remove(QDir::toNativeSeparators(path));
     if (!words.contains(cyrillicWord))
         return QStringLiteral("not a Russian sentence: ") + message.text;

@@ -109,10 +109,8 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     putOnWindow(firstWindow, firstPuzzle());
     const QString stagedName = QStringLiteral("Tasks.db.new");
     // A transaction killed before the engine finished its journal leaves it behind, harmless.
-    // The lock file stays: the lock itself goes with the process.
     const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
-                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName,
-                                    QStringLiteral("krossvord.lock")};
+                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName};
     const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
     const QString staged = storage::stagedClueFilePath(folder.folder().clueFilePath());
 

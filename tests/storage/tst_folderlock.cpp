@@ -1,6 +1,7 @@
 #include "FileState.h"
 #include "FolderLock.h"
 #include "SpawnedProgram.h"
+#include "TmpfsMount.h"
 #include "WithoutRoot.h"
 
 #include <QDir>
@@ -19,12 +20,14 @@ using krossvord::test::nativePath;
 using krossvord::test::runWithoutRoot;
 using krossvord::test::kStartTimeoutMs;
 using krossvord::test::SpawnedProgram;
+using krossvord::test::TmpfsMount;
 using krossvord::test::writeFile;
 
 using namespace std::chrono_literals;
 
-// The data folder's lock between two windows of the program: one at a time, a bounded wait, and
-// nothing left behind by a window that was killed.
+// The data folder's lock between two windows of the program: one change at a time, readers
+// together, a bounded wait, the same on disk and on tmpfs, and nothing made in the folder nor left
+// behind by a window that was killed.
 class FolderLockTest : public QObject {
     Q_OBJECT
 
@@ -35,13 +38,17 @@ private Q_SLOTS:
     void lockLetGoWithinTheWaitIsTaken();
     void lockOfAKilledWindowIsFreeAtOnce();
     void twoLocksInOneProcessExcludeEachOther();
-    void whateverElseIsAtTheLockFilesNameIsRefusedAndLeftAsItWas_data();
-    void whateverElseIsAtTheLockFilesNameIsRefusedAndLeftAsItWas();
-    void folderThatCannotBeWrittenIsWorkedInWithoutALock();
+    void locksOfTwoProcessesShareOnlyForReading_data();
+    void locksOfTwoProcessesShareOnlyForReading();
+    void nothingIsMadeAndALockFileOfAnOlderBuildIsIgnored_data();
+    void nothingIsMadeAndALockFileOfAnOlderBuildIsIgnored();
+    void folderThatCannotBeWrittenIsLockedLikeAnyOther();
+    void folderThatCannotBeOpenedIsNamed();
 
 private:
     DataFolder folder() const { return DataFolder{dir_->path()}; }
-    std::unique_ptr<SpawnedProgram> otherWindowHolding(int milliseconds);
+    // `use` is "folder" for a lock that changes the folder, "reader" for one that only reads it.
+    std::unique_ptr<SpawnedProgram> otherWindowHolding(int milliseconds, const QString &use = QStringLiteral("folder"));
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -52,9 +59,9 @@ void FolderLockTest::init()
     QVERIFY(dir_->isValid());
 }
 
-std::unique_ptr<SpawnedProgram> FolderLockTest::otherWindowHolding(int milliseconds)
+std::unique_ptr<SpawnedProgram> FolderLockTest::otherWindowHolding(int milliseconds, const QString &use)
 {
-    const QStringList arguments{QStringLiteral("folder"), dir_->path(), QString::number(milliseconds)};
+    const QStringList arguments{use, dir_->path(), QString::number(milliseconds)};
     auto other = std::make_unique<SpawnedProgram>(QStringLiteral(KROSSVORD_HOLD_LOCK), arguments);
     if (!other->isRunning() || !other->waitForOutput(kStartTimeoutMs) || other->output() != "L")
         return {};
@@ -103,55 +110,110 @@ void FolderLockTest::twoLocksInOneProcessExcludeEachOther()
     QCOMPARE(second.acquire(), std::nullopt);
 }
 
-void FolderLockTest::whateverElseIsAtTheLockFilesNameIsRefusedAndLeftAsItWas_data()
+void FolderLockTest::locksOfTwoProcessesShareOnlyForReading_data()
+{
+    QTest::addColumn<bool>("onTmpfs");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("taken");
+    for (const bool onTmpfs : {false, true}) {
+        const char *place = onTmpfs ? "tmpfs" : "disk";
+        QTest::addRow("%s: a change waits for a change", place) << onTmpfs << QStringLiteral("folder") << false << false;
+        QTest::addRow("%s: a reading waits for a change", place) << onTmpfs << QStringLiteral("folder") << true << false;
+        QTest::addRow("%s: a change waits for a reading", place) << onTmpfs << QStringLiteral("reader") << false << false;
+        QTest::addRow("%s: readings share", place) << onTmpfs << QStringLiteral("reader") << true << true;
+    }
+}
+
+void FolderLockTest::locksOfTwoProcessesShareOnlyForReading()
+{
+    QFETCH(bool, onTmpfs);
+    QFETCH(QString, held);
+    QFETCH(bool, reading);
+    QFETCH(bool, taken);
+    std::unique_ptr<TmpfsMount> mount;
+    if (onTmpfs) {
+        mount = std::make_unique<TmpfsMount>(dir_->path(), 1 << 20);
+        if (!mount->isMounted())
+            QSKIP(qPrintable(mount->failure()));
+    }
+
+    const std::unique_ptr<SpawnedProgram> other = otherWindowHolding(0, held);
+    QVERIFY2(other, "the other window did not take the lock");
+    FolderLock lock(folder(), 100ms, reading ? FolderLock::Use::Read : FolderLock::Use::Change);
+    QCOMPARE(!lock.acquire(), taken);
+    QVERIFY(other->kill());
+    QCOMPARE(lock.acquire(), std::nullopt);
+}
+
+void FolderLockTest::nothingIsMadeAndALockFileOfAnOlderBuildIsIgnored_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::newRow("no lock file") << QString();
+    QTest::newRow("an empty file") << QStringLiteral("file");
     QTest::newRow("a link to a file elsewhere") << QStringLiteral("link");
     QTest::newRow("a dangling link") << QStringLiteral("dangling link");
     QTest::newRow("a folder") << QStringLiteral("folder");
     QTest::newRow("a named pipe") << QStringLiteral("pipe");
 }
 
-void FolderLockTest::whateverElseIsAtTheLockFilesNameIsRefusedAndLeftAsItWas()
+void FolderLockTest::nothingIsMadeAndALockFileOfAnOlderBuildIsIgnored()
 {
     QFETCH(QString, kind);
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral("elsewhere"));
-    const QString lockPath = folder().lockFilePath();
-    if (kind == QStringLiteral("link")) {
+    const QString lockPath = dir_->filePath(QStringLiteral("krossvord.lock"));
+    if (kind == QStringLiteral("file")) {
+        QVERIFY(writeFile(lockPath, ""));
+    } else if (kind == QStringLiteral("link")) {
         QVERIFY(writeFile(target, "not the program's"));
         QVERIFY(QFile::link(target, lockPath));
     } else if (kind == QStringLiteral("dangling link")) {
         QVERIFY(QFile::link(target, lockPath));
     } else if (kind == QStringLiteral("folder")) {
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("krossvord.lock")));
-    } else {
+    } else if (kind == QStringLiteral("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
     }
+    const QStringList entriesBefore = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     const QByteArray outsideBefore = fileState(target);
 
-    FolderLock lock(folder(), 0ms);
-    const MaybeError error = lock.acquire();
-    QVERIFY(error);
-    QVERIFY2(error->text.contains(nativePath(lockPath)), qPrintable(error->text));
+    {
+        FolderLock lock(folder(), 0ms);
+        QCOMPARE(lock.acquire(), std::nullopt);
+        // The old file plays no part: the folder is held all the same.
+        FolderLock second(folder(), 0ms, FolderLock::Use::Read);
+        QVERIFY(second.acquire());
+    }
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entriesBefore);
     QCOMPARE(fileState(target), outsideBefore);
-    QVERIFY(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
 }
 
-void FolderLockTest::folderThatCannotBeWrittenIsWorkedInWithoutALock()
+void FolderLockTest::folderThatCannotBeWrittenIsLockedLikeAnyOther()
 {
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                     | QFile::ExeOther));
     const std::optional<QString> outcome = runWithoutRoot([this] {
         FolderLock lock(folder(), 0ms);
-        const MaybeError error = lock.acquire();
-        return error ? error->text : QStringLiteral("taken");
+        if (const MaybeError error = lock.acquire())
+            return error->text;
+        FolderLock second(folder(), 0ms);
+        return second.acquire() ? QStringLiteral("held") : QStringLiteral("not held");
     });
     QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!outcome)
         QSKIP("root rights cannot be given up here, and root may write anywhere");
-    QCOMPARE(*outcome, QStringLiteral("taken"));
-    QVERIFY(!QFileInfo::exists(folder().lockFilePath()));
+    QCOMPARE(*outcome, QStringLiteral("held"));
+    QVERIFY(QDir(dir_->path()).isEmpty());
+}
+
+void FolderLockTest::folderThatCannotBeOpenedIsNamed()
+{
+    const QString missing = dir_->filePath(QStringLiteral("missing"));
+    FolderLock lock(DataFolder{missing}, 0ms);
+    const MaybeError error = lock.acquire();
+    QVERIFY(error);
+    QVERIFY2(error->text.contains(nativePath(missing)), qPrintable(error->text));
 }
 
 QTEST_GUILESS_MAIN(FolderLockTest)

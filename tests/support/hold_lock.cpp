@@ -3,6 +3,8 @@
 //                                                        program that has the database open would
 //   krossvord-hold-lock folder DATA_FOLDER MILLISECONDS  the data folder's lock, as a second window
 //                                                        of the program would
+//   krossvord-hold-lock reader DATA_FOLDER MILLISECONDS  the data folder's shared lock, as an export
+//                                                        would
 // It writes 'L' to standard output once it holds the lock, keeps it for the given milliseconds
 // (0: until killed), then ends, which lets it go.
 
@@ -44,8 +46,10 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const QString kind = arguments.value(1);
-    if (arguments.size() != 4 || (kind != QStringLiteral("database") && kind != QStringLiteral("folder"))) {
-        QTextStream(stderr) << "usage: krossvord-hold-lock (database FILE | folder DATA_FOLDER) MILLISECONDS\n";
+    const bool folder = kind == QStringLiteral("folder") || kind == QStringLiteral("reader");
+    if (arguments.size() != 4 || (kind != QStringLiteral("database") && !folder)) {
+        QTextStream(stderr) << "usage: krossvord-hold-lock (database FILE | folder DATA_FOLDER | reader DATA_FOLDER) "
+                               "MILLISECONDS\n";
         return 2;
     }
     const QString &path = arguments[2];
@@ -53,8 +57,9 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<FolderLock> folderLock;
     QString failure;
-    if (kind == QStringLiteral("folder")) {
-        folderLock = std::make_unique<FolderLock>(DataFolder{path});
+    if (folder) {
+        const FolderLock::Use use = kind == QStringLiteral("reader") ? FolderLock::Use::Read : FolderLock::Use::Change;
+        folderLock = std::make_unique<FolderLock>(DataFolder{path}, FolderLock::kWait, use);
         if (const krossvord::storage::MaybeError error = folderLock->acquire())
             failure = error->text;
     } else {
