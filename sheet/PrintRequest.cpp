@@ -12,13 +12,13 @@ namespace {
 // why).
 PuzzleDocument storedOrEmpty(const storage::DataFolder &folder, std::optional<storage::StorageError> &error)
 {
-    auto stored = readStoredDocument(folder);
-    if (auto *failure = std::get_if<storage::StorageError>(&stored)) {
-        error = std::move(*failure);
+    storage::Result<StoredDocument> stored = readStoredDocument(folder);
+    if (!stored.ok()) {
+        error = stored.error();
         return {};
     }
     error.reset();
-    return std::get<StoredDocument>(std::move(stored)).document;
+    return std::move(stored).value().document;
 }
 
 }  // namespace

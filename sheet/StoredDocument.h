@@ -3,11 +3,9 @@
 
 #include "DataFolder.h"
 #include "PuzzleDocument.h"
-#include "StorageError.h"
+#include "StorageResult.h"
 
 #include <QStringList>
-
-#include <variant>
 
 namespace krossvord::sheet {
 
@@ -17,10 +15,11 @@ struct StoredDocument {
     QStringList warnings;  // the clue file missing or damaged: the clues are then empty
 };
 
-// Reads the stored puzzle from the folder without changing a byte there. Where a Save was cut
-// off, the clue file that the next Open would put in place is the one read. An empty word table
-// holds no puzzle: that is an error, as is a word table that cannot be read.
-std::variant<StoredDocument, storage::StorageError> readStoredDocument(const storage::DataFolder &folder);
+// Reads the stored puzzle from the folder without changing a byte there, sharing the folder
+// with other readers (storage::readSavedPuzzle). Where a Save was cut off, the clue file that the
+// next Open would put in place is the one read. An empty word table holds no puzzle: that is an
+// error, as is a word table that cannot be read and clues that belong to other words.
+storage::Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder);
 
 }  // namespace krossvord::sheet
 

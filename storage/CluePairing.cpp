@@ -52,6 +52,11 @@ qint32 clueChecksum(const QByteArray &clueFileBytes)
     return checksum != 0 ? checksum : 1;
 }
 
+bool cluesBelongToWords(qint32 recordedChecksum, const QByteArray &clueFileBytes)
+{
+    return recordedChecksum == 0 || clueChecksum(clueFileBytes) == recordedChecksum;
+}
+
 Result<SettledClues> settleClueFile(const DataFolder &folder)
 {
     const std::optional<StagedClues> found = findStagedClueFile(folder);

@@ -14,8 +14,13 @@ namespace krossvord::storage {
 // checksum; that commit is the moment the new puzzle is saved. Putting the staged file in
 // place finishes the Save, and settleClueFile does so after a Save that was cut off.
 
-// The checksum recorded with the words; never 0, which stands for none recorded.
+// The checksum recorded with the words; never 0, which stands for none recorded, so that a staged
+// file is never taken for the saved one where the words came without a checksum.
 qint32 clueChecksum(const QByteArray &clueFileBytes);
+
+// Whether the clue file's bytes belong to the words committed with `recordedChecksum`: those whose
+// checksum it is, or any where none was recorded (words stored before Save recorded one).
+bool cluesBelongToWords(qint32 recordedChecksum, const QByteArray &clueFileBytes);
 
 // Where the saved clues are once a cut-off Save is settled.
 struct SettledClues {

@@ -38,7 +38,7 @@ MaybeError FolderLock::acquire()
     // Reading rights alone let a folder be opened and locked: a read-only folder is no exception.
     const int fd = ::open(QFile::encodeName(folder_.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return fileError(message::kFolderNotOpened, folder_.path);
+        return fileError(errno == ENOENT ? message::kFolderNotFound : message::kFolderNotOpened, folder_.path);
 
     const int operation = (use_ == Use::Change ? LOCK_EX : LOCK_SH) | LOCK_NB;
     const auto deadline = std::chrono::steady_clock::now() + wait_;

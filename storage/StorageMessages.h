@@ -74,10 +74,15 @@ inline const QString kCluesReadFromStaged =
     QStringLiteral("\nВопросы показаны из файла %1: это вопросы последнего записанного кроссворда.");
 inline const QString kStagedNotPlacedReadOnly = QStringLiteral(
     "Не удалось поставить записанный файл вопросов %1 на место файла %2: папка недоступна для записи.");
+// %1 is the clue file's path, %2 the database's.
+inline const QString kCluesOfAnotherPuzzle = QStringLiteral(
+    "Вопросы в файле %1 записаны не вместе со словами в базе данных %2: это части разных кроссвордов. Откройте "
+    "кроссворд и запишите его снова.");
 
 // The folder lock; %1 is the data folder's path.
+inline const QString kFolderNotFound = QStringLiteral("Папка %1 не найдена.");
 inline const QString kFolderNotOpened = QStringLiteral(
-    "Не удалось открыть папку %1, чтобы занять её: так два окна программы не записывают кроссворд одновременно.");
+    "Не удалось открыть папку %1, которую окно программы занимает, пока записывает или открывает кроссворд.");
 inline const QString kLockNotTaken = QStringLiteral("Не удалось занять папку %1.");
 inline const QString kFolderBusy = QStringLiteral(
     "Другое окно программы слишком долго записывает или открывает кроссворд в папке %1; повторите попытку позже.");

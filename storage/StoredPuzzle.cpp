@@ -54,4 +54,47 @@ Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseco
     return opened;
 }
 
+namespace {
+
+// The words and the checksum of the clue file committed with them, read in one connection.
+struct WordsWithChecksum {
+    std::vector<StoredRecord> records;
+    qint32 clueChecksum = 0;
+};
+
+Result<WordsWithChecksum> readWordsWithChecksum(const DataFolder &folder)
+{
+    WordTable table(folder.databasePath());
+    if (MaybeError error = table.open())
+        return *error;
+    Result<std::vector<StoredRecord>> records = table.readAll();
+    if (!records.ok())
+        return records.error();
+    const Result<qint32> checksum = table.readClueChecksum();
+    if (!checksum.ok())
+        return checksum.error();
+    return WordsWithChecksum{std::move(records).value(), checksum.value()};
+}
+
+}  // namespace
+
+Result<SavedPuzzle> readSavedPuzzle(const DataFolder &folder, std::chrono::milliseconds wait)
+{
+    FolderLock lock(folder, wait, FolderLock::Use::Read);
+    if (MaybeError error = lock.acquire())
+        return *error;
+    Result<WordsWithChecksum> words = readWordsWithChecksum(folder);
+    if (!words.ok())
+        return words.error();
+    const qint32 checksum = words.value().clueChecksum;
+    SavedPuzzle saved{std::move(words).value().records, QByteArray()};
+    if (saved.records.empty())
+        return saved;
+    saved.clueFile = readSavedClueFile(folder, checksum);
+    if (saved.clueFile.ok() && !cluesBelongToWords(checksum, saved.clueFile.value()))
+        return StorageError{message::kCluesOfAnotherPuzzle.arg(QDir::toNativeSeparators(folder.clueFilePath()),
+                                                               QDir::toNativeSeparators(folder.databasePath()))};
+    return saved;
+}
+
 }  // namespace krossvord::storage

@@ -46,6 +46,19 @@ struct OpenedPuzzle {
 // one, the clue file, and lets the lock go.
 Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseconds wait = FolderLock::kWait);
 
+// The stored puzzle as a reader that must not change the folder sees it (print, export).
+struct SavedPuzzle {
+    std::vector<StoredRecord> records;
+    // The saved clue file's bytes, or why they cannot be read; read only when there is a record.
+    Result<QByteArray> clueFile;
+};
+
+// Shares the folder's lock with other readers, so that no Save or Open comes between its reads,
+// and reads every record and, when there is one, the saved clues where a cut-off Save left them,
+// without settling it. Clues that do not belong to the words (the files were changed by something
+// other than Save) are an error: a sheet of one puzzle's grid and another's clues is never made.
+Result<SavedPuzzle> readSavedPuzzle(const DataFolder &folder, std::chrono::milliseconds wait = FolderLock::kWait);
+
 }  // namespace krossvord::storage
 
 #endif

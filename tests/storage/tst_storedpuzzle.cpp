@@ -89,6 +89,10 @@ private Q_SLOTS:
     void clueFileThatIsALinkToNothingIsRefused();
     void cluesTooLargeForOpenAreRefusedBeforeAnythingChanges();
     void openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStagedFileAlone();
+    void readerWaitsForASaveButNotForAnotherReader_data();
+    void readerWaitsForASaveButNotForAnotherReader();
+    void readerTakesTheStagedFileOfACommittedSaveAndChangesNothing();
+    void readerRefusesCluesThatBelongToOtherWords();
 };
 
 void StoredPuzzleTest::whateverIsAtTheStagedNameIsClearedAwayOrNamedAndTheWorldOutsideStays_data()
@@ -241,6 +245,63 @@ void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStag
     QVERIFY(afterwards.ok());
     QVERIFY(afterwards.value().clues.bytes && *afterwards.value().clues.bytes == kOldClues);
     QVERIFY(!QFileInfo::exists(puzzle.staged()));
+}
+
+void StoredPuzzleTest::readerWaitsForASaveButNotForAnotherReader_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("a window saving or opening") << QStringLiteral("folder") << false;
+    QTest::newRow("another export") << QStringLiteral("reader") << true;
+}
+
+void StoredPuzzleTest::readerWaitsForASaveButNotForAnotherReader()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, read);
+    const SavedFolder puzzle;
+    SpawnedProgram holder(QStringLiteral(KROSSVORD_HOLD_LOCK), {other, puzzle.files().path, QStringLiteral("0")});
+    QVERIFY2(holder.waitForOutput(kStartTimeoutMs) && holder.output() == "L", "the other program did not take the lock");
+
+    const Result<SavedPuzzle> saved = readSavedPuzzle(puzzle.files(), 200ms);
+    QCOMPARE(saved.ok(), read);
+    if (!read)
+        QVERIFY2(saved.error().text.contains(nativePath(puzzle.files().path)), qPrintable(saved.error().text));
+    else
+        QVERIFY(saved.value().clueFile.ok() && saved.value().clueFile.value() == kOldClues);
+}
+
+// A Save cut off after its commit: the staged file holds the saved clues, and a reader that must
+// not change the folder reads them from there.
+void StoredPuzzleTest::readerTakesTheStagedFileOfACommittedSaveAndChangesNothing()
+{
+    const SavedFolder puzzle;
+    QVERIFY(!replaceWords(puzzle.files().databasePath(), kNewWords, clueChecksum(kNewClues)));
+    QVERIFY(writeFile(puzzle.staged(), kNewClues));
+    const QStringList before = contentsOf(puzzle.files().path);
+
+    const Result<SavedPuzzle> saved = readSavedPuzzle(puzzle.files(), 0ms);
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value().records, (std::vector<StoredRecord>{kNewWords.front()}));
+    QVERIFY(saved.value().clueFile.ok() && saved.value().clueFile.value() == kNewClues);
+    QCOMPARE(contentsOf(puzzle.files().path), before);
+}
+
+void StoredPuzzleTest::readerRefusesCluesThatBelongToOtherWords()
+{
+    const SavedFolder puzzle;
+    QVERIFY(writeFile(puzzle.files().clueFilePath(), kNewClues));
+    const Result<SavedPuzzle> saved = readSavedPuzzle(puzzle.files(), 0ms);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error().text,
+             QStringLiteral("Вопросы в файле %1 записаны не вместе со словами в базе данных %2: это части разных "
+                            "кроссвордов. Откройте кроссворд и запишите его снова.")
+                 .arg(nativePath(puzzle.files().clueFilePath()), nativePath(puzzle.files().databasePath())));
+
+    // Words stored without a checksum take whatever clue file there is.
+    QVERIFY(!replaceWords(puzzle.files().databasePath(), kOldWords, 0));
+    const Result<SavedPuzzle> unchecked = readSavedPuzzle(puzzle.files(), 0ms);
+    QVERIFY(unchecked.ok() && unchecked.value().clueFile.ok() && unchecked.value().clueFile.value() == kNewClues);
 }
 
 QTEST_GUILESS_MAIN(StoredPuzzleTest)

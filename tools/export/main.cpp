@@ -84,12 +84,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const auto stored = sheet::readStoredDocument(tools::dataFolder(parser));
-    if (const auto *error = std::get_if<storage::StorageError>(&stored)) {
-        tools::tell(error->text + QStringLiteral(" Файл не создан."));
+    const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(parser));
+    if (!stored.ok()) {
+        tools::tell(stored.error().text + QStringLiteral(" Файл не создан."));
         return 1;
     }
-    const sheet::StoredDocument &puzzle = std::get<sheet::StoredDocument>(stored);
+    const sheet::StoredDocument &puzzle = stored.value();
     for (const QString &warning : puzzle.warnings)
         tools::tell(warning);
 
