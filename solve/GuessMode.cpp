@@ -1,8 +1,9 @@
 #include "GuessMode.h"
 
-#include "ComposerPassword.h"
 #include "OpenCommand.h"
 #include "SolveMessages.h"
+
+#include "settings/ComposerPassword.h"
 
 namespace krossvord::solve {
 
@@ -44,9 +45,12 @@ void leaveGuessMode(FormState &state, Dialogs &dialogs, const storage::DataFolde
 // The box was unchecked: only the composer password lets the window out of guess mode.
 void askToLeaveGuessMode(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
 {
-    const ComposerPassword password(folder.settingsPath());
+    const settings::ComposerPassword password(folder.settingsPath());
     if (!password.isSetUp()) {
-        dialogs.showMessage(message::kPasswordNotSetUp, message::kErrorTitle);
+        // What keeps the settings file from being read comes first, so that the user can mend it.
+        const storage::MaybeError unreadable = password.unreadable();
+        dialogs.showMessage(unreadable ? unreadable->text + u' ' + message::kPasswordNotSetUp : message::kPasswordNotSetUp,
+                            message::kErrorTitle);
         setChbValue(state, 1, dialogs, folder);
         return;
     }

@@ -2,7 +2,8 @@
 #define KROSSVORD_SOLVEMESSAGES_H
 
 #include "ComposeMessages.h"
-#include "PasswordMessages.h"
+
+#include "settings/PasswordMessages.h"
 
 #include <QString>
 
@@ -13,6 +14,11 @@ namespace krossvord::solve::message {
 using compose::message::kErrorTitle;
 using compose::message::kGuessModeIsOn;
 using compose::message::kProgramTitle;
+
+// The password prompt's.
+using settings::message::kPasswordPrefilled;
+using settings::message::kPasswordQuestion;
+using settings::message::kPasswordTitle;
 
 // Open: a clue file that cannot be read or holds more lines than boxes; shown under kProgramTitle.
 inline const QString kSystemError = QStringLiteral("Системная ошибка");

@@ -4,17 +4,14 @@
 #include "StorageMessages.h"
 
 #include "NewFile.h"
+#include "ReadOnlyFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace krossvord::storage {
 
@@ -84,56 +81,29 @@ StorageError tooLarge(const QString &path, qint64 size)
     return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
 }
 
-// The file's bytes, or why not; `tooLarge` tells a file refused for its size from one that
-// could not be read at all.
+// The file's bytes, or why not; `explained` marks a file refused for its size rather than one
+// that could not be read, which Open reports with its general error.
 struct LimitedRead {
     Result<QByteArray> bytes;
-    bool tooLarge = false;
+    bool explained = false;
 };
-
-// Reads into `bytes` until the end of the file or until it holds `most` bytes.
-bool readUpTo(int fd, QByteArray &bytes, qint64 most)
-{
-    char buffer[64 * 1024];
-    while (bytes.size() < most) {
-        const ssize_t got = ::read(fd, buffer, static_cast<size_t>(std::min<qint64>(sizeof buffer, most - bytes.size())));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(buffer, got);
-    }
-    return true;
-}
 
 LimitedRead readWithin(const QString &path)
 {
-    // Without waiting for a pipe that someone put under the name; only a file is read. A folder
-    // opens for reading too, and is told apart by fstat.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {fileError(errno == ENOENT ? message::kClueFileNotFound : message::kClueFileNotOpened, path)};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return {fileError(message::kClueFileIsNoFile, path)};
-    }
-    if (status.st_size > kClueFileLimit) {
-        ::close(fd);
-        return {tooLarge(path, status.st_size), true};
-    }
+    ReadOnlyFile file(path);
+    if (file.openError() != 0)
+        return {fileError(file.openError() == ENOENT ? message::kClueFileNotFound : message::kClueFileNotOpened, path)};
+    if (!file.isRegular())
+        return {StorageError{message::kClueFileIsNoFile.arg(QDir::toNativeSeparators(path), file.otherKind())}};
+    if (file.size() > kClueFileLimit)
+        return {tooLarge(path, file.size()), true};
     // No more than the limit, even when the file grows while it is read.
-    QByteArray bytes;
-    bytes.reserve(status.st_size);
-    const bool read = readUpTo(fd, bytes, kClueFileLimit + 1);
-    ::close(fd);
-    if (!read)
+    std::optional<QByteArray> bytes = file.readUpTo(kClueFileLimit + 1);
+    if (!bytes)
         return {fileError(message::kClueFileNotRead, path)};
-    if (bytes.size() > kClueFileLimit)
-        return {tooLarge(path, bytes.size()), true};
-    return {std::move(bytes)};
+    if (bytes->size() > kClueFileLimit)
+        return {tooLarge(path, bytes->size()), true};
+    return {std::move(*bytes)};
 }
 
 }  // namespace
@@ -197,7 +167,7 @@ CluesRead readClues(const QString &path)
     LimitedRead read = readWithin(path);
     if (read.bytes.ok())
         return {std::move(read.bytes).value(), {}};
-    if (read.tooLarge)
+    if (read.explained)
         return {{}, read.bytes.error()};
     return {};
 }

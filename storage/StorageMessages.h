@@ -46,7 +46,8 @@ inline const QString kDatabaseExists = QStringLiteral("Файл базы дан�
 inline const QString kDatabaseNotCreated = QStringLiteral("Не удалось создать базу данных %1.");
 
 inline const QString kClueFileNotFound = QStringLiteral("Файл вопросов %1 не найден.");
-inline const QString kClueFileIsNoFile = QStringLiteral("Вместо файла вопросов %1 находится папка или устройство.");
+// %2 is what stands there (FileKindMessages.h).
+inline const QString kClueFileIsNoFile = QStringLiteral("Вместо файла вопросов %1 находится %2.");
 inline const QString kClueFileNotOpened = QStringLiteral("Не удалось открыть файл вопросов %1.");
 inline const QString kClueFileNotRead = QStringLiteral("Не удалось прочитать файл вопросов %1.");
 inline const QString kClueFileNotWritten = QStringLiteral("Не удалось записать файл вопросов %1.");

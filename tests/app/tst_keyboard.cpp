@@ -1,6 +1,6 @@
 #include "AccessibleNames.h"
 #include "ApplicationSetUp.h"
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "FileState.h"
 #include "GridCellLabel.h"
 #include "GridInput.h"
@@ -206,7 +206,7 @@ void KeyboardTest::leavingGuessModeStartsTheHistoryAgain()
 {
     const QString password = QStringLiteral("Составитель 7");
     TempDataFolder folder;
-    QVERIFY(!solve::ComposerPassword(folder.folder().settingsPath()).change(password));
+    QVERIFY(!settings::ComposerPassword(folder.folder().settingsPath()).change(password));
     StartedWindow started(folder.path());
     started.answerer().takeSeen();  // the authorship notice
     pressCell(started, 0, Qt::RightButton);

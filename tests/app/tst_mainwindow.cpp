@@ -1,5 +1,5 @@
 #include "ApplicationSetUp.h"
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
 #include "NumberMarkers.h"
@@ -163,7 +163,7 @@ void MainWindowTest::noticeComesBeforeTheWindow()
 void MainWindowTest::dialogButtonsCarryNoIconsOverAStyleThatGivesThem()
 {
     QTemporaryDir folder;
-    QVERIFY(!solve::ComposerPassword(storage::DataFolder{folder.path()}.settingsPath()).change(QStringLiteral("54321")));
+    QVERIFY(!settings::ComposerPassword(storage::DataFolder{folder.path()}.settingsPath()).change(QStringLiteral("54321")));
     StartedWindow started(folder.path());
     started.answerer().pressOk();
     QTest::mouseClick(started.control<QPushButton>(QStringLiteral("cmdTest")), Qt::LeftButton);

@@ -1,5 +1,5 @@
 #include "ApplicationSetUp.h"
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "StartedWindow.h"
 #include "TempDataFolder.h"
 
@@ -118,7 +118,7 @@ void MessagesTest::messageCoversTheStepsAlreadyDone()
         damageClueFile(folder);
     }
     if (command == Command::LeaveGuessModeIntoUnreadableClues)
-        QVERIFY(!solve::ComposerPassword(folder.folder().settingsPath()).change(kComposerPassword));
+        QVERIFY(!settings::ComposerPassword(folder.folder().settingsPath()).change(kComposerPassword));
     StartedWindow started(folder.path());
     started.answerer().takeSeen();
 

@@ -1,5 +1,5 @@
 #include "ApplicationSetUp.h"
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "DataFolder.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
@@ -73,7 +73,7 @@ void StoryTest::composerSavesAndSolverSolvesThePuzzle()
     QTemporaryDir dir;
     const storage::DataFolder folder{dir.path()};
     QVERIFY(!storage::createWordTable(folder.databasePath()));
-    QVERIFY(!solve::ComposerPassword(folder.settingsPath()).change(kComposerPassword));
+    QVERIFY(!settings::ComposerPassword(folder.settingsPath()).change(kComposerPassword));
     StartedWindow started(dir.path());
     started.answerer().takeSeen();  // the authorship notice
 

@@ -1,4 +1,4 @@
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "FakeDialogs.h"
 #include "GridPicture.h"
 #include "GuessMode.h"
@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace krossvord;
 using namespace krossvord::test;
@@ -41,7 +43,7 @@ public:
     {
         puzzle.insert({{QStringLiteral("КОТ"), 0, 0, 1}, {QStringLiteral("КИТ"), 0, 0, 2}});
         puzzle.writeClueFile("\xcc\xf3\xf0\xeb\xfb\xea\xe0\r\n\r\n");  // "Мурлыка"
-        solve::ComposerPassword password(puzzle.folder().settingsPath());
+        settings::ComposerPassword password(puzzle.folder().settingsPath());
         if (const storage::MaybeError error = password.change(kTestPassword))
             qFatal("fixture password: %s", qPrintable(error->text));
         state.blnComposer = true;
@@ -194,6 +196,7 @@ void GuessModeTest::missingOrDamagedPasswordSettingKeepsGuessMode_data()
     QTest::addColumn<QString>("damage");
     QTest::newRow("no settings file") << QStringLiteral("missing");
     QTest::newRow("a folder in place of the settings file") << QStringLiteral("folder");
+    QTest::newRow("a named pipe in place of the settings file") << QStringLiteral("pipe");
     QTest::newRow("a damaged hash") << QStringLiteral("damaged");
 }
 
@@ -205,6 +208,9 @@ void GuessModeTest::missingOrDamagedPasswordSettingKeepsGuessMode()
     QVERIFY(QFile::remove(path));
     if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
+    // Read without waiting: a pipe with no writer froze the window here.
+    if (damage == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (damage == QLatin1String("damaged")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -221,6 +227,9 @@ void GuessModeTest::missingOrDamagedPasswordSettingKeepsGuessMode()
     QCOMPARE(window.dialogs.messages[0].title, QStringLiteral("Ошибка"));
     QVERIFY2(window.dialogs.messages[0].text.contains(QStringLiteral("krossvord-password")),
              qPrintable(window.dialogs.messages[0].text));
+    if (damage == QLatin1String("folder") || damage == QLatin1String("pipe"))
+        QVERIFY2(window.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(window.dialogs.messages[0].text));
 }
 
 void GuessModeTest::settingTheSameValueRunsNoClick()

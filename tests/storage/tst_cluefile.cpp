@@ -1,5 +1,6 @@
 #include "ClueFile.h"
 #include "FileState.h"
+#include "NonRegularFiles.h"
 #include "WithoutRoot.h"
 
 #include <QDir>
@@ -13,6 +14,9 @@ using namespace krossvord;
 using namespace krossvord::storage;
 using krossvord::test::fileState;
 using krossvord::test::nativePath;
+using krossvord::test::nonRegularKinds;
+using krossvord::test::plantNonRegular;
+using krossvord::test::shownKind;
 using krossvord::test::runWithoutRoot;
 using krossvord::test::writeFile;
 
@@ -226,23 +230,28 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
 
 void ClueFileTest::readerReportsAFileThatIsNotThere_data()
 {
-    QTest::addColumn<bool>("folderInstead");
+    QTest::addColumn<QString>("kind");  // empty: nothing under the name
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << false << QStringLiteral("Файл вопросов %1 не найден.");
-    QTest::newRow("a folder under its name") << true
-                                             << QStringLiteral("Вместо файла вопросов %1 находится папка или устройство.");
+    QTest::newRow("missing") << QString() << QStringLiteral("Файл вопросов %1 не найден.");
+    for (const QString &kind : nonRegularKinds())
+        QTest::addRow("a %s under its name", qPrintable(kind))
+            << kind << QStringLiteral("Вместо файла вопросов %1 находится ") + shownKind(kind) + u'.';
 }
 
+// Without waiting on whatever stands there: a pipe with no writer would hold the reader for ever.
+// Open shows its general error for all of them.
 void ClueFileTest::readerReportsAFileThatIsNotThere()
 {
-    QFETCH(bool, folderInstead);
+    QFETCH(QString, kind);
     QFETCH(QString, message);
-    if (folderInstead)
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("Tasks.db")));
+    if (!kind.isEmpty())
+        QVERIFY(plantNonRegular(kind, clueFilePath()));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, message.arg(nativePath(clueFilePath())));
+    const CluesRead clues = readClues(clueFilePath());
+    QVERIFY(!clues.bytes && !clues.notice);
 }
 
 void ClueFileTest::readerReportsAFileItMayNotRead()

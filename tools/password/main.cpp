@@ -1,7 +1,9 @@
 // krossvord-password: sets the composer password. Only its hash goes into the settings file.
 
-#include "ComposerPassword.h"
 #include "DataFolder.h"
+
+#include "settings/ComposerPassword.h"
+#include "settings/PasswordMessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,13 +25,27 @@ void tell(const QString &text)
     std::cerr << text.toStdString() << std::endl;
 }
 
-// One line from standard input without its line end; nothing when the input ends first.
+// A UTF-16 character takes at most three bytes of UTF-8: a line longer than this holds more than
+// the window's password box takes, and more of it is not kept.
+constexpr std::size_t kLongestLine = 3 * krossvord::settings::kLongestPassword + 1;  // and a CR
+
+// One line from standard input without its line end, cut after kLongestLine + 1 bytes; nothing
+// when the input ends first.
 std::optional<std::string> readLine()
 {
     std::string line;
-    if (!std::getline(std::cin, line))
+    bool ended = false;
+    for (int c = std::cin.get(); c != std::char_traits<char>::eof(); c = std::cin.get()) {
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        if (line.size() <= kLongestLine)
+            line.push_back(static_cast<char>(c));
+    }
+    if (!ended && line.empty())
         return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
+    if (!line.empty() && line.back() == '\r' && line.size() <= kLongestLine)
         line.pop_back();
     return line;
 }
@@ -121,13 +137,17 @@ int main(int argc, char *argv[])
         tell(QStringLiteral("Пароль не введён; пароль не изменён."));
         return 1;
     }
+    if (typed->size() >= kLongestLine) {
+        tell(krossvord::settings::message::kPasswordTooLong.arg(krossvord::settings::kLongestPassword));
+        return 1;
+    }
     const std::optional<QString> password = decodeUtf8(*typed);
     if (!password) {
         tell(QStringLiteral("Пароль должен быть текстом в кодировке UTF-8; пароль не изменён."));
         return 1;
     }
 
-    if (const krossvord::storage::MaybeError error = krossvord::solve::ComposerPassword(settingsPath).change(*password)) {
+    if (const krossvord::storage::MaybeError error = krossvord::settings::ComposerPassword(settingsPath).change(*password)) {
         tell(error->text);
         return 1;
     }

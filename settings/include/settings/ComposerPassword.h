@@ -1,13 +1,18 @@
-#ifndef KROSSVORD_COMPOSERPASSWORD_H
-#define KROSSVORD_COMPOSERPASSWORD_H
+#ifndef KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
+#define KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
 
 #include "StorageError.h"
 
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
-namespace krossvord::solve {
+namespace krossvord::settings {
+
+// The longest text the window's password box takes: a line edit holds at most this many UTF-16
+// characters.
+inline constexpr qsizetype kLongestPassword = 32767;
 
 // The work of hashing a password: change() hashes at this cost, and a stored hash of any other is
 // a damaged setting.
@@ -28,20 +33,25 @@ public:
     // True when the settings file holds a well-formed password hash.
     bool isSetUp() const;
 
+    // Why the settings file cannot be read (something other than a file under its name), or
+    // nothing; a password whose file cannot be read is not set up.
+    storage::MaybeError unreadable() const;
+
     // True only when the password is set up and `typed` is exactly that password.
     bool matches(const QString &typed) const;
 
     // Stores the hash of a new password in place of the old one. Refuses the empty text and the
-    // password prompt's pre-filled text, which would let a bare OK or Cancel through.
+    // password prompt's pre-filled text, which would let a bare OK or Cancel through, and a text
+    // longer than the password box takes, which could never be typed there.
     storage::MaybeError change(const QString &password);
 
 private:
-    QString storedHash() const;
+    std::optional<QString> storedHash() const;
 
     QString settingsPath_;
     HashCost cost_;
 };
 
-}  // namespace krossvord::solve
+}  // namespace krossvord::settings
 
 #endif

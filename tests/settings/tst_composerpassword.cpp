@@ -1,4 +1,4 @@
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 #include "FileState.h"
 
 #include <QDir>
@@ -9,8 +9,11 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
-using namespace krossvord::solve;
+#include <sys/stat.h>
+
+using namespace krossvord::settings;
 using krossvord::test::fileState;
 using krossvord::test::writeFile;
 
@@ -47,6 +50,9 @@ private Q_SLOTS:
     void changeKeepsOtherSettings();
     void changeRefusesTextsThatABareOkOrCancelWouldGive_data();
     void changeRefusesTextsThatABareOkOrCancelWouldGive();
+    void changeTakesOnlyWhatThePasswordBoxTakes_data();
+    void changeTakesOnlyWhatThePasswordBoxTakes();
+    void settingsThatAreNoFileAreNamedAndNotSetUp();
     void changeReportsASettingsFileThatCannotBeWritten_data();
     void changeReportsASettingsFileThatCannotBeWritten();
 
@@ -174,6 +180,47 @@ void ComposerPasswordTest::changeRefusesTextsThatABareOkOrCancelWouldGive()
     QVERIFY(!password.change(kPassword));
     QVERIFY(password.change(newPassword));
     QVERIFY(password.matches(kPassword));
+}
+
+void ComposerPasswordTest::changeTakesOnlyWhatThePasswordBoxTakes_data()
+{
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as long as the box takes") << QString(32767, u'ж') << true;
+    QTest::newRow("one character more") << QString(32768, u'ж') << false;
+    // Two UTF-16 characters each, as the box counts them.
+    QTest::newRow("16,384 letters outside the BMP") << QString::fromUcs4(std::u32string(16384, U'\U0001D400').data(), 16384)
+                                                    << false;
+}
+
+void ComposerPasswordTest::changeTakesOnlyWhatThePasswordBoxTakes()
+{
+    QFETCH(QString, newPassword);
+    QFETCH(bool, taken);
+    ComposerPassword password(settingsPath());
+    QVERIFY(!password.change(kPassword));
+    const krossvord::storage::MaybeError error = password.change(newPassword);
+    QCOMPARE(!error, taken);
+    QVERIFY(password.matches(taken ? newPassword : kPassword));
+    if (!taken)
+        QCOMPARE(error->text, QStringLiteral("Пароль длиннее 32767 знаков, а в окно пароля можно ввести не больше 32767 "
+                                             "знаков; пароль не изменён."));
+}
+
+void ComposerPasswordTest::settingsThatAreNoFileAreNamedAndNotSetUp()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(settingsPath()).constData(), 0600), 0);
+    ComposerPassword password(settingsPath());
+    QVERIFY(!password.isSetUp());
+    QVERIFY(!password.matches(kPassword));
+    const krossvord::storage::MaybeError unreadable = password.unreadable();
+    QVERIFY(unreadable);
+    QCOMPARE(unreadable->text, QStringLiteral("Вместо файла настроек %1 находится именованный канал.")
+                                   .arg(QDir::toNativeSeparators(settingsPath())));
+    const krossvord::storage::MaybeError error = password.change(kPassword);
+    QVERIFY(error);
+    QCOMPARE(error->text, unreadable->text + QStringLiteral(" Пароль не изменён."));
+    QVERIFY(QFileInfo(settingsPath()).isFile() == false && QFileInfo::exists(settingsPath()));
 }
 
 void ComposerPasswordTest::changeReportsASettingsFileThatCannotBeWritten_data()
@@ -341,6 +388,9 @@ void ComposerPasswordTest::toolRefusesInputThatIsNoPassword_data()
     QTest::newRow("a tab inside") << QByteArray("Клю\tч\n");
     QTest::newRow("an escape character") << QByteArray("\x1b[0m\n");
     QTest::newRow("a control character of Latin-1") << QByteArray("ab\xc2\x85\n");
+    // More than the window's password box takes, whatever the bytes.
+    QTest::newRow("32,768 characters") << QByteArray(32768, 'a') + "\n";
+    QTest::newRow("2 MB") << QByteArray(2'000'000, '7') + "\n";
 }
 
 void ComposerPasswordTest::toolRefusesInputThatIsNoPassword()

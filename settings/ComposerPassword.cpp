@@ -1,13 +1,11 @@
-#include "ComposerPassword.h"
+#include "settings/ComposerPassword.h"
 
-#include "PasswordMessages.h"
-#include "SettingsFile.h"
-
-#include <QSettings>
+#include "settings/PasswordMessages.h"
+#include "settings/SettingsFile.h"
 
 #include <sodium.h>
 
-namespace krossvord::solve {
+namespace krossvord::settings {
 
 namespace {
 
@@ -30,13 +28,14 @@ bool isWellFormedHash(const QByteArray &hash, HashCost cost)
 }
 
 // The hash in a settings file. Lines that are no settings do not hide it: only the hash counts.
-QString hashIn(const QString &path)
+std::optional<QString> hashIn(const storage::Result<SettingsFile> &settings)
 {
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::AccessError)
-        return {};
-    const QVariant value = settings.value(QString::fromLatin1(kSection + '/' + kHashKey));
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+    return settings.ok() ? settings.value().text(kSection, kHashKey) : std::nullopt;
+}
+
+storage::StorageError unchanged(const storage::StorageError &error)
+{
+    return storage::StorageError{error.text + message::kPasswordUnchanged};
 }
 
 // What the password dialog's entry field takes from the keyboard: printable characters, and the
@@ -63,21 +62,30 @@ ComposerPassword::ComposerPassword(QString settingsPath, HashCost cost)
 {
 }
 
-QString ComposerPassword::storedHash() const
+std::optional<QString> ComposerPassword::storedHash() const
 {
-    return hashIn(settingsPath_);
+    return hashIn(SettingsFile::read(settingsPath_));
 }
 
 bool ComposerPassword::isSetUp() const
 {
-    return sodiumReady() && isWellFormedHash(storedHash().toLatin1(), cost_);
+    const std::optional<QString> hash = storedHash();
+    return sodiumReady() && hash && isWellFormedHash(hash->toLatin1(), cost_);
+}
+
+storage::MaybeError ComposerPassword::unreadable() const
+{
+    const storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
+    if (settings.ok())
+        return {};
+    return settings.error();
 }
 
 bool ComposerPassword::matches(const QString &typed) const
 {
     if (!sodiumReady())
         return false;
-    const QByteArray hash = storedHash().toLatin1();
+    const QByteArray hash = storedHash().value_or(QString()).toLatin1();
     if (!isWellFormedHash(hash, cost_))
         return false;
     const QByteArray bytes = typed.toUtf8();
@@ -89,6 +97,8 @@ storage::MaybeError ComposerPassword::change(const QString &password)
 {
     if (password.isEmpty() || password == message::kPasswordPrefilled)
         return storage::StorageError{message::kPasswordRefused.arg(message::kPasswordPrefilled)};
+    if (password.size() > kLongestPassword)
+        return storage::StorageError{message::kPasswordTooLong.arg(kLongestPassword)};
     if (!typeableInPasswordField(password))
         return storage::StorageError{message::kPasswordNotTypeable};
     if (!sodiumReady())
@@ -101,14 +111,14 @@ storage::MaybeError ComposerPassword::change(const QString &password)
         != 0)
         return storage::StorageError{message::kHashOutOfMemory};
 
-    QByteArray text;
-    if (storage::MaybeError error = readSettingsText(settingsPath_, text))
-        return error;
-    // Quoted, as QSettings writes a text with commas in it, so that it reads back as one text.
-    const QByteArray line = kHashKey + QByteArrayLiteral("=\"") + hash + '"';
-    const QString written = QString::fromLatin1(hash);
-    return replaceSettingsFile(settingsPath_, withSettingLine(text, kSection, kHashKey, line),
-                               [&written](const QString &stagedPath) { return hashIn(stagedPath) == written; });
+    storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
+    if (!settings.ok())
+        return unchanged(settings.error());
+    SettingsFile changed = std::move(settings).value();
+    changed.setText(kSection, kHashKey, QByteArray(hash));
+    if (storage::MaybeError error = changed.write())
+        return unchanged(*error);
+    return {};
 }
 
-}  // namespace krossvord::solve
+}  // namespace krossvord::settings
