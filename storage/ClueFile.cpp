@@ -41,11 +41,6 @@ int lastFilledBox(const ClueTexts &clues)
     return -1;
 }
 
-bool folderRefuses(int error)
-{
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
 // Why the staged file could not be made: what is in the way is named by its own path.
 StorageError notStaged(int error, const QString &target, const QString &staged)
 {
@@ -55,13 +50,12 @@ StorageError notStaged(int error, const QString &target, const QString &staged)
     case EEXIST:
     case ELOOP:
         return fileError(message::kStagedNameTaken, staged);
-    case ENOSPC:
-    case EDQUOT:
-        return fileError(message::kClueFileDiskFull, target);
     default:
         break;
     }
-    return fileError(folderRefuses(error) ? message::kClueFolderReadOnly : message::kClueFileNotWritten, target);
+    if (diskIsFull(error))
+        return fileError(message::kClueFileDiskFull, target);
+    return fileError(refusesWriting(error) ? message::kClueFolderReadOnly : message::kClueFileNotWritten, target);
 }
 
 // The staged file is renamed over the clue file, which a rename would replace even where the
@@ -192,7 +186,7 @@ MaybeError putStagedClueFileInPlace(const QString &targetPath)
 {
     const QString staged = stagedClueFilePath(targetPath);
     if (const int error = renameOver(staged, targetPath)) {
-        const QString &pattern = folderRefuses(error) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
+        const QString &pattern = refusesWriting(error) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
         return StorageError{pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(targetPath))};
     }
     return {};

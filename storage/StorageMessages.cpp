@@ -72,11 +72,6 @@ const QString &engineFailure(const QString &path, DatabaseStep step, const QSqlE
 
 }  // namespace
 
-StorageError fileError(const QString &pattern, const QString &path)
-{
-    return StorageError{pattern.arg(QDir::toNativeSeparators(path))};
-}
-
 StorageError wordFieldMissing(const QString &path, const QString &field)
 {
     return StorageError{message::kWordFieldMissing.arg(QDir::toNativeSeparators(path), field)};

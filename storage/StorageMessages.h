@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_STORAGEMESSAGES_H
 #define KROSSVORD_STORAGEMESSAGES_H
 
+#include "FileErrors.h"
 #include "StorageError.h"
 
 #include <QSqlError>
@@ -89,9 +90,6 @@ inline const QString kFolderBusy = QStringLiteral(
     "Другое окно программы слишком долго записывает или открывает кроссворд в папке %1; повторите попытку позже.");
 
 }  // namespace message
-
-// The sentence `pattern` about the file at `path`, which it shows with the system's separators.
-StorageError fileError(const QString &pattern, const QString &path);
 
 StorageError wordFieldMissing(const QString &path, const QString &field);
 StorageError notAWordTable(const QString &path, const QString &reason);

@@ -13,6 +13,36 @@
 
 namespace krossvord::storage {
 
+namespace {
+
+QString kindName(unsigned kind)
+{
+    switch (kind) {
+    case S_IFDIR:
+        return message::kKindFolder;
+    case S_IFIFO:
+        return message::kKindPipe;
+    case S_IFSOCK:
+        return message::kKindSocket;
+    case S_IFCHR:
+    case S_IFBLK:
+        return message::kKindDevice;
+    default:
+        break;
+    }
+    return message::kKindOther;
+}
+
+}  // namespace
+
+std::optional<QString> otherThanAFile(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    return kindName(status.st_mode & S_IFMT);
+}
+
 ReadOnlyFile::ReadOnlyFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -46,20 +76,7 @@ ReadOnlyFile::~ReadOnlyFile()
 
 QString ReadOnlyFile::otherKind() const
 {
-    switch (kind_) {
-    case S_IFDIR:
-        return message::kKindFolder;
-    case S_IFIFO:
-        return message::kKindPipe;
-    case S_IFSOCK:
-        return message::kKindSocket;
-    case S_IFCHR:
-    case S_IFBLK:
-        return message::kKindDevice;
-    default:
-        break;
-    }
-    return message::kKindOther;
+    return kindName(kind_);
 }
 
 std::optional<QByteArray> ReadOnlyFile::readUpTo(qint64 most)

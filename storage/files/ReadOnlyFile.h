@@ -8,6 +8,10 @@
 
 namespace krossvord::storage {
 
+// What stands at `path` when something does that is no regular file, through links, as the user is
+// told ("папка", "именованный канал", …); nothing when there is a file or nothing at all.
+std::optional<QString> otherThanAFile(const QString &path);
+
 // A file opened only to be read, without waiting: a pipe, a socket or a device planted under its
 // name never holds the program up, and is told apart from a file (or a link to one) by what the
 // open name turned out to be. The file is closed when the object goes.

@@ -1,5 +1,7 @@
 #include "FakeDialogs.h"
+#include "FileState.h"
 #include "IpuzWriter.h"
+#include "NonRegularFiles.h"
 #include "OpenCommand.h"
 #include "SheetFixtures.h"
 #include "TempDataFolder.h"
@@ -59,6 +61,12 @@ private Q_SLOTS:
     void importIntoANewFolderLaysDownTheEmptyWordTableFirst();
     void aRefusedImportIntoANewFolderMakesNothing();
     void pngExportWritesOnePictureAPageAndNamesEveryFile();
+    void importRefusesAnInputThatIsNoFileWithoutWaiting_data();
+    void importRefusesAnInputThatIsNoFileWithoutWaiting();
+    void exportRefusesAnOutputThatIsNoFileAndLeavesIt_data();
+    void exportRefusesAnOutputThatIsNoFileAndLeavesIt();
+    void exportWritesThroughALinkToAFile();
+    void exportOfCluesThatBelongToOtherWordsWritesNothing();
 };
 
 void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
@@ -291,6 +299,87 @@ void SheetToolsTest::pngExportWritesOnePictureAPageAndNamesEveryFile()
         QCOMPARE(page.size(), QSize(2480, 3508));
         QCOMPARE(page.format(), QImage::Format_Grayscale8);
     }
+}
+
+void SheetToolsTest::importRefusesAnInputThatIsNoFileWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : test::nonRegularKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A pipe with no writer would hold the tool for ever.
+void SheetToolsTest::importRefusesAnInputThatIsNoFileWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    const test::TempDataFolder data;
+    const test::FolderFiles before = data.files();
+    QTemporaryDir in;
+    const QString path = in.filePath(QStringLiteral("кроссворд.ipuz"));
+    QVERIFY(test::plantNonRegular(kind, path));
+
+    const ToolRun result = importTool(data, {path});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(
+                 QStringLiteral("Вместо файла %1 находится %2.").arg(test::nativePath(path), test::shownKind(kind))),
+             qPrintable(result.err));
+    QVERIFY(data.files() == before);
+}
+
+void SheetToolsTest::exportRefusesAnOutputThatIsNoFileAndLeavesIt_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : test::nonRegularKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void SheetToolsTest::exportRefusesAnOutputThatIsNoFileAndLeavesIt()
+{
+    QFETCH(QString, kind);
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("кроссворд.ipuz"));
+    QVERIFY(test::plantNonRegular(kind, path));
+    const QStringList entries = QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    const ToolRun result = exportTool(data, {path});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QStringLiteral("Вместо файла %1 находится %2. Файл не записан.\n")
+                             .arg(test::nativePath(path), test::shownKind(kind)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+}
+
+void SheetToolsTest::exportWritesThroughALinkToAFile()
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("target.ipuz"));
+    const QString link = out.filePath(QStringLiteral("кроссворд.ipuz"));
+    QVERIFY(writeAll(target, "old"));
+    QVERIFY(QFile::link(target, link));
+
+    const ToolRun result = exportTool(data, {link});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(target), sheet::ipuzOf(test::smallPuzzle()));
+}
+
+// The grid of one puzzle with the clues of another is never written.
+void SheetToolsTest::exportOfCluesThatBelongToOtherWordsWritesNothing()
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    data.writeClueFile("\xc4\xf0\xf3\xe3\xee\xe9\r\n\r\n");  // "Другой"
+    QTemporaryDir out;
+
+    const ToolRun result = exportTool(data, {out.filePath(QStringLiteral("кроссворд.ipuz"))});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QStringLiteral("записаны не вместе со словами")), qPrintable(result.err));
+    QVERIFY(result.err.endsWith(QStringLiteral(" Файл не создан.\n")));
+    QVERIFY(QDir(out.path()).isEmpty());
 }
 
 QTEST_MAIN(SheetToolsTest)

@@ -1,8 +1,11 @@
 #include "ToolSupport.h"
 
+#include "FileErrors.h"
+#include "ReadOnlyFile.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 
 #include <cstdlib>
 #include <iostream>
@@ -43,15 +46,16 @@ void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app,
     parser.process(app);
 }
 
-std::optional<QByteArray> readInput(const QString &path, qint64 limit)
+storage::Result<QByteArray> readInput(const QString &path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    storage::ReadOnlyFile file(path);
+    if (file.openError() == 0 && !file.isRegular())
+        return storage::StorageError{
+            QStringLiteral("Вместо файла %1 находится %2.").arg(QDir::toNativeSeparators(path), file.otherKind())};
+    std::optional<QByteArray> bytes = file.readUpTo(limit + 1);
+    if (!bytes)
+        return storage::fileError(QStringLiteral("Не удалось прочитать файл %1."), path);
+    return std::move(*bytes);
 }
 
 std::optional<QString> singleFile(const QCommandLineParser &parser)

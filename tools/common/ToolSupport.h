@@ -2,6 +2,7 @@
 #define KROSSVORD_TOOLSUPPORT_H
 
 #include "DataFolder.h"
+#include "StorageResult.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -29,8 +30,9 @@ void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app,
                         const QList<QCommandLineOption> &toolOptions, const QString &fileSyntax);
 
 // The file's bytes, read no further than one byte past `limit`, so that a larger file is told
-// apart without reading it whole; nothing when it cannot be read.
-std::optional<QByteArray> readInput(const QString &path, qint64 limit);
+// apart without reading it whole, or why it cannot be read. Only a file (or a link to one) is
+// read, without waiting on a pipe or a device under its name.
+storage::Result<QByteArray> readInput(const QString &path, qint64 limit);
 
 // The FILE argument; nothing when there is none or more than one.
 std::optional<QString> singleFile(const QCommandLineParser &parser);

@@ -2,6 +2,7 @@
 // It only reads the program's folder.
 
 #include "IpuzWriter.h"
+#include "ReadOnlyFile.h"
 #include "SheetExport.h"
 #include "StoredDocument.h"
 #include "ToolSupport.h"
@@ -84,6 +85,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // A pipe or a device under the name would be replaced by a file, or written into.
+    if (const std::optional<QString> kind = storage::otherThanAFile(*file)) {
+        tools::tell(QStringLiteral("Вместо файла %1 находится %2. Файл не записан.").arg(QDir::toNativeSeparators(*file), *kind));
+        return 1;
+    }
     const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(parser));
     if (!stored.ok()) {
         tools::tell(stored.error().text + QStringLiteral(" Файл не создан."));

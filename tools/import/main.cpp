@@ -34,11 +34,11 @@ int main(int argc, char *argv[])
         tools::tell(QStringLiteral("Укажите один файл ipuz, например: krossvord-import кроссворд.ipuz"));
         return 2;
     }
-    const std::optional<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
-    if (!bytes)
-        return tools::refuseStoring(QStringLiteral("Не удалось прочитать файл %1.").arg(QDir::toNativeSeparators(*file)));
+    const storage::Result<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
+    if (!bytes.ok())
+        return tools::refuseStoring(bytes.error().text);
 
-    const auto read = sheet::readIpuz(*bytes);
+    const auto read = sheet::readIpuz(bytes.value());
     if (const auto *error = std::get_if<sheet::IpuzError>(&read))
         return tools::refuseStoring(error->text);
     const sheet::ImportPlan plan = sheet::planImport(std::get<sheet::IpuzCrossword>(read));
