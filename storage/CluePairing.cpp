@@ -18,7 +18,7 @@ namespace {
 Result<qint32> readRecordedChecksum(const DataFolder &folder)
 {
     WordTable table(folder.databasePath());
-    if (MaybeError error = table.open())
+    if (MaybeError error = table.open(WordTable::Use::Read))
         return *error;
     return table.readClueChecksum();
 }

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <array>
+#include <unordered_map>
+
 #include <iconv.h>
 
 namespace krossvord::storage {
@@ -10,63 +13,69 @@ namespace {
 
 constexpr const char *kCodePage = "CP1251";
 constexpr const char *kUtf16 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-16LE" : "UTF-16BE";
+constexpr char16_t kNoCharacter = 0;
 
-// One conversion descriptor for one call; closed again on every way out.
-class Converter {
-public:
-    Converter(const char *to, const char *from) : descriptor_(iconv_open(to, from)) {}
-    ~Converter()
+// The code page's 256 characters as the system's converter knows them, asked once: opening a
+// converter costs far more than the few characters of a clue. kNoCharacter where a byte stands
+// for none (and for NUL, which is no text either).
+struct CodePage {
+    std::array<char16_t, 256> characters{};
+    std::unordered_map<char16_t, char> bytes;
+
+    CodePage()
     {
-        if (isValid())
-            iconv_close(descriptor_);
+        const iconv_t descriptor = iconv_open(kUtf16, kCodePage);
+        if (descriptor == reinterpret_cast<iconv_t>(-1))
+            return;
+        for (int byte = 1; byte < 256; ++byte) {
+            char in = static_cast<char>(byte);
+            char16_t out = kNoCharacter;
+            char *input = &in;
+            char *output = reinterpret_cast<char *>(&out);
+            std::size_t inLeft = 1;
+            std::size_t outLeft = sizeof out;
+            iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(descriptor, &input, &inLeft, &output, &outLeft) == static_cast<std::size_t>(-1) || outLeft != 0)
+                continue;
+            characters[byte] = out;
+            bytes.emplace(out, in);
+        }
+        iconv_close(descriptor);
     }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    // All of `input` converted, or empty when iconv stops before its end.
-    std::optional<QByteArray> convert(const char *input, std::size_t inputSize, std::size_t outputCapacity)
-    {
-        if (!isValid())
-            return {};
-        QByteArray output(static_cast<qsizetype>(outputCapacity), Qt::Uninitialized);
-        char *in = const_cast<char *>(input);
-        char *out = output.data();
-        std::size_t inLeft = inputSize;
-        std::size_t outLeft = outputCapacity;
-        if (iconv(descriptor_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
-            return {};
-        output.truncate(static_cast<qsizetype>(outputCapacity - outLeft));
-        return output;
-    }
-
-private:
-    bool isValid() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-    iconv_t descriptor_;
 };
+
+const CodePage &codePage()
+{
+    static const CodePage page;
+    return page;
+}
 
 }  // namespace
 
 std::optional<QByteArray> encodeCp1251(const QString &text)
 {
-    if (text.contains(QChar(u'\0')))
-        return {};
-    // One byte per UTF-16 unit at most: a surrogate pair never fits the code page.
-    const auto units = static_cast<std::size_t>(text.size());
-    return Converter(kCodePage, kUtf16)
-        .convert(reinterpret_cast<const char *>(text.utf16()), units * sizeof(char16_t), units);
+    const CodePage &page = codePage();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto found = page.bytes.find(text[at].unicode());
+        if (found == page.bytes.end())
+            return {};
+        bytes[at] = found->second;
+    }
+    return bytes;
 }
 
 std::optional<QString> decodeCp1251(const QByteArray &bytes)
 {
-    if (bytes.contains('\0'))
-        return {};
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const std::optional<QByteArray> utf16 = Converter(kUtf16, kCodePage).convert(bytes.constData(), size,
-                                                                                  size * sizeof(char16_t));
-    if (!utf16)
-        return {};
-    return QString(reinterpret_cast<const QChar *>(utf16->constData()), utf16->size() / qsizetype{sizeof(QChar)});
+    const CodePage &page = codePage();
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const char16_t character = page.characters[static_cast<unsigned char>(bytes[at])];
+        if (character == kNoCharacter)
+            return {};
+        text[at] = QChar(character);
+    }
+    return text;
 }
 
 }  // namespace krossvord::storage

@@ -65,7 +65,7 @@ struct WordsWithChecksum {
 Result<WordsWithChecksum> readWordsWithChecksum(const DataFolder &folder)
 {
     WordTable table(folder.databasePath());
-    if (MaybeError error = table.open())
+    if (MaybeError error = table.open(WordTable::Use::Read))
         return *error;
     Result<std::vector<StoredRecord>> records = table.readAll();
     if (!records.ok())

@@ -110,14 +110,11 @@ MaybeError checkFieldTypes(const QString &path, const QHash<QString, QString> &d
     return {};
 }
 
-// Runs a statement that asks the engine about the word table, with the table's name bound.
+// Runs a statement that asks the engine about the word table.
 MaybeError askAboutTable(QSqlQuery &query, const QString &statement, const QString &path)
 {
     query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    query.addBindValue(sql::kTableName);
-    if (!query.exec())
+    if (!query.exec(statement))
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     return {};
 }
@@ -131,7 +128,7 @@ MaybeError checkFields(const QString &connectionName, const QString &path)
 
     QHash<QString, QString> declaredTypes;
     while (query.next())
-        declaredTypes.insert(query.value(0).toString(), query.value(1).toString());
+        declaredTypes.insert(query.value(1).toString(), query.value(2).toString());
     if (query.lastError().isValid())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
     if (declaredTypes.isEmpty())
@@ -147,9 +144,9 @@ MaybeError checkTableKind(const QString &connectionName, const QString &path)
         return error;
     if (!query.next())
         return databaseFailure(path, DatabaseStep::Open, query.lastError());
-    if (query.value(0).toString() != QLatin1String("table"))
+    if (query.value(2).toString() != QLatin1String("table"))
         return notAWordTable(path, message::kTableIsNoPlainTable);
-    if (query.value(1).toLongLong() != 0)
+    if (query.value(4).toLongLong() != 0)
         return notAWordTable(path, message::kTableWithoutRowOrder);
     return {};
 }
@@ -189,7 +186,7 @@ WordTable::~WordTable()
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-MaybeError WordTable::open()
+MaybeError WordTable::open(Use use)
 {
     if (databasePathTooLong(databasePath_))
         return fileError(message::kFolderPathTooLong, QFileInfo(databasePath_).absolutePath());
@@ -200,10 +197,14 @@ MaybeError WordTable::open()
     db.setDatabaseName(databaseUri(databasePath_, QStringLiteral("rw")));
     db.setConnectOptions(connectOptions(busyTimeout_));
     // The later steps must not work on a file that is not the word table.
-    MaybeError error = db.open() ? checkFields(connectionName_, databasePath_)
-                                 : databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
+    MaybeError error = db.open() ? MaybeError() : databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
+    if (!error && use == Use::Read)
+        error = begin(sql::kBeginReading);
+    if (!error)
+        error = checkFields(connectionName_, databasePath_);
     if (!error)
         return {};
+    rollback();
     db.close();
     // Only a failure needs the file looked at: the engine says no more than that it could not open it.
     const QFileInfo file(databasePath_);
@@ -223,7 +224,12 @@ MaybeError WordTable::checkKind()
 
 MaybeError WordTable::begin()
 {
-    MaybeError error = run(connectionName_, databasePath_, sql::kBegin);
+    return begin(sql::kBegin);
+}
+
+MaybeError WordTable::begin(const QString &statement)
+{
+    MaybeError error = run(connectionName_, databasePath_, statement);
     inTransaction_ = !error;
     return error;
 }
@@ -244,11 +250,11 @@ MaybeError WordTable::AddWord(const WordRecord &record)
         insertWord_ = std::move(prepared);
     }
     QSqlQuery &query = *insertWord_;
-    query.addBindValue(asText(record.text));
-    // Bound as int: the driver would bind a 16-bit value as text.
-    query.addBindValue(int{record.row});
-    query.addBindValue(int{record.column});
-    query.addBindValue(int{record.direction});
+    // By position, in the order of the fields; as int: the driver would bind a 16-bit value as text.
+    query.bindValue(0, asText(record.text));
+    query.bindValue(1, int{record.row});
+    query.bindValue(2, int{record.column});
+    query.bindValue(3, int{record.direction});
     if (!query.exec())
         return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
     return {};
@@ -332,7 +338,7 @@ MaybeError replaceWords(const QString &databasePath, const std::vector<WordRecor
 Result<std::vector<StoredRecord>> readWords(const QString &databasePath)
 {
     WordTable table(databasePath);
-    if (MaybeError error = table.open())
+    if (MaybeError error = table.open(WordTable::Use::Read))
         return *error;
     return table.readAll();
 }

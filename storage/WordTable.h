@@ -46,9 +46,13 @@ public:
     WordTable(const WordTable &) = delete;
     WordTable &operator=(const WordTable &) = delete;
 
+    // What the connection is for: a reading sees the check and every read in one snapshot, under
+    // one shared lock of the engine's, until the object goes.
+    enum class Use { Read, Write };
+
     // Connects and checks that the file is a database holding the table with its four fields,
     // the word's of text affinity and the numbers' of integer affinity.
-    MaybeError open();
+    MaybeError open(Use use = Use::Write);
 
     // Checks that the table is a plain rowid table, which keeps its records in the order they
     // were added; reading finds that out by itself, a Save must ask before it changes anything.
@@ -70,6 +74,8 @@ public:
     Result<std::vector<StoredRecord>> readAll();
 
 private:
+    MaybeError begin(const QString &statement);
+
     QString databasePath_;
     std::chrono::milliseconds busyTimeout_;
     QString connectionName_;

@@ -19,12 +19,13 @@ inline const std::array<QString, 4> kFields = {
 
 inline const QString kCreateTable = QStringLiteral(
     R"sql(CREATE TABLE "тСлова" ("Слово" TEXT, "КоординатаХ" INTEGER, "КоординатаУ" INTEGER, "Направление" INTEGER))sql");
-// The table's fields with their declared types; the value is the table's name.
-inline const QString kSelectFields = QStringLiteral(R"sql(SELECT name, type FROM pragma_table_info(?))sql");
-// What kind of table it is, and whether it was made WITHOUT ROWID; the value is the table's name.
-inline const QString kSelectTableKind =
-    QStringLiteral(R"sql(SELECT type, wr FROM pragma_table_list(?) WHERE schema = 'main')sql");
+// The table's fields: their names in column 1, their declared types in column 2. A pragma rather
+// than its table-valued function, which the engine would first have to plan as a query.
+inline const QString kSelectFields = QStringLiteral(R"sql(PRAGMA main.table_info("тСлова"))sql");
+// What kind of table it is in column 2, and in column 4 whether it was made WITHOUT ROWID.
+inline const QString kSelectTableKind = QStringLiteral(R"sql(PRAGMA main.table_list("тСлова"))sql");
 inline const QString kBegin = QStringLiteral(R"sql(BEGIN IMMEDIATE)sql");
+inline const QString kBeginReading = QStringLiteral(R"sql(BEGIN DEFERRED)sql");
 inline const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
 inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
 inline const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
