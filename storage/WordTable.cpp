@@ -241,9 +241,10 @@ MaybeError WordTable::ClearWords()
 
 MaybeError WordTable::AddWord(const WordRecord &record)
 {
-    if (MaybeError error = unlessOpen(connectionName_, databasePath_))
-        return error;
+    // The statement is prepared on an open connection and goes with it (open() drops it).
     if (!insertWord_) {
+        if (MaybeError error = unlessOpen(connectionName_, databasePath_))
+            return error;
         auto prepared = std::make_unique<QSqlQuery>(connection(connectionName_));
         if (!prepared->prepare(sql::kInsert))
             return databaseFailure(databasePath_, DatabaseStep::Write, prepared->lastError());
