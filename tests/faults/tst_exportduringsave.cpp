@@ -30,7 +30,7 @@ constexpr int kSideBySide = 4;
 constexpr int kProblemsShown = 5;
 
 // The ipuz file of the puzzle as a window saves it, alone in a folder of its own.
-QByteArray ipuzOfSaved(const Puzzle &puzzle)
+QByteArray ipuzOfSaved(const test::Puzzle &puzzle)
 {
     const TempDataFolder folder;
     FormState window;
