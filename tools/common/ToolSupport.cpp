@@ -2,6 +2,7 @@
 
 #include "FileErrors.h"
 #include "ReadOnlyFile.h"
+#include "ToolMessages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,11 +51,10 @@ storage::Result<QByteArray> readInput(const QString &path, qint64 limit)
 {
     storage::ReadOnlyFile file(path);
     if (file.openError() == 0 && !file.isRegular())
-        return storage::StorageError{
-            QStringLiteral("Вместо файла %1 находится %2.").arg(QDir::toNativeSeparators(path), file.otherKind())};
+        return storage::StorageError{message::kNoFileThere.arg(QDir::toNativeSeparators(path), file.otherKind())};
     std::optional<QByteArray> bytes = file.readUpTo(limit + 1);
     if (!bytes)
-        return storage::fileError(QStringLiteral("Не удалось прочитать файл %1."), path);
+        return storage::fileError(message::kFileNotRead, path);
     return std::move(*bytes);
 }
 

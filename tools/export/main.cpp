@@ -3,6 +3,7 @@
 
 #include "IpuzWriter.h"
 #include "ReadOnlyFile.h"
+#include "ToolMessages.h"
 #include "SheetExport.h"
 #include "StoredDocument.h"
 #include "ToolSupport.h"
@@ -85,11 +86,6 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // A pipe or a device under the name would be replaced by a file, or written into.
-    if (const std::optional<QString> kind = storage::otherThanAFile(*file)) {
-        tools::tell(QStringLiteral("Вместо файла %1 находится %2. Файл не записан.").arg(QDir::toNativeSeparators(*file), *kind));
-        return 1;
-    }
     const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(parser));
     if (!stored.ok()) {
         tools::tell(stored.error().text + QStringLiteral(" Файл не создан."));
@@ -101,6 +97,16 @@ int main(int argc, char *argv[])
 
     const sheet::SheetKind kind = parser.isSet(answers) ? sheet::SheetKind::Answers : sheet::SheetKind::Blank;
     const std::vector<QByteArray> contents = contentOf(puzzle.document, *format, kind);
+    // A pipe or a device under a name would be replaced by a file, or written into: nothing is
+    // written then.
+    for (std::size_t index = 0; index < contents.size(); ++index) {
+        const QString path = pagePath(*file, static_cast<int>(index));
+        if (const std::optional<QString> other = storage::otherThanAFile(path)) {
+            tools::tell(tools::message::kNoFileThere.arg(QDir::toNativeSeparators(path), *other)
+                        + tools::message::kNothingWritten);
+            return 1;
+        }
+    }
     QStringList written;
     for (std::size_t index = 0; index < contents.size(); ++index) {
         const QString path = pagePath(*file, static_cast<int>(index));
