@@ -12,7 +12,6 @@
 
 #include <cerrno>
 
-
 namespace krossvord::storage {
 
 namespace {
@@ -75,11 +74,11 @@ StorageError tooLarge(const QString &path, qint64 size)
     return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
 }
 
-// The file's bytes, or why not; `explained` marks a file refused for its size rather than one
-// that could not be read, which Open reports with its general error.
+// The file's bytes, or why not; `tooLarge` tells a file refused for its size from one that
+// could not be read at all (nor one that is no file: Open reports both with its general error).
 struct LimitedRead {
     Result<QByteArray> bytes;
-    bool explained = false;
+    bool tooLarge = false;
 };
 
 LimitedRead readWithin(const QString &path)
@@ -161,7 +160,7 @@ CluesRead readClues(const QString &path)
     LimitedRead read = readWithin(path);
     if (read.bytes.ok())
         return {std::move(read.bytes).value(), {}};
-    if (read.explained)
+    if (read.tooLarge)
         return {{}, read.bytes.error()};
     return {};
 }
