@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_BENCHSUPPORT_H
 #define KROSSVORD_BENCHSUPPORT_H
 
-#include "ComposeMessages.h"
-#include "Dialogs.h"
+#include "compose/ComposeMessages.h"
+#include "state/Dialogs.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,13 +2,13 @@
 // the same SQL driver. The composer password plays no part here: its hashing is slow on purpose.
 
 #include "BenchSupport.h"
-#include "CluePairing.h"
-#include "DataFolder.h"
-#include "FormState.h"
-#include "OpenCommand.h"
-#include "WordTable.h"
-#include "WordTableSchema.h"
-#include "WordTableSql.h"
+#include "solve/OpenCommand.h"
+#include "state/FormState.h"
+#include "storage/CluePairing.h"
+#include "storage/WordTable.h"
+#include "storage/WordTableSchema.h"
+#include "storage/WordTableSql.h"
+#include "storage/base/DataFolder.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -2,15 +2,15 @@
 // through the same driver that deletes the table's rows and inserts the same words.
 
 #include "BenchSupport.h"
-#include "DataFolder.h"
-#include "FormState.h"
-#include "Layout.h"
-#include "SaveCommand.h"
-#include "StoredWords.h"
-#include "WordScanner.h"
-#include "WordTable.h"
-#include "WordTableSchema.h"
-#include "WordTableSql.h"
+#include "compose/SaveCommand.h"
+#include "compose/StoredWords.h"
+#include "compose/WordScanner.h"
+#include "state/FormState.h"
+#include "state/Layout.h"
+#include "storage/WordTable.h"
+#include "storage/WordTableSchema.h"
+#include "storage/WordTableSql.h"
+#include "storage/base/DataFolder.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

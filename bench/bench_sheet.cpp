@@ -4,9 +4,9 @@
 // Open reads (1 MiB), as one clue and as 35, in PDF, in PNG and in the print preview's pages.
 
 #include "BenchSupport.h"
-#include "SheetExport.h"
 #include "SheetFixtures.h"
-#include "TempDataFolder.h"
+#include "sheet/SheetExport.h"
+#include "support/TempDataFolder.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -6,13 +6,13 @@
 // counters give the median and the slowest.
 
 #include "BenchSupport.h"
-#include "Fonts.h"
-#include "FormState.h"
-#include "GridCellLabel.h"
-#include "Layout.h"
-#include "Pixels.h"
-#include "QtDialogs.h"
-#include "frmMain.h"
+#include "gui/Fonts.h"
+#include "gui/GridCellLabel.h"
+#include "gui/Pixels.h"
+#include "gui/QtDialogs.h"
+#include "gui/frmMain.h"
+#include "state/FormState.h"
+#include "state/Layout.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
 // Any bytes as the clue file, through the decoder and Open's rule for filling the clue boxes.
 
-#include "ClueFile.h"
-#include "Cp1251.h"
-#include "Dialogs.h"
 #include "FuzzCheck.h"
-#include "OpenTask.h"
+#include "solve/OpenTask.h"
+#include "state/Dialogs.h"
+#include "storage/ClueFile.h"
+#include "storage/Cp1251.h"
 
 #include <QByteArray>
 

@@ -3,13 +3,13 @@
 // every clue on its first cell and put every letter back in its place.
 
 #include "FuzzCheck.h"
-#include "IpuzReader.h"
-#include "IpuzWriter.h"
-#include "PuzzleImport.h"
-#include "StoredWords.h"
-#include "WordTable.h"
+#include "compose/StoredWords.h"
 #include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
+#include "sheet/IpuzReader.h"
+#include "sheet/IpuzWriter.h"
+#include "sheet/PuzzleImport.h"
+#include "storage/WordTable.h"
 
 #include <QByteArray>
 

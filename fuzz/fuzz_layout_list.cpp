@@ -2,11 +2,11 @@
 
 #include "FuzzCheck.h"
 
-#include "ClueFile.h"
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
 #include "layout/WordListFile.h"
 #include "puzzle/Alphabet.h"
+#include "storage/ClueFile.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -7,10 +7,10 @@
 // A record cut short by the end of the input is dropped.
 
 #include "FuzzCheck.h"
-#include "Layout.h"
-#include "NumberMarkers.h"
-#include "OpenCommand.h"
-#include "StoredWords.h"
+#include "compose/NumberMarkers.h"
+#include "compose/StoredWords.h"
+#include "solve/OpenCommand.h"
+#include "state/Layout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "layout/LayoutMessages.h"
 
-#include "ClueFile.h"
+#include "storage/ClueFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // make-word-table PATH: puts an empty word table at PATH unless a file is already there.
 
-#include "WordTableSchema.h"
+#include "storage/WordTableSchema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "ApplicationSetUp.h"
 
-#include "Fonts.h"
-#include "QtTranslation.h"
-#include "WindowStyle.h"
+#include "gui/Fonts.h"
+#include "gui/QtTranslation.h"
+#include "gui/WindowStyle.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -1,6 +1,6 @@
 #include "StartedWindow.h"
 
-#include "DataFolder.h"
+#include "storage/base/DataFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #define KROSSVORD_STARTEDWINDOW_H
 
 #include "ModalDialogAnswerer.h"
-#include "QtDialogs.h"
 #include "TestingFrmMain.h"
+#include "gui/QtDialogs.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_TESTINGFRMMAIN_H
 #define KROSSVORD_TESTINGFRMMAIN_H
 
-#include "frmMain.h"
+#include "gui/frmMain.h"
 
 namespace krossvord::test {
 

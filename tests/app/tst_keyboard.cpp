@@ -1,12 +1,12 @@
-#include "AccessibleNames.h"
+#include "gui/AccessibleNames.h"
 #include "ApplicationSetUp.h"
 #include "settings/ComposerPassword.h"
-#include "FileState.h"
-#include "GridCellLabel.h"
+#include "support/FileState.h"
+#include "gui/GridCellLabel.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
+#include "support/TempDataFolder.h"
 
 #include <QLineEdit>
 #include <QTest>

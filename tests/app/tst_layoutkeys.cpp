@@ -1,9 +1,9 @@
 #include "ApplicationSetUp.h"
 #include "KeyboardInput.h"
-#include "MarkerPicture.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
 #include "WindowSnapshot.h"
+#include "support/MarkerPicture.h"
+#include "support/TempDataFolder.h"
 
 #include "layout/Packing.h"
 #include "layout/WordListFile.h"

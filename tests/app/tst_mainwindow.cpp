@@ -2,11 +2,11 @@
 #include "settings/ComposerPassword.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
-#include "NumberMarkers.h"
-#include "QtDialogs.h"
+#include "compose/NumberMarkers.h"
+#include "gui/QtDialogs.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
-#include "frmMain.h"
+#include "support/TempDataFolder.h"
+#include "gui/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

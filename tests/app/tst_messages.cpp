@@ -1,7 +1,7 @@
 #include "ApplicationSetUp.h"
 #include "settings/ComposerPassword.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
+#include "support/TempDataFolder.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ApplicationSetUp.h"
 #include "GridInput.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
+#include "support/TempDataFolder.h"
 
 #include <QLabel>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "ApplicationSetUp.h"
-#include "ClueFile.h"
 #include "KeyboardInput.h"
 #include "SheetFixtures.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
+#include "storage/ClueFile.h"
+#include "support/TempDataFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>

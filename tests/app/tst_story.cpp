@@ -1,10 +1,10 @@
 #include "ApplicationSetUp.h"
 #include "settings/ComposerPassword.h"
-#include "DataFolder.h"
+#include "storage/base/DataFolder.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
-#include "WordTableSchema.h"
+#include "storage/WordTableSchema.h"
 
 #include <QCheckBox>
 #include <QLabel>

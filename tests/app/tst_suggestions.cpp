@@ -1,10 +1,10 @@
 #include "ApplicationSetUp.h"
 #include "KeyboardInput.h"
-#include "MarkerPicture.h"
 #include "ModalDialogAnswerer.h"
 #include "StartedWindow.h"
-#include "TempDataFolder.h"
 #include "WindowSnapshot.h"
+#include "support/MarkerPicture.h"
+#include "support/TempDataFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "SaveInChild.h"
 
-#include "ChildProcess.h"
-#include "MarkerPicture.h"
-#include "SaveCommand.h"
-#include "WithoutRoot.h"
+#include "compose/SaveCommand.h"
+#include "support/ChildProcess.h"
+#include "support/MarkerPicture.h"
+#include "support/WithoutRoot.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,9 +1,9 @@
 #ifndef KROSSVORD_SAVEINCHILD_H
 #define KROSSVORD_SAVEINCHILD_H
 
-#include "DataFolder.h"
-#include "FakeDialogs.h"
-#include "FormState.h"
+#include "state/FormState.h"
+#include "storage/base/DataFolder.h"
+#include "support/FakeDialogs.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "FormState.h"
-#include "NumberMarkers.h"
+#include "compose/NumberMarkers.h"
+#include "state/FormState.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "FakeDialogs.h"
-#include "FileState.h"
-#include "FormState.h"
-#include "GridPicture.h"
-#include "MarkerPicture.h"
-#include "NumberMarkers.h"
-#include "OtherConnection.h"
-#include "SaveCommand.h"
 #include "SaveInChild.h"
-#include "TempDataFolder.h"
+#include "compose/NumberMarkers.h"
+#include "compose/SaveCommand.h"
+#include "state/FormState.h"
+#include "support/FakeDialogs.h"
+#include "support/FileState.h"
+#include "support/GridPicture.h"
+#include "support/MarkerPicture.h"
+#include "support/OtherConnection.h"
+#include "support/TempDataFolder.h"
 
 #include <QFile>
 #include <QTest>

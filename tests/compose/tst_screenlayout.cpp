@@ -1,7 +1,7 @@
-#include "EditHistory.h"
-#include "FakeDialogs.h"
-#include "PuzzleEdits.h"
-#include "ScreenLayout.h"
+#include "compose/ScreenLayout.h"
+#include "state/EditHistory.h"
+#include "state/PuzzleEdits.h"
+#include "support/FakeDialogs.h"
 
 #include "layout/Packing.h"
 #include "puzzle/Numbering.h"

@@ -1,6 +1,6 @@
-#include "FormState.h"
-#include "GridPicture.h"
-#include "WordScanner.h"
+#include "compose/WordScanner.h"
+#include "state/FormState.h"
+#include "support/GridPicture.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "EditHistory.h"
-#include "FormState.h"
-#include "GridPicture.h"
-#include "WordSuggestions.h"
+#include "compose/WordSuggestions.h"
+#include "state/EditHistory.h"
+#include "state/FormState.h"
+#include "support/GridPicture.h"
 
 #include <QTest>
 

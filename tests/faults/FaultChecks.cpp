@@ -1,9 +1,9 @@
 #include "FaultChecks.h"
 
-#include "ClueFile.h"
-#include "FileState.h"
-#include "GridPicture.h"
-#include "OpenCommand.h"
+#include "solve/OpenCommand.h"
+#include "storage/ClueFile.h"
+#include "support/FileState.h"
+#include "support/GridPicture.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #ifndef KROSSVORD_FAULTCHECKS_H
 #define KROSSVORD_FAULTCHECKS_H
 
-#include "DataFolder.h"
-#include "FakeDialogs.h"
-#include "FormState.h"
-#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
+#include "state/FormState.h"
+#include "storage/base/DataFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDataFolder.h"
 
 #include <QByteArray>
 #include <QList>

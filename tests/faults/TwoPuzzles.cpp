@@ -1,6 +1,6 @@
 #include "TwoPuzzles.h"
 
-#include "GridPicture.h"
+#include "support/GridPicture.h"
 
 namespace krossvord::test {
 

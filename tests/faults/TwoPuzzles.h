@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_TWOPUZZLES_H
 #define KROSSVORD_TWOPUZZLES_H
 
-#include "FormState.h"
+#include "state/FormState.h"
 
 #include <QStringList>
 

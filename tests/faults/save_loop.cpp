@@ -8,9 +8,9 @@
 // kills it can tell whether the kill landed inside a Save. A Save that shows a message ends the
 // loop: it writes '!' and the message, and exits with 1.
 
-#include "FakeDialogs.h"
-#include "SaveCommand.h"
 #include "TwoPuzzles.h"
+#include "compose/SaveCommand.h"
+#include "support/FakeDialogs.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,10 +1,10 @@
-#include "ClueFile.h"
 #include "FaultChecks.h"
-#include "FileState.h"
-#include "SaveCommand.h"
-#include "SpawnedProgram.h"
-#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
+#include "compose/SaveCommand.h"
+#include "storage/ClueFile.h"
+#include "support/FileState.h"
+#include "support/SpawnedProgram.h"
+#include "support/TempDataFolder.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "FaultChecks.h"
-#include "OpenCommand.h"
-#include "FileState.h"
-#include "SaveCommand.h"
-#include "TempDataFolder.h"
+#include "solve/OpenCommand.h"
+#include "support/FileState.h"
+#include "compose/SaveCommand.h"
+#include "support/TempDataFolder.h"
 #include "TwoPuzzles.h"
-#include "WordTableSchema.h"
+#include "storage/WordTableSchema.h"
 
 #include <QDir>
 #include <QFileInfo>

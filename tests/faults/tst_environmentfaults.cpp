@@ -1,13 +1,13 @@
-#include "ClueFile.h"
+#include "storage/ClueFile.h"
 #include "FaultChecks.h"
-#include "FileState.h"
-#include "MarkerPicture.h"
-#include "SaveCommand.h"
-#include "SpawnedProgram.h"
+#include "support/FileState.h"
+#include "support/MarkerPicture.h"
+#include "compose/SaveCommand.h"
+#include "support/SpawnedProgram.h"
 #include "TmpfsMount.h"
-#include "TempDataFolder.h"
+#include "support/TempDataFolder.h"
 #include "TwoPuzzles.h"
-#include "WordTableSchema.h"
+#include "storage/WordTableSchema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "FakeDialogs.h"
 #include "FaultChecks.h"
-#include "FolderLock.h"
-#include "IpuzWriter.h"
-#include "SaveCommand.h"
-#include "SpawnedProgram.h"
-#include "StoredDocument.h"
-#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
+#include "compose/SaveCommand.h"
+#include "sheet/IpuzWriter.h"
+#include "sheet/StoredDocument.h"
+#include "storage/FolderLock.h"
+#include "support/FakeDialogs.h"
+#include "support/SpawnedProgram.h"
+#include "support/TempDataFolder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "FaultChecks.h"
-#include "FolderLock.h"
-#include "SaveCommand.h"
-#include "SpawnedProgram.h"
-#include "TempDataFolder.h"
 #include "TwoPuzzles.h"
+#include "compose/SaveCommand.h"
+#include "storage/FolderLock.h"
+#include "support/SpawnedProgram.h"
+#include "support/TempDataFolder.h"
 
 #include <QElapsedTimer>
 #include <QSet>

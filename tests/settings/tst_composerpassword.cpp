@@ -1,5 +1,5 @@
 #include "settings/ComposerPassword.h"
-#include "FileState.h"
+#include "support/FileState.h"
 
 #include <QDir>
 #include <QFile>

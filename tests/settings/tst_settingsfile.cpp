@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "FileState.h"
-#include "NonRegularFiles.h"
+#include "support/FileState.h"
+#include "support/NonRegularFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "SheetFixtures.h"
 
-#include "StorePuzzle.h"
-#include "StoredWords.h"
-#include "WordScanner.h"
+#include "compose/StorePuzzle.h"
+#include "compose/StoredWords.h"
+#include "compose/WordScanner.h"
 #include "puzzle/Numbering.h"
 #include "puzzle/Grid.h"
 

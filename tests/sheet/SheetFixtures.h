@@ -1,9 +1,9 @@
 #ifndef KROSSVORD_SHEETFIXTURES_H
 #define KROSSVORD_SHEETFIXTURES_H
 
-#include "DataFolder.h"
-#include "PuzzleDocument.h"
-#include "WordTable.h"
+#include "sheet/PuzzleDocument.h"
+#include "storage/WordTable.h"
+#include "storage/base/DataFolder.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "IpuzReader.h"
-#include "IpuzWriter.h"
-#include "PuzzleImport.h"
 #include "SheetFixtures.h"
-#include "StoredWords.h"
+#include "compose/StoredWords.h"
+#include "sheet/IpuzReader.h"
+#include "sheet/IpuzWriter.h"
+#include "sheet/PuzzleImport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

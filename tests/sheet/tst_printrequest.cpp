@@ -1,13 +1,13 @@
-#include "ClueFile.h"
-#include "FakeDialogs.h"
-#include "FileState.h"
-#include "GridTyping.h"
-#include "OpenCommand.h"
-#include "PrintRequest.h"
-#include "PuzzleEdits.h"
-#include "SaveCommand.h"
 #include "SheetFixtures.h"
-#include "TempDataFolder.h"
+#include "compose/SaveCommand.h"
+#include "sheet/PrintRequest.h"
+#include "solve/OpenCommand.h"
+#include "state/GridTyping.h"
+#include "state/PuzzleEdits.h"
+#include "storage/ClueFile.h"
+#include "support/FakeDialogs.h"
+#include "support/FileState.h"
+#include "support/TempDataFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

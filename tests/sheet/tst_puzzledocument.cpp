@@ -1,5 +1,5 @@
-#include "PuzzleDocument.h"
 #include "SheetFixtures.h"
+#include "sheet/PuzzleDocument.h"
 
 #include <QTest>
 

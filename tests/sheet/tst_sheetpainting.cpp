@@ -1,5 +1,5 @@
-#include "SheetExport.h"
 #include "SheetFixtures.h"
+#include "sheet/SheetExport.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #include "WindowSnapshot.h"
 
-#include "GridPicture.h"
-#include "MarkerPicture.h"
+#include "support/GridPicture.h"
+#include "support/MarkerPicture.h"
 
 namespace krossvord::test {
 

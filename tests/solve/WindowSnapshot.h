@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_WINDOWSNAPSHOT_H
 #define KROSSVORD_WINDOWSNAPSHOT_H
 
-#include "FormState.h"
+#include "state/FormState.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "settings/ComposerPassword.h"
-#include "FakeDialogs.h"
-#include "GridPicture.h"
-#include "GuessMode.h"
-#include "TempDataFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/GridPicture.h"
+#include "solve/GuessMode.h"
+#include "support/TempDataFolder.h"
 #include "WindowSnapshot.h"
 
 #include <QDir>

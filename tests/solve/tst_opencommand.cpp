@@ -1,13 +1,13 @@
-#include "FakeDialogs.h"
-#include "FileState.h"
-#include "GridPicture.h"
-#include "Layout.h"
-#include "NumberMarkers.h"
-#include "OpenCommand.h"
-#include "OtherConnection.h"
-#include "SaveCommand.h"
-#include "TempDataFolder.h"
 #include "WindowSnapshot.h"
+#include "compose/NumberMarkers.h"
+#include "compose/SaveCommand.h"
+#include "solve/OpenCommand.h"
+#include "state/Layout.h"
+#include "support/FakeDialogs.h"
+#include "support/FileState.h"
+#include "support/GridPicture.h"
+#include "support/OtherConnection.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QFile>

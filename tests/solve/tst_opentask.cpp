@@ -1,6 +1,6 @@
-#include "FakeDialogs.h"
-#include "OpenTask.h"
-#include "TempDataFolder.h"
+#include "solve/OpenTask.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "FormState.h"
-#include "GridEditing.h"
+#include "state/FormState.h"
+#include "state/GridEditing.h"
 
 #include <QTest>
 

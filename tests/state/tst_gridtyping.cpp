@@ -1,9 +1,9 @@
-#include "EditHistory.h"
-#include "FakeDialogs.h"
-#include "FormState.h"
-#include "GridPicture.h"
-#include "GridTyping.h"
-#include "GuessMode.h"
+#include "solve/GuessMode.h"
+#include "state/EditHistory.h"
+#include "state/FormState.h"
+#include "state/GridTyping.h"
+#include "support/FakeDialogs.h"
+#include "support/GridPicture.h"
 
 #include <QTest>
 

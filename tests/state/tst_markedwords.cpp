@@ -1,6 +1,6 @@
-#include "FormState.h"
-#include "MarkedWords.h"
-#include "NumberMarkers.h"
+#include "compose/NumberMarkers.h"
+#include "state/FormState.h"
+#include "state/MarkedWords.h"
 
 #include <QTest>
 

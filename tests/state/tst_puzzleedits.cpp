@@ -1,6 +1,6 @@
-#include "EditHistory.h"
-#include "GridTyping.h"
-#include "PuzzleEdits.h"
+#include "state/EditHistory.h"
+#include "state/GridTyping.h"
+#include "state/PuzzleEdits.h"
 
 #include <QTest>
 

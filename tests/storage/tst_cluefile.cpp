@@ -1,7 +1,7 @@
-#include "ClueFile.h"
-#include "FileState.h"
-#include "NonRegularFiles.h"
-#include "WithoutRoot.h"
+#include "storage/ClueFile.h"
+#include "support/FileState.h"
+#include "support/NonRegularFiles.h"
+#include "support/WithoutRoot.h"
 
 #include <QDir>
 #include <QFile>

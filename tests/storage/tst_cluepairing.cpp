@@ -1,8 +1,8 @@
-#include "ClueFile.h"
-#include "CluePairing.h"
-#include "FileState.h"
-#include "TempDataFolder.h"
-#include "WordTableSql.h"
+#include "storage/ClueFile.h"
+#include "storage/CluePairing.h"
+#include "storage/WordTableSql.h"
+#include "support/FileState.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QFile>

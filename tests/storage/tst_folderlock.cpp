@@ -1,8 +1,8 @@
-#include "FileState.h"
-#include "FolderLock.h"
-#include "SpawnedProgram.h"
 #include "TmpfsMount.h"
-#include "WithoutRoot.h"
+#include "storage/FolderLock.h"
+#include "support/FileState.h"
+#include "support/SpawnedProgram.h"
+#include "support/WithoutRoot.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "ClueFile.h"
-#include "CluePairing.h"
-#include "FileState.h"
-#include "SpawnedProgram.h"
-#include "StoredPuzzle.h"
-#include "TempDataFolder.h"
+#include "storage/ClueFile.h"
+#include "storage/CluePairing.h"
+#include "storage/StoredPuzzle.h"
+#include "support/FileState.h"
+#include "support/SpawnedProgram.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QDirIterator>

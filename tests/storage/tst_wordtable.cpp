@@ -1,9 +1,9 @@
-#include "FileState.h"
-#include "OtherConnection.h"
-#include "TempDataFolder.h"
-#include "WithoutRoot.h"
-#include "WordTable.h"
-#include "WordTableSchema.h"
+#include "storage/WordTable.h"
+#include "storage/WordTableSchema.h"
+#include "support/FileState.h"
+#include "support/OtherConnection.h"
+#include "support/TempDataFolder.h"
+#include "support/WithoutRoot.h"
 
 #include <QDir>
 #include <QFile>

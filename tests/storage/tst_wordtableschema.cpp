@@ -1,6 +1,6 @@
-#include "FileState.h"
-#include "WordTable.h"
-#include "WordTableSchema.h"
+#include "storage/WordTable.h"
+#include "storage/WordTableSchema.h"
+#include "support/FileState.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,11 +1,11 @@
-#include "FakeDialogs.h"
-#include "FileState.h"
-#include "IpuzWriter.h"
-#include "NonRegularFiles.h"
-#include "OpenCommand.h"
 #include "SheetFixtures.h"
-#include "TempDataFolder.h"
-#include "ToolProcess.h"
+#include "sheet/IpuzWriter.h"
+#include "solve/OpenCommand.h"
+#include "support/FakeDialogs.h"
+#include "support/FileState.h"
+#include "support/NonRegularFiles.h"
+#include "support/TempDataFolder.h"
+#include "support/ToolProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "HunspellFiles.h"
-#include "NounDerivation.h"
 #include "words/WordList.h"
 #include "words/WordRules.h"
+#include "words/derive/HunspellFiles.h"
+#include "words/derive/NounDerivation.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,12 +1,12 @@
 // krossvord-export: the stored puzzle as a printable sheet (PDF, PNG) or as an ipuz file.
 // It only reads the program's folder.
 
-#include "IpuzWriter.h"
-#include "ReadOnlyFile.h"
-#include "ToolMessages.h"
-#include "SheetExport.h"
-#include "StoredDocument.h"
-#include "ToolSupport.h"
+#include "sheet/IpuzWriter.h"
+#include "storage/files/ReadOnlyFile.h"
+#include "tools/common/ToolMessages.h"
+#include "sheet/SheetExport.h"
+#include "sheet/StoredDocument.h"
+#include "tools/common/ToolSupport.h"
 
 #include <QCommandLineParser>
 #include <QDir>

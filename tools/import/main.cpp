@@ -1,12 +1,12 @@
 // krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
 // through Save's own storing step, so that the next Open shows it.
 
-#include "IpuzReader.h"
-#include "PuzzleImport.h"
-#include "StoreMessages.h"
-#include "StoringMessages.h"
-#include "StoringTool.h"
-#include "ToolSupport.h"
+#include "compose/StoreMessages.h"
+#include "sheet/IpuzReader.h"
+#include "sheet/PuzzleImport.h"
+#include "tools/common/StoringMessages.h"
+#include "tools/common/StoringTool.h"
+#include "tools/common/ToolSupport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

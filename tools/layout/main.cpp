@@ -1,9 +1,9 @@
 // krossvord-layout: the composer's list of words and clues laid out in the grid and stored as the
 // program's puzzle, through Save's own storing step, so that the next Open shows it.
 
-#include "StoringMessages.h"
-#include "StoringTool.h"
-#include "ToolSupport.h"
+#include "tools/common/StoringMessages.h"
+#include "tools/common/StoringTool.h"
+#include "tools/common/ToolSupport.h"
 
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"

@@ -1,6 +1,6 @@
 // krossvord-password: sets the composer password. Only its hash goes into the settings file.
 
-#include "DataFolder.h"
+#include "storage/base/DataFolder.h"
 
 #include "settings/ComposerPassword.h"
 #include "settings/PasswordMessages.h"

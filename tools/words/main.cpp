@@ -1,8 +1,8 @@
 // krossvord-words: the words of both lists that match a pattern, one a line, the composer's own
 // first, then in alphabetical order.
 
-#include "ToolSupport.h"
 #include "WordsToolMessages.h"
+#include "tools/common/ToolSupport.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 #include "words/WordLoading.h"

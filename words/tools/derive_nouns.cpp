@@ -2,11 +2,11 @@
 // supplement, written beside the program with the dictionary's notice and a mark that the list
 // is derived from it.
 
-#include "HunspellFiles.h"
-#include "NounDerivation.h"
-#include "ToolSupport.h"
+#include "tools/common/ToolSupport.h"
 #include "words/WordList.h"
 #include "words/WordRules.h"
+#include "words/derive/HunspellFiles.h"
+#include "words/derive/NounDerivation.h"
 
 #include <QCoreApplication>
 #include <QFile>

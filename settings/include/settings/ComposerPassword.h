@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
 #define KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
 
-#include "StorageError.h"
+#include "storage/base/StorageError.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_SETTINGS_SETTINGSFILE_H
 #define KROSSVORD_SETTINGS_SETTINGSFILE_H
 
-#include "StorageError.h"
-#include "StorageResult.h"
+#include "storage/base/StorageError.h"
+#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 #include <QList>

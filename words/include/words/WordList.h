@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_WORDS_WORDLIST_H
 #define KROSSVORD_WORDS_WORDLIST_H
 
-#include "StorageResult.h"
+#include "storage/base/StorageResult.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,0 +1,147 @@
+#ifndef KROSSVORD_FRMMAIN_H
+#define KROSSVORD_FRMMAIN_H
+
+#include "gui/QtDialogs.h"
+#include "state/EditHistory.h"
+#include "state/FormState.h"
+#include "state/MarkedWords.h"
+#include "storage/base/DataFolder.h"
+
+#include "words/WordLoading.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace krossvord::layout {
+struct SingleControl;
+}
+
+namespace krossvord::app {
+
+class ClueBox;
+class GridCellLabel;
+
+// The program's only window. It owns the logical state, forwards each event of its controls
+// to the handler that acts on that state and then shows the state again.
+//
+// Controls are found by object name: "Label1(0)" … "Label1(224)", "lblNum(0)" … "lblNum(63)",
+// "lblTask(0)" … "lblTask(34)", "txt(0)" … "txt(34)", "cmd(0)" … "cmd(31)", and "Frame1",
+// "cmdStart", "Command1", "cmdOpenDB", "chb", "cmdTest", "cmdExit".
+class frmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls and runs the window's Load, whose authorship notice is modal: the
+    // constructor returns once it is dismissed. The caller shows the window afterwards. Every
+    // dialog opens over the window's state as it stands at that moment.
+    frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The object name of element `index` of a control array, e.g. controlName("Label1", 0).
+    static QString controlName(const char *array, int index);
+
+protected:
+    // For a subclass that changes the state directly; it calls showState() afterwards.
+    FormState &formState() { return state_; }
+
+    // Puts the whole state on the controls. A control is changed only where its state differs
+    // from what it shows, so a key costs the controls it changes and a clue box's typing is not
+    // disturbed.
+    void showState();
+
+private:
+    struct Controls {
+        std::array<GridCellLabel *, kCellCount> Label1{};
+        std::array<QLabel *, kMarkerCount> lblNum{};
+        std::array<QLabel *, kClueCount> lblTask{};
+        QFrame *Frame1 = nullptr;
+        std::array<QPushButton *, kPaletteSize> cmd{};
+        QPushButton *cmdStart = nullptr;
+        QPushButton *Command1 = nullptr;
+        QPushButton *cmdOpenDB = nullptr;
+        std::array<ClueBox *, kClueCount> txt{};
+        QPushButton *cmdExit = nullptr;
+        QCheckBox *chb = nullptr;
+        QPushButton *cmdTest = nullptr;
+    };
+
+    // What showState() last put on the labels and the clue boxes' read-only flag, so that it
+    // changes only the controls whose state changed; nothing before the first showState().
+    // Only showState() changes these controls.
+    struct ShownCell {
+        QString caption;
+        std::vector<MarkedWord> words;
+        bool visible = false;
+        bool cursor = false;
+    };
+    struct ShownMarker {
+        QString caption;
+        float left = 0;
+        float top = 0;
+        bool visible = false;
+    };
+    struct ShownControls {
+        std::array<std::optional<ShownCell>, kCellCount> cells;
+        std::array<std::optional<ShownMarker>, kMarkerCount> markers;
+        std::array<std::optional<QString>, kClueCount> clueNumbers;
+        std::optional<bool> cluesReadOnly;
+        // The words marked on each cell, worked out again only when a marker or a clue changed.
+        std::optional<std::array<std::vector<MarkedWord>, kCellCount>> words;
+        std::array<QString, kClueCount> clueTexts;
+    };
+
+    void showCell(int index, const std::vector<MarkedWord> &words);
+    // Returns whether the marker changed.
+    bool showMarker(int index);
+    void showClue(int index);
+
+    // Creation order is both the stacking order (bottom to top) and the Tab order.
+    void buildLabels();
+    void buildPaletteAndCommands();
+    void buildClueBoxesAndLastRow();
+    QPushButton *addButton(const layout::SingleControl &control);
+    void connectEvents();
+
+    // Runs one event handler and shows the state it left.
+    template <typename Handler>
+    void handle(Handler &&handler);
+    // The same for Save, Open, the guess-mode box and Clean-up, after which the grid's edit
+    // history starts again.
+    template <typename Handler>
+    void handleGridCommand(Handler &&handler);
+    // The grid's keys, taken from whichever button or check box has the focus.
+    void watchGridKeys();
+    // A mouse press anywhere on the window hides the keyboard cursor.
+    void watchMousePresses();
+    // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
+    void watchPrintKey();
+    void printStoredPuzzle();
+    // Ctrl+L: a list file laid out on the screen; Ctrl+Shift+L: the screen filled further from
+    // the dictionary. Both in composer mode only.
+    void watchLayoutKeys();
+    void layOutList();
+    void fillFromDictionary();
+    // Ctrl+Space in composer mode: the words that fit the cursor's slot, in a list beside its cell.
+    void suggestWords();
+    void save();
+
+    FormState state_;
+    EditHistory history_;
+    QtDialogs &dialogs_;
+    storage::DataFolder folder_;
+    words::LazyWords words_;
+    Controls controls_;
+    ShownControls shown_;
+};
+
+}  // namespace krossvord::app
+
+#endif

@@ -1,0 +1,46 @@
+#include "gui/AccessibleNames.h"
+
+#include "state/Layout.h"
+
+namespace krossvord::app {
+
+QString cellAccessibleName(int index, const QString &caption, const std::vector<MarkedWord> &words)
+{
+    QString name = QStringLiteral("Клетка: строка %1, столбец %2")
+                       .arg(cellRow(index) + 1)
+                       .arg(cellColumn(index) + 1);
+    name += caption.isEmpty() ? QStringLiteral(", пусто") : QStringLiteral(", буква ") + caption;
+    for (const MarkedWord &word : words) {
+        name += QStringLiteral("; слово ") + word.number;
+        name += word.clue.isEmpty() ? QStringLiteral(", без вопроса") : QStringLiteral(": ") + word.clue;
+    }
+    return name;
+}
+
+QString markerAccessibleName(const QString &caption)
+{
+    return QStringLiteral("Номер слова ") + caption;
+}
+
+QString clueNumberAccessibleName(const QString &caption)
+{
+    return QStringLiteral("Номер вопроса ") + caption;
+}
+
+QString clueBoxAccessibleName(int index)
+{
+    return QStringLiteral("Вопрос %1").arg(index + 1);
+}
+
+QString paletteAccessibleName(const QString &letter)
+{
+    return QStringLiteral("Буква ") + letter;
+}
+
+QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter)
+{
+    const QString mode = guessMode ? QStringLiteral("Режим отгадывания") : QStringLiteral("Режим составителя");
+    return mode + QStringLiteral(", выбрана буква ") + chosenLetter;
+}
+
+}  // namespace krossvord::app

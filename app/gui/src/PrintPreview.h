@@ -1,0 +1,17 @@
+#ifndef KROSSVORD_PRINTPREVIEW_H
+#define KROSSVORD_PRINTPREVIEW_H
+
+#include "sheet/PrintRequest.h"
+
+class QWidget;
+
+namespace krossvord::app {
+
+// Qt's print preview of the job's sheet, modal over the window; from there the user prints to
+// a printer or to a PDF file. Where the job offers more than one sheet, a choice on the
+// preview's tool bar (object name "sheetChoice") switches between them.
+void showPrintPreview(QWidget *parent, const sheet::PrintJob &job);
+
+}  // namespace krossvord::app
+
+#endif

@@ -1,0 +1,441 @@
+#include "gui/frmMain.h"
+
+#include "gui/AccessibleNames.h"
+#include "state/AppMessages.h"
+#include "CheckBoxAccessible.h"
+#include "ClueBox.h"
+#include "compose/ComposerDictionary.h"
+#include "gui/Fonts.h"
+#include "GridCellAccessible.h"
+#include "gui/GridCellLabel.h"
+#include "state/GridEditing.h"
+#include "GridKeyFilter.h"
+#include "state/GridTyping.h"
+#include "state/Layout.h"
+#include "ListFileDialog.h"
+#include "solve/GuessMode.h"
+#include "state/MarkedWords.h"
+#include "MousePressFilter.h"
+#include "solve/OpenCommand.h"
+#include "gui/Pixels.h"
+#include "PrintPreview.h"
+#include "state/PuzzleEdits.h"
+#include "compose/SaveCommand.h"
+#include "compose/ScreenLayout.h"
+#include "state/StartUp.h"
+#include "SuggestionPopup.h"
+#include "compose/WordSuggestions.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace krossvord::app {
+
+namespace {
+
+void place(QWidget *widget, const layout::Geometry &geometry)
+{
+    widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
+}
+
+QRect markerRect(const MarkerState &marker)
+{
+    return pixelRect(marker.left, marker.top, marker.width(), kMarkerHeight);
+}
+
+QRect clueNumberRect(int index, const QString &caption)
+{
+    // The clue numbers size themselves like the markers, growing to the right.
+    return pixelRect(layout::kClueNumberLeft, layout::clueTop(index), captionWidth(caption), kMarkerHeight);
+}
+
+}  // namespace
+
+QString frmMain::controlName(const char *array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
+    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path})
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(message::kProgramTitle);
+    setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
+    setFont(standardFont());
+    setBackgroundRole(QPalette::Button);
+
+    installGridCellAccessibility();
+    installCheckBoxAccessibility();
+    buildLabels();
+    buildPaletteAndCommands();
+    buildClueBoxesAndLastRow();
+    connectEvents();
+    watchGridKeys();
+    watchMousePresses();
+    watchPrintKey();
+    watchLayoutKeys();
+    dialogs_.setBeforeOpening([this] { showState(); });
+
+    formLoad(state_, dialogs_);
+    showState();
+    controls_.cmd[0]->setFocus();
+}
+
+frmMain::~frmMain()
+{
+    dialogs_.setBeforeOpening({});
+}
+
+void frmMain::buildLabels()
+{
+    for (int i = 0; i < kCellCount; ++i) {
+        auto *cell = new GridCellLabel(this);
+        cell->setObjectName(controlName("Label1", i));
+        cell->setGeometry(pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
+        cell->setFont(cellFont());
+        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+        cell->setLineWidth(1);
+        cell->setBackgroundRole(QPalette::Base);
+        cell->setForegroundRole(QPalette::Text);
+        cell->setAutoFillBackground(true);
+        controls_.Label1[i] = cell;
+    }
+
+    QPalette markerPalette = palette();
+    markerPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    markerPalette.setColor(QPalette::Window, QColor(255, 255, 255));
+    for (int i = 0; i < kMarkerCount; ++i) {
+        auto *marker = new QLabel(this);
+        marker->setObjectName(controlName("lblNum", i));
+        marker->setFont(numberFont());
+        marker->setPalette(markerPalette);
+        // Without a role of its own a child contrasts with the window's button-face role.
+        marker->setForegroundRole(QPalette::WindowText);
+        // Only the digits show over the cell, and a press on them edits the cell beneath.
+        marker->setAutoFillBackground(false);
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        controls_.lblNum[i] = marker;
+    }
+
+    for (int i = 0; i < kClueCount; ++i) {
+        auto *number = new QLabel(this);
+        number->setObjectName(controlName("lblTask", i));
+        number->setFont(numberFont());
+        number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        number->setBackgroundRole(QPalette::Button);
+        number->setForegroundRole(QPalette::ButtonText);
+        number->setAutoFillBackground(true);
+        controls_.lblTask[i] = number;
+    }
+}
+
+void frmMain::buildPaletteAndCommands()
+{
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QString::fromUtf16(layout::kFrame1.name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setAccessibleName(QStringLiteral("Палитра букв"));
+    place(frame, layout::kFrame1.geometry);
+    controls_.Frame1 = frame;
+
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const QString letter = layout::paletteCaption(i);
+        auto *button = new QPushButton(letter, this);
+        button->setObjectName(controlName("cmd", i));
+        button->setAccessibleName(paletteAccessibleName(letter));
+        button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
+                                      layout::kPaletteButtonSize, layout::kPaletteButtonSize));
+        controls_.cmd[i] = button;
+    }
+
+    controls_.cmdStart = addButton(layout::kCmdStart);
+    controls_.Command1 = addButton(layout::kCommand1);
+    controls_.cmdOpenDB = addButton(layout::kCmdOpenDB);
+}
+
+void frmMain::buildClueBoxesAndLastRow()
+{
+    for (int i = 0; i < kClueCount; ++i) {
+        auto *box = new ClueBox(this);
+        box->setObjectName(controlName("txt", i));
+        box->setAccessibleName(clueBoxAccessibleName(i));
+        box->setMaxLength(std::numeric_limits<int>::max());
+        place(box, {layout::kClueBoxLeft, layout::clueTop(i), layout::kClueBoxWidth, layout::kClueBoxHeight});
+        controls_.txt[i] = box;
+    }
+
+    controls_.cmdExit = addButton(layout::kCmdExit);
+
+    auto *checkBox = new QCheckBox(QString::fromUtf16(layout::kChb.caption), this);
+    checkBox->setObjectName(QString::fromUtf16(layout::kChb.name));
+    checkBox->setAccessibleName(checkBox->text());
+    place(checkBox, layout::kChb.geometry);
+    controls_.chb = checkBox;
+
+    controls_.cmdTest = addButton(layout::kCmdTest);
+}
+
+QPushButton *frmMain::addButton(const layout::SingleControl &control)
+{
+    auto *button = new QPushButton(QString::fromUtf16(control.caption), this);
+    button->setObjectName(QString::fromUtf16(control.name));
+    button->setAccessibleName(button->text());
+    place(button, control.geometry);
+    return button;
+}
+
+template <typename Handler>
+void frmMain::handle(Handler &&handler)
+{
+    std::forward<Handler>(handler)();
+    showState();
+}
+
+template <typename Handler>
+void frmMain::handleGridCommand(Handler &&handler)
+{
+    handle([this, &handler] {
+        std::forward<Handler>(handler)();
+        afterGridCommand(state_, history_);
+    });
+}
+
+void frmMain::watchGridKeys()
+{
+    auto *keys = new GridKeyFilter(
+        [this](const GridKey &key) {
+            // Ctrl+Space is never a press of the focused button, in either mode.
+            if (compose::isSuggestionKey(key)) {
+                suggestWords();
+                return true;
+            }
+            // A key the grid does not take changes nothing, so Tab, Space and Enter leave the
+            // controls as they are.
+            if (!pressGridKey(state_, history_, key))
+                return false;
+            showState();
+            if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
+                announceAsFocus(controls_.Label1[*state_.cursor.cell]);
+            return true;
+        },
+        this);
+    const Controls &c = controls_;
+    for (QPushButton *button : c.cmd)
+        keys->watch(button);
+    for (QWidget *control : std::initializer_list<QWidget *>{c.cmdStart, c.Command1, c.cmdOpenDB, c.cmdExit, c.chb, c.cmdTest})
+        keys->watch(control);
+}
+
+void frmMain::watchMousePresses()
+{
+    auto *presses = new MousePressFilter(
+        [this] {
+            if (hideCursor(state_))
+                showState();
+        },
+        this);
+    presses->watch(this);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        presses->watch(control);
+}
+
+void frmMain::watchPrintKey()
+{
+    // A window shortcut: no control of the window takes Ctrl+P for itself.
+    auto *print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &frmMain::printStoredPuzzle);
+}
+
+void frmMain::printStoredPuzzle()
+{
+    std::optional<sheet::PrintJob> job;
+    handle([this, &job] { job = sheet::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
+    if (job)
+        showPrintPreview(this, *job);
+}
+
+void frmMain::watchLayoutKeys()
+{
+    auto *layOut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(layOut, &QShortcut::activated, this, &frmMain::layOutList);
+    auto *fill = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
+    connect(fill, &QShortcut::activated, this, &frmMain::fillFromDictionary);
+}
+
+void frmMain::layOutList()
+{
+    // Guess mode asks for no file.
+    if (inGuessMode(state_))
+        return;
+    const std::optional<QString> path = askListFile(this);
+    if (path)
+        handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path); });
+}
+
+void frmMain::fillFromDictionary()
+{
+    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_); });
+}
+
+void frmMain::suggestWords()
+{
+    const std::optional<compose::SuggestionSlot> slot = compose::suggestionSlot(state_);
+    if (!slot)
+        return;
+    // The keyboard is in use: the cursor shows the cell the words are for.
+    state_.cursor.drawn = true;
+    showState();
+    const words::Dictionary &dictionary = compose::composerDictionary(words_, dialogs_);
+    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(dictionary, state_, *slot));
+    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
+    connect(popup, &SuggestionPopup::chosen, this, [this, &dictionary, list](int index) {
+        handle([this, &dictionary, &list, index] { compose::takeSuggestion(state_, history_, dictionary, *list, index); });
+    });
+    QLabel *cell = controls_.Label1[slot->cell];
+    popup->showBeside(QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()), slot->direction == Direction::Across);
+}
+
+void frmMain::save()
+{
+    handleGridCommand([this] { compose::Command1Click(state_, dialogs_, folder_); });
+}
+
+void frmMain::connectEvents()
+{
+    const Controls &c = controls_;
+    for (int i = 0; i < kPaletteSize; ++i)
+        connect(c.cmd[i], &QPushButton::clicked, this, [this, i] { handle([this, i] { cmdClick(state_, i); }); });
+
+    for (int i = 0; i < kCellCount; ++i) {
+        connect(c.Label1[i], &GridCellLabel::pressed, this, [this, i](Qt::MouseButton button) {
+            handle([this, i, button] { pressCell(state_, history_, i, button); });
+        });
+    }
+
+    for (int i = 0; i < kClueCount; ++i) {
+        connect(c.txt[i], &ClueBox::gotFocus, this, [this] {
+            handle([this] {
+                hideCursor(state_);
+                if (txtGotFocusMovesToPalette(state_))
+                    controls_.cmd[0]->setFocus(Qt::OtherFocusReason);
+            });
+        });
+        // Typing is no event of the program: the text only follows the box.
+        connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
+    }
+
+    connect(c.Command1, &QPushButton::clicked, this, &frmMain::save);
+    connect(c.cmdOpenDB, &QPushButton::clicked, this,
+            [this] { handleGridCommand([this] { solve::cmdOpenDBClick(state_, dialogs_, folder_); }); });
+    // Only the user's click: when the program sets the value, the logic runs the handler itself.
+    connect(c.chb, &QCheckBox::clicked, this, [this](bool checked) {
+        handleGridCommand([this, checked] { solve::setChbValue(state_, checked ? 1 : 0, dialogs_, folder_); });
+    });
+    connect(c.cmdTest, &QPushButton::clicked, this, [this] {
+        handle([this] {
+            hideCursor(state_);
+            solve::cmdTestClick(state_, dialogs_);
+        });
+    });
+    connect(c.cmdStart, &QPushButton::clicked, this, [this] { handleGridCommand([this] { solve::cmdStartClick(state_); }); });
+    connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmMain::showState()
+{
+    // The words marked on the cells, for the cells' names, follow the markers and the clues.
+    bool markersChanged = false;
+    for (int i = 0; i < kMarkerCount; ++i)
+        markersChanged = showMarker(i) || markersChanged;
+    for (int i = 0; i < kClueCount; ++i)
+        showClue(i);
+    if (markersChanged || !shown_.words || shown_.clueTexts != state_.txt) {
+        shown_.words = markedWords(state_);
+        shown_.clueTexts = state_.txt;
+    }
+    for (int i = 0; i < kCellCount; ++i)
+        showCell(i, (*shown_.words)[i]);
+    const Controls &c = controls_;
+    const bool cluesReadOnly = clueBoxesReadOnly(state_);
+    if (shown_.cluesReadOnly != cluesReadOnly) {
+        for (ClueBox *box : c.txt)
+            box->setReadOnly(cluesReadOnly);
+        shown_.cluesReadOnly = cluesReadOnly;
+    }
+    // The check box and the clue boxes change under the user's hands too: they are compared
+    // with what they show, not with what was last put on them.
+    if (c.chb->isChecked() != inGuessMode(state_)) {
+        const QSignalBlocker blocker(c.chb);
+        c.chb->setChecked(inGuessMode(state_));
+    }
+    c.cmdStart->setVisible(state_.cmdStartVisible);
+    const QString description = windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter));
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+// A cell's accessible name goes with its caption and the words marked on it: a key that changes
+// one cell renames that cell alone.
+void frmMain::showCell(int index, const std::vector<MarkedWord> &words)
+{
+    const CellState &cell = state_.Label1[index];
+    const bool cursor = state_.cursor.drawn && state_.cursor.cell == index;
+    std::optional<ShownCell> &shown = shown_.cells[index];
+    if (shown && shown->caption == cell.caption && shown->words == words && shown->visible == cell.visible &&
+        shown->cursor == cursor)
+        return;
+    GridCellLabel *label = controls_.Label1[index];
+    if (!shown || shown->caption != cell.caption)
+        label->setText(cell.caption);
+    if (!shown || shown->caption != cell.caption || shown->words != words)
+        label->setAccessibleName(cellAccessibleName(index, cell.caption, words));
+    label->setVisible(cell.visible);
+    label->setCursorShown(cursor);
+    shown = ShownCell{cell.caption, words, cell.visible, cursor};
+}
+
+bool frmMain::showMarker(int index)
+{
+    const MarkerState &marker = state_.lblNum[index];
+    std::optional<ShownMarker> &shown = shown_.markers[index];
+    if (shown && shown->caption == marker.caption && shown->left == marker.left && shown->top == marker.top &&
+        shown->visible == marker.visible)
+        return false;
+    QLabel *label = controls_.lblNum[index];
+    if (!shown || shown->caption != marker.caption) {
+        label->setText(marker.caption);
+        label->setAccessibleName(markerAccessibleName(marker.caption));
+    }
+    label->setGeometry(markerRect(marker));
+    label->setVisible(marker.visible);
+    shown = ShownMarker{marker.caption, marker.left, marker.top, marker.visible};
+    return true;
+}
+
+void frmMain::showClue(int index)
+{
+    const Controls &c = controls_;
+    const QString &number = state_.lblTask[index];
+    std::optional<QString> &shownNumber = shown_.clueNumbers[index];
+    if (!shownNumber || *shownNumber != number) {
+        c.lblTask[index]->setText(number);
+        c.lblTask[index]->setAccessibleName(clueNumberAccessibleName(number));
+        c.lblTask[index]->setGeometry(clueNumberRect(index, number));
+        shownNumber = number;
+    }
+    // Only where the text differs, so that typing in the box is not disturbed.
+    if (c.txt[index]->text() != state_.txt[index])
+        c.txt[index]->setText(state_.txt[index]);
+}
+
+}  // namespace krossvord::app

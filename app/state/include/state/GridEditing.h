@@ -1,0 +1,30 @@
+#ifndef KROSSVORD_GRIDEDITING_H
+#define KROSSVORD_GRIDEDITING_H
+
+#include "state/FormState.h"
+
+#include <Qt>
+
+namespace krossvord {
+
+// Palette click: selects the letter of palette button `index` (0..31).
+void cmdClick(FormState &state, int index);
+
+// The grid knows three mouse buttons: left, right and middle.
+bool isGridButton(Qt::MouseButton button);
+
+// A mouse button went down on visible cell `index` (0..224): the left button writes the
+// selected letter, the right and the middle button empty the cell; any other button changes
+// nothing.
+void Label1MouseDown(FormState &state, int index, Qt::MouseButton button);
+
+// A clue box got the focus: in guess mode the focus must go to palette button 0.
+bool txtGotFocusMovesToPalette(const FormState &state);
+
+// In guess mode the clues can be read but not edited by any route: typing, pasting, dropping,
+// deleting or undoing.
+bool clueBoxesReadOnly(const FormState &state);
+
+}  // namespace krossvord
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef KROSSVORD_MARKEDWORDS_H
+#define KROSSVORD_MARKEDWORDS_H
+
+#include "state/FormState.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace krossvord {
+
+// A numbered word as the window shows it on the cell it starts: the marker's number and the
+// text of that number's clue box.
+struct MarkedWord {
+    QString number;
+    QString clue;  // empty when the box is empty or the number has no box
+
+    friend bool operator==(const MarkedWord &, const MarkedWord &) = default;
+};
+
+// The cell a shown marker stands on; none for a hidden marker or one parked off the grid.
+std::optional<int> markedCell(const MarkerState &marker);
+
+// For each cell, the words whose shown markers stand on it, in marker order.
+std::array<std::vector<MarkedWord>, kCellCount> markedWords(const FormState &state);
+
+}  // namespace krossvord
+
+#endif

@@ -1,0 +1,25 @@
+#include "state/FormState.h"
+
+namespace krossvord {
+
+float captionWidth(const QString &caption)
+{
+    return kMarkerDigitWidth * static_cast<float>(caption.size());
+}
+
+float MarkerState::width() const
+{
+    return captionWidth(caption);
+}
+
+bool inGuessMode(const FormState &state)
+{
+    return state.chb == 1;
+}
+
+FormState::FormState()
+{
+    lblTask.fill(QStringLiteral("1"));
+}
+
+}  // namespace krossvord

@@ -1,0 +1,36 @@
+#include "state/GridEditing.h"
+
+#include "state/Layout.h"
+
+namespace krossvord {
+
+void cmdClick(FormState &state, int index)
+{
+    if (index >= 0 && index < kPaletteSize)
+        state.intLetter = static_cast<qint16>(index);
+}
+
+bool isGridButton(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
+{
+    if (!isCellIndex(index) || !isGridButton(button))
+        return;
+    state.Label1[index].caption =
+        button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();
+}
+
+bool txtGotFocusMovesToPalette(const FormState &state)
+{
+    return inGuessMode(state);
+}
+
+bool clueBoxesReadOnly(const FormState &state)
+{
+    return inGuessMode(state);
+}
+
+}  // namespace krossvord

@@ -1,0 +1,36 @@
+#include "state/MarkedWords.h"
+
+#include "state/Layout.h"
+
+#include <cmath>
+
+namespace krossvord {
+
+std::optional<int> markedCell(const MarkerState &marker)
+{
+    if (!marker.visible)
+        return std::nullopt;
+    // A marker stands at its cell's corner, or further right beside the one already there, but
+    // always within the cell and at the corner's height.
+    const float row = (marker.top - layout::kMarkerInset - layout::kGridOrigin) / layout::kCellPitch;
+    const float column = std::floor((marker.left - layout::kMarkerInset - layout::kGridOrigin) / layout::kCellPitch);
+    const auto side = static_cast<float>(kGridSide);
+    if (!(row >= 0.0f && row < side && column >= 0.0f && column < side) || row != std::floor(row))
+        return std::nullopt;
+    return cellIndex(static_cast<int>(row), static_cast<int>(column));
+}
+
+std::array<std::vector<MarkedWord>, kCellCount> markedWords(const FormState &state)
+{
+    std::array<std::vector<MarkedWord>, kCellCount> words;
+    for (const MarkerState &marker : state.lblNum) {
+        const std::optional<int> cell = markedCell(marker);
+        if (!cell)
+            continue;
+        const std::optional<int> box = clueBox(marker.caption.toInt());
+        words[*cell].push_back({marker.caption, box ? state.txt[*box] : QString()});
+    }
+    return words;
+}
+
+}  // namespace krossvord

@@ -1,0 +1,24 @@
+#include "state/PuzzleEdits.h"
+
+namespace krossvord {
+
+void noteHandEdit(FormState &state)
+{
+    if (!inGuessMode(state))
+        state.editedSinceStored = true;
+}
+
+void noteScreenStored(FormState &state)
+{
+    state.editedSinceStored = false;
+}
+
+void editClue(FormState &state, int box, const QString &text)
+{
+    if (box < 0 || box >= kClueCount || state.txt[box] == text)
+        return;
+    state.txt[box] = text;
+    noteHandEdit(state);
+}
+
+}  // namespace krossvord

@@ -1,0 +1,42 @@
+#ifndef KROSSVORD_COMPOSEMESSAGES_H
+#define KROSSVORD_COMPOSEMESSAGES_H
+
+#include "state/AppMessages.h"
+
+#include <QString>
+
+// The texts and titles of the messages that composing shows.
+namespace krossvord::compose::message {
+
+using krossvord::message::kErrorTitle;
+using krossvord::message::kProgramTitle;
+
+inline const QString kGuessModeIsOn = QStringLiteral("Включен режим отгадывания");
+
+// Follows the storage error of a Save that changed nothing.
+inline const QString kNotSaved = QStringLiteral("\nКроссворд не записан, записанный ранее остался прежним.");
+// Follows the storage error of a clue file that stayed staged: Open puts it in place or reads
+// it from there, and a Save first puts it in place or refuses.
+inline const QString kCluesWaitStaged = QStringLiteral("\nКроссворд записан, его вопросы покажет команда «Открыть».");
+// Save and the import refuse a clue the clue file cannot hold; %1 names the clue (its box's number,
+// or its name in the imported file).
+inline const QString kUnstorableClue = QStringLiteral(
+    "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
+    "Windows-1251.");
+// %1 the words saved, %2 the markers, %3 the first word without one.
+inline const QString kWordsPastTheMarkers =
+    QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, записаны без номера.");
+
+// The list of words for the cursor's slot (Ctrl+Space): its heading, %1 the count of fitting
+// words and %2 of those shown; a word of the composer's own list, %1 the word; a word that fits
+// at several starts, %1 the word and %2–%3 the columns (rows) it takes.
+inline const QString kSuggestionsCount = QStringLiteral("Подходит слов: %1");
+inline const QString kSuggestionsShownOf = QStringLiteral("Подходит слов: %1, показаны первые %2");
+inline const QString kNoSuggestions = QStringLiteral("Подходящих слов нет");
+inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
+inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");
+inline const QString kSuggestionRows = QStringLiteral("%1, строки %2–%3");
+
+}  // namespace krossvord::compose::message
+
+#endif

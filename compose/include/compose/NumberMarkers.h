@@ -1,0 +1,24 @@
+#ifndef KROSSVORD_NUMBERMARKERS_H
+#define KROSSVORD_NUMBERMARKERS_H
+
+#include "state/FormState.h"
+
+namespace krossvord::compose {
+
+// Left of a parked marker: far right of the window, never a cell's corner position.
+inline constexpr float kParkedLeft = 100000.0f;
+
+// Marker k shows k + 1.
+void NumberMarkers(FormState &state);
+
+// Hides every marker and parks it; Top and caption stay.
+void RightNum(FormState &state);
+
+// Shows marker intCount on cell intLocate: on the cell's corner position, or beside the marker
+// that already stands there. Expects the pool reset and numbered first; indices out of range
+// (marker 0..63, cell 0..224) are ignored.
+void SetNum(FormState &state, qint16 intCount, qint16 intLocate);
+
+}  // namespace krossvord::compose
+
+#endif

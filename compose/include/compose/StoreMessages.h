@@ -1,0 +1,25 @@
+#ifndef KROSSVORD_STOREMESSAGES_H
+#define KROSSVORD_STOREMESSAGES_H
+
+#include "storage/base/StorageError.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+// What Save and the import tell about storing a puzzle.
+namespace krossvord::compose {
+
+// Why the puzzle was not stored; the one stored before stays.
+QString notSavedMessage(const QString &why);
+
+// The words are stored and the clues wait in the staged clue file, for the reason given.
+QString cluesWaitStagedMessage(const storage::StorageError &why);
+
+// The words past the markers were stored without a number; none when every word has one.
+std::optional<QString> wordsPastTheMarkersMessage(std::size_t words);
+
+}  // namespace krossvord::compose
+
+#endif

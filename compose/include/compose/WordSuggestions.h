@@ -1,0 +1,49 @@
+#ifndef KROSSVORD_WORDSUGGESTIONS_H
+#define KROSSVORD_WORDSUGGESTIONS_H
+
+#include "state/EditHistory.h"
+#include "state/FormState.h"
+#include "state/GridTyping.h"
+
+#include "puzzle/Grid.h"
+#include "words/Dictionary.h"
+#include "words/SlotSuggestions.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace krossvord::compose {
+
+// Ctrl+Space: the key that asks for the words of the cursor's slot.
+bool isSuggestionKey(const GridKey &key);
+
+// Where Ctrl+Space asks for words: the keyboard cursor's cell and its typing direction.
+struct SuggestionSlot {
+    int cell = 0;
+    Direction direction = Direction::Across;
+};
+
+// Composer mode with the keyboard cursor on a shown cell; none otherwise (the solver gets no
+// answers).
+std::optional<SuggestionSlot> suggestionSlot(const FormState &state);
+
+// What the list next to the cell shows: a heading with the count, and one line a word.
+struct SuggestionList {
+    SuggestionSlot slot;
+    words::SlotSuggestions found;
+    QString heading;
+    std::vector<QString> lines;  // one for each of found.shown
+};
+
+SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot);
+
+// Writes the letters of line `index` of the list (0..lines.size()-1) into the grid as one step of
+// the edit history; the cursor stays where it is.
+void takeSuggestion(FormState &state, EditHistory &history, const words::Dictionary &dictionary,
+                    const SuggestionList &list, int index);
+
+}  // namespace krossvord::compose
+
+#endif

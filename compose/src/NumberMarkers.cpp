@@ -1,0 +1,47 @@
+#include "compose/NumberMarkers.h"
+
+#include "state/Layout.h"
+
+namespace krossvord::compose {
+
+void NumberMarkers(FormState &state)
+{
+    for (int k = 0; k < kMarkerCount; ++k)
+        state.lblNum[k].caption = QString::number(k + 1);
+}
+
+void RightNum(FormState &state)
+{
+    for (MarkerState &marker : state.lblNum) {
+        marker.visible = false;
+        marker.left = kParkedLeft;
+    }
+}
+
+void SetNum(FormState &state, qint16 intCount, qint16 intLocate)
+{
+    if (intCount < 0 || intCount >= kMarkerCount || !isCellIndex(intLocate))
+        return;
+
+    const float cellLeft = layout::cellLeft(intLocate);
+    const float cellTop = layout::cellTop(intLocate);
+    const float cornerLeft = cellLeft + layout::kMarkerInset;
+    const float cornerTop = cellTop + layout::kMarkerInset;
+
+    // Only markers up to the one being placed are looked at, visible or not.
+    const MarkerState *occupant = nullptr;
+    for (int i = 0; i <= intCount; ++i) {
+        const MarkerState &marker = state.lblNum[i];
+        if (marker.top == cornerTop && marker.left == cornerLeft) {
+            occupant = &marker;
+            break;
+        }
+    }
+
+    MarkerState &placed = state.lblNum[intCount];
+    placed.left = occupant ? cellLeft + 100.0f + occupant->width() : cornerLeft;
+    placed.top = cornerTop;
+    placed.visible = true;
+}
+
+}  // namespace krossvord::compose

@@ -1,0 +1,137 @@
+#include "compose/ScreenLayout.h"
+
+#include "compose/ComposeMessages.h"
+#include "compose/ComposerDictionary.h"
+
+#include "layout/LayoutMessages.h"
+#include "layout/ListLayout.h"
+#include "layout/Packing.h"
+#include "layout/WordListFile.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace krossvord::compose {
+
+namespace {
+
+// The window lays out every list the same way.
+constexpr quint64 kScreenSeed = 0;
+
+ScreenEdit screenBefore(const FormState &state)
+{
+    ScreenEdit edit;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        edit.captionsBefore[cell] = state.Label1[cell].caption;
+    edit.cluesBefore = state.txt;
+    return edit;
+}
+
+QString leftOutReport(const packing::ListLayout &layout)
+{
+    QStringList lines;
+    if (!layout.leftOut.isEmpty())
+        lines << packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", ")));
+    if (!layout.cluesWithoutBox.isEmpty())
+        lines << packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount);
+    return lines.join(u'\n');
+}
+
+GridLetters captionsOf(const FormState &state)
+{
+    GridLetters letters;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        letters[cell] = state.Label1[cell].caption;
+    return letters;
+}
+
+// The clue boxes after words were added: each clue of a word on the screen goes with its word to
+// the box of its new number; a box's text that belongs to no word stays where it is unless a word
+// takes that box. What finds no box is named in `homeless`.
+std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<PlacedWord> &before,
+                                                          const std::vector<PlacedWord> &after,
+                                                          const std::array<QString, kClueCount> &clues,
+                                                          QStringList &homeless)
+{
+    std::array<QString, kClueCount> moved;
+    for (std::size_t place = 0; place < before.size() && place < std::size_t{kClueCount}; ++place) {
+        if (clues[place].isEmpty())
+            continue;
+        const auto now = std::find(after.begin(), after.end(), before[place]);
+        const std::size_t newPlace = static_cast<std::size_t>(now - after.begin());
+        if (newPlace < std::size_t{kClueCount})
+            moved[newPlace] = clues[place];
+        else
+            homeless << clues[place];
+    }
+    for (std::size_t box = before.size(); box < std::size_t{kClueCount}; ++box) {
+        if (clues[box].isEmpty())
+            continue;
+        if (box >= after.size())
+            moved[box] = clues[box];
+        else
+            homeless << clues[box];
+    }
+    return moved;
+}
+
+}  // namespace
+
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates)
+{
+    if (inGuessMode(state))
+        return;
+    std::array<QChar, kCellCount> letters{};
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!state.Label1[cell].caption.isEmpty())
+            letters[cell] = state.Label1[cell].caption.front();
+    const packing::Packed filled = packing::fill(letters, candidates, kScreenSeed);
+    if (filled.placements.empty())
+        return;
+
+    ScreenEdit edit = screenBefore(state);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        edit.captionsAfter[cell] = state.Label1[cell].caption.isEmpty() && !filled.letters[cell].isNull()
+                                       ? QString(filled.letters[cell])
+                                       : state.Label1[cell].caption;
+    QStringList homeless;
+    edit.cluesAfter = cluesFollowingTheirWords(wordsOf(captionsOf(state)), wordsOf(edit.captionsAfter), state.txt, homeless);
+    history.apply(state, edit);
+    if (!homeless.isEmpty())
+        dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(homeless.join(QStringLiteral("»; «"))).arg(kClueCount),
+                            message::kProgramTitle);
+}
+
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words)
+{
+    if (inGuessMode(state))
+        return;
+    const words::Dictionary &dictionary = composerDictionary(words, dialogs);
+    std::vector<QString> candidates;
+    candidates.reserve(static_cast<std::size_t>(dictionary.size()));
+    for (int id = 0; id < dictionary.size(); ++id)
+        candidates.push_back(dictionary.word(id));
+    fillScreenFrom(state, history, dialogs, candidates);
+}
+
+void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath)
+{
+    if (inGuessMode(state))
+        return;
+    const packing::WordListRead read = packing::readWordListFile(listPath);
+    if (!read.problem.isEmpty()) {
+        dialogs.showMessage(read.problem, message::kErrorTitle);
+        return;
+    }
+    const packing::ListLayout layout = packing::layOutList(read.entries, kScreenSeed);
+    ScreenEdit edit = screenBefore(state);
+    for (int cell = 0; cell < kCellCount; ++cell)
+        edit.captionsAfter[cell] = layout.letters[cell].isNull() ? QString() : QString(layout.letters[cell]);
+    edit.cluesAfter = layout.clues;
+    history.apply(state, edit);
+    if (const QString report = leftOutReport(layout); !report.isEmpty())
+        dialogs.showMessage(report, message::kProgramTitle);
+}
+
+}  // namespace krossvord::compose

@@ -1,0 +1,103 @@
+#include "compose/WordSuggestions.h"
+
+#include "compose/ComposeMessages.h"
+
+#include <QHash>
+
+namespace krossvord::compose {
+
+namespace {
+
+Direction directionOf(TypingDirection typing)
+{
+    return typing == TypingDirection::Across ? Direction::Across : Direction::Down;
+}
+
+words::SlotGrid slotGrid(const FormState &state)
+{
+    words::SlotGrid grid;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const CellState &label = state.Label1[cell];
+        grid.open[cell] = label.visible;
+        // A caption is one letter; anything else is no letter of a word.
+        if (!label.caption.isEmpty())
+            grid.letters[cell] = label.caption.size() == 1 ? label.caption.front() : QChar(QChar::ReplacementCharacter);
+    }
+    return grid;
+}
+
+QString heading(const words::SlotSuggestions &found)
+{
+    if (found.total == 0)
+        return message::kNoSuggestions;
+    if (found.total > static_cast<int>(found.shown.size()))
+        return message::kSuggestionsShownOf.arg(found.total).arg(found.shown.size());
+    return message::kSuggestionsCount.arg(found.total);
+}
+
+// A word that fits at more than one start is told apart by the cells it takes, counted from 1
+// along the slot's row or column.
+std::vector<QString> lines(const words::Dictionary &dictionary, const words::SlotSuggestions &found, Direction direction)
+{
+    QHash<int, int> placements;
+    for (const words::Suggestion &s : found.shown)
+        ++placements[s.wordId];
+    std::vector<QString> texts;
+    for (const words::Suggestion &s : found.shown) {
+        const QString &word = dictionary.word(s.wordId);
+        QString text = word;
+        if (placements.value(s.wordId) > 1) {
+            const int first = (direction == Direction::Across ? cellColumn(s.firstCell) : cellRow(s.firstCell)) + 1;
+            const QString &cells = direction == Direction::Across ? message::kSuggestionColumns : message::kSuggestionRows;
+            text = cells.arg(text).arg(first).arg(first + word.size() - 1);
+        }
+        if (s.own)
+            text = message::kOwnSuggestion.arg(text);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+bool isSuggestionKey(const GridKey &key)
+{
+    const Qt::KeyboardModifiers held =
+        key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+    return key.key == Qt::Key_Space && held == Qt::ControlModifier;
+}
+
+std::optional<SuggestionSlot> suggestionSlot(const FormState &state)
+{
+    const std::optional<int> cell = state.cursor.cell;
+    if (inGuessMode(state) || !state.blnComposer || !cell || !isCellIndex(*cell) || !state.Label1[*cell].visible)
+        return std::nullopt;
+    return SuggestionSlot{*cell, directionOf(state.cursor.direction)};
+}
+
+SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot)
+{
+    SuggestionList list{slot, words::suggestForSlot(dictionary, slotGrid(state), slot.cell, slot.direction), {}, {}};
+    list.heading = heading(list.found);
+    list.lines = lines(dictionary, list.found, slot.direction);
+    return list;
+}
+
+void takeSuggestion(FormState &state, EditHistory &history, const words::Dictionary &dictionary,
+                    const SuggestionList &list, int index)
+{
+    if (index < 0 || index >= static_cast<int>(list.found.shown.size()))
+        return;
+    const words::Suggestion &chosen = list.found.shown[static_cast<std::size_t>(index)];
+    const QString &word = dictionary.word(chosen.wordId);
+    std::vector<CaptionEdit> edits;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const int cell = chosen.firstCell + static_cast<int>(i) * indexStep(list.slot.direction);
+        const QString letter(word[i]);
+        if (state.Label1[cell].caption != letter)
+            edits.push_back({cell, state.Label1[cell].caption, letter, state.cursor.cell});
+    }
+    history.apply(state, edits);
+}
+
+}  // namespace krossvord::compose

@@ -1,0 +1,38 @@
+#ifndef KROSSVORD_PRINTREQUEST_H
+#define KROSSVORD_PRINTREQUEST_H
+
+#include "sheet/SheetPainter.h"
+#include "state/Dialogs.h"
+#include "state/FormState.h"
+#include "storage/base/DataFolder.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace krossvord::sheet {
+
+// What the print preview shows: the stored puzzle, on the sheets the mode allows.
+struct PrintJob {
+    PuzzleDocument document;
+    std::vector<SheetKind> sheets;  // the first is shown first
+};
+
+// The sheets each mode may print: the solver never reaches the answers.
+std::vector<SheetKind> sheetsFor(const FormState &state);
+
+// Whether Print offers to save the screen first: in composer mode, after the composer changed a
+// cell or a clue since start-up, the last Save or the last Open, and only when the grid holds a
+// word, so that a Save never replaces a stored puzzle with a grid without one.
+bool offersToSaveFirst(const FormState &state);
+
+// Print (Ctrl+P) up to the preview. What is printed is the stored puzzle. A screen that Print
+// offers to save is named first, with the question (default «Нет»); `save` runs the window's
+// Save. Nothing to print (or a folder that cannot be read) is told in a message, and the result
+// is empty.
+std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
+                                     const std::function<void()> &save);
+
+}  // namespace krossvord::sheet
+
+#endif

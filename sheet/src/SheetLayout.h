@@ -1,0 +1,73 @@
+#ifndef KROSSVORD_SHEETLAYOUT_H
+#define KROSSVORD_SHEETLAYOUT_H
+
+#include "sheet/PuzzleDocument.h"
+#include "sheet/SheetPainter.h"
+
+#include <QFont>
+#include <QRectF>
+
+#include <memory>
+#include <vector>
+
+QT_FORWARD_DECLARE_CLASS(QPainter)
+QT_FORWARD_DECLARE_CLASS(QTextLayout)
+
+// Where everything of the sheet goes: the sizes chosen for the page, the grid's frame and the
+// lines of the lists, column by column. Private to the sheet's painter.
+namespace krossvord::sheet {
+
+enum class TextRole { Title, Heading, Line, CellNumber, Letter };
+
+// Millimetres on the page to the painter's device pixels, and the fonts in the sizes the sheet
+// asks for, whatever the device's resolution.
+class PageScale {
+public:
+    PageScale(const QPainter &painter, const QRectF &page, const SheetSizes &sizes);
+
+    QRectF rect(const QRectF &mm) const;
+    QPointF point(const QPointF &mm) const;
+    double pixels(double mm) const { return mm * pixelsPerMm_; }
+    double millimetres(double pixels) const { return pixels / pixelsPerMm_; }
+    QFont font(TextRole role) const;
+    QPaintDevice *device() const { return device_; }
+
+private:
+    QPaintDevice *device_;
+    QRectF page_;
+    double pixelsPerMm_;
+    SheetSizes sizes_;
+};
+
+// The rows and columns that hold word cells; nothing when no cell holds a letter.
+struct GridFrame {
+    int firstRow = 0;
+    int firstColumn = 0;
+    int rows = 0;
+    int columns = 0;
+};
+
+// Lines [firstLine, endLine) of one paragraph, the first of them at `topLeftMm` on the page.
+struct PlacedLines {
+    int page = 0;
+    QPointF topLeftMm;
+    std::shared_ptr<const QTextLayout> paragraph;
+    int firstLine = 0;
+    int endLine = 0;
+};
+
+struct SheetLayout {
+    SheetSizes sizes;
+    GridFrame frame;
+    QPointF gridTopLeftMm;
+    std::vector<PlacedLines> lines;
+    int pageCount = 1;
+};
+
+// The largest sizes that put the sheet on one page, or the smallest and as many pages as the
+// lists need. The text is laid out on the painter's device, for pages of the size given.
+SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page);
+
+}  // namespace krossvord::sheet
+
+#endif

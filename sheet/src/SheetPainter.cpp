@@ -1,0 +1,156 @@
+#include "sheet/SheetPainter.h"
+
+#include "SheetLayout.h"
+#include "SheetMessages.h"
+#include "puzzle/Grid.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QStringList>
+#include <QTextLayout>
+
+namespace krossvord::sheet {
+
+namespace {
+
+constexpr double kBorderMm = 0.3;
+constexpr double kNumberInsetMm = 0.8;
+
+// The numbers of the words that start in the cell, side by side in its top-left corner.
+void drawCellNumbers(QPainter &painter, const PageScale &scale, const QRectF &cellMm, const std::vector<int> &numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    painter.setFont(scale.font(TextRole::CellNumber));
+    painter.drawText(scale.rect(QRectF(cellMm.left() + kNumberInsetMm, cellMm.top() + kNumberInsetMm / 2,
+                                       cellMm.width() * 2, cellMm.height() / 2)),
+                     Qt::AlignLeft | Qt::AlignTop, texts.join(u' '));
+}
+
+// Every letter on one baseline, placed so that the tallest and the deepest of them (Й's breve,
+// Ё's dots, Щ's tail) stay inside the cell below the band of the numbers. The same in every cell
+// of a page, so it is measured once.
+struct LetterPlacement {
+    QFont font;
+    QFontMetricsF metrics;
+    double numberBandMm;
+    double outlineCentre;  // of the tallest and deepest letters, from the baseline
+
+    explicit LetterPlacement(const PageScale &scale)
+        : font(scale.font(TextRole::Letter)),
+          metrics(font, scale.device()),
+          numberBandMm(kNumberInsetMm / 2 +
+                       scale.millimetres(QFontMetricsF(scale.font(TextRole::CellNumber), scale.device()).ascent())),
+          outlineCentre(metrics.tightBoundingRect(QStringLiteral("ЙЁЩ")).center().y())
+    {
+    }
+};
+
+void drawLetter(QPainter &painter, const PageScale &scale, const LetterPlacement &placement, const QRectF &cellMm,
+                const QString &letter)
+{
+    const QRectF below = scale.rect(QRectF(cellMm.left(), cellMm.top() + placement.numberBandMm, cellMm.width(),
+                                           cellMm.height() - placement.numberBandMm));
+    painter.setFont(placement.font);
+    const double baseline = below.center().y() - placement.outlineCentre;
+    painter.drawText(QPointF(below.center().x() - placement.metrics.horizontalAdvance(letter) / 2, baseline), letter);
+}
+
+bool isWordCell(const PuzzleDocument &document, int row, int column)
+{
+    return onGrid(row, column) && !document.letters[cellIndex(row, column)].isEmpty();
+}
+
+// A left-out cell with word cells on all four sides is framed by their borders and would pass
+// for a cell to write in; it is shaded.
+bool isFramedHole(const PuzzleDocument &document, int cell)
+{
+    const int row = cellRow(cell);
+    const int column = cellColumn(cell);
+    return document.letters[cell].isEmpty() && isWordCell(document, row - 1, column) &&
+           isWordCell(document, row + 1, column) && isWordCell(document, row, column - 1) &&
+           isWordCell(document, row, column + 1);
+}
+
+class GridDrawing {
+public:
+    GridDrawing(const PageScale &scale, const SheetLayout &layout) : scale_(scale), layout_(layout) {}
+
+    QRectF cellMm(int cell) const
+    {
+        const double size = layout_.sizes.cellMm;
+        return {layout_.gridTopLeftMm.x() + (cellColumn(cell) - layout_.frame.firstColumn) * size,
+                layout_.gridTopLeftMm.y() + (cellRow(cell) - layout_.frame.firstRow) * size, size, size};
+    }
+
+    void draw(QPainter &painter, const PuzzleDocument &document, SheetKind kind) const
+    {
+        for (int cell = 0; cell < kCellCount; ++cell)
+            if (isFramedHole(document, cell))
+                painter.fillRect(scale_.rect(cellMm(cell)), QColor(200, 200, 200));
+        painter.setPen(QPen(Qt::black, scale_.pixels(kBorderMm)));
+        painter.setBrush(Qt::NoBrush);
+        const LetterPlacement letters(scale_);
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (document.letters[cell].isEmpty())
+                continue;
+            const QRectF mm = cellMm(cell);
+            painter.drawRect(scale_.rect(mm));
+            if (kind == SheetKind::Answers)
+                drawLetter(painter, scale_, letters, mm, document.letters[cell]);
+            const std::vector<int> numbers = document.numbersAt(cell);
+            if (!numbers.empty())
+                drawCellNumbers(painter, scale_, mm, numbers);
+        }
+    }
+
+private:
+    const PageScale &scale_;
+    const SheetLayout &layout_;
+};
+
+// Only the lines placed on the page are drawn, however long their paragraph.
+void drawLines(QPainter &painter, const PageScale &scale, const PlacedLines &placed)
+{
+    const QPointF origin = scale.point(placed.topLeftMm) - QPointF(0, placed.paragraph->lineAt(placed.firstLine).y());
+    for (int line = placed.firstLine; line < placed.endLine; ++line)
+        placed.paragraph->lineAt(line).draw(&painter, origin);
+}
+
+}  // namespace
+
+SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page)
+    : document_(document),
+      kind_(kind),
+      layout_(std::make_shared<const SheetLayout>(layOutSheet(document, kind, painter, page)))
+{
+}
+
+int SheetPainter::pageCount() const
+{
+    return layout_->pageCount;
+}
+
+void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageIndex) const
+{
+    const PageScale scale(painter, page, layout_->sizes);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    if (pageIndex == 0) {
+        painter.setFont(scale.font(TextRole::Title));
+        painter.drawText(scale.rect(QRectF(kMarginMm, kMarginMm, kPageWidthMm - 2 * kMarginMm, kGridTopMm - kMarginMm)),
+                         Qt::AlignHCenter | Qt::AlignTop, message::kTitle);
+        GridDrawing(scale, *layout_).draw(painter, document_, kind_);
+    }
+    painter.setPen(Qt::black);
+    for (const PlacedLines &placed : layout_->lines)
+        if (placed.page == pageIndex)
+            drawLines(painter, scale, placed);
+    painter.restore();
+}
+
+}  // namespace krossvord::sheet

@@ -1,0 +1,34 @@
+#ifndef KROSSVORD_FILEERRORS_H
+#define KROSSVORD_FILEERRORS_H
+
+#include "storage/base/StorageError.h"
+
+#include <QDir>
+#include <QString>
+
+#include <cerrno>
+
+namespace krossvord::storage {
+
+// The sentence `pattern` about the file at `path`, which it shows with the system's separators.
+inline StorageError fileError(const QString &pattern, const QString &path)
+{
+    return StorageError{pattern.arg(QDir::toNativeSeparators(path))};
+}
+
+// A failed write's errno values as the user is told them, the same for every file the program
+// writes: no right to write there (the folder, the file or the whole file system) ...
+inline bool refusesWriting(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// ... or no room left.
+inline bool diskIsFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+}  // namespace krossvord::storage
+
+#endif

@@ -1,0 +1,112 @@
+#include "storage/files/NewFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace krossvord::storage {
+
+namespace {
+
+constexpr mode_t kPermissionMask = 0777;
+constexpr mode_t kNewFileBits = 0666;  // narrowed by the umask, as for any new file
+
+QByteArray systemPath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+int writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return step < 0 ? errno : EIO;
+        written += step;
+    }
+    return 0;
+}
+
+// A folder that cannot be synced costs only the rename's durability, never the file itself.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(systemPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::optional<mode_t> permissionBits(const QString &path)
+{
+    struct stat status {};
+    if (::stat(systemPath(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return status.st_mode & kPermissionMask;
+}
+
+int clearStagingName(const QString &path)
+{
+    const QByteArray name = systemPath(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(status.st_mode))
+        return EISDIR;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Creates `path` as a new file, which must not exist, and writes `bytes` to disk.
+int writeNewFile(const QString &path, const QByteArray &bytes, std::optional<mode_t> bits)
+{
+    const QByteArray name = systemPath(path);
+    // O_EXCL fails on any existing entry, a link included, dangling or not.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileBits);
+    if (fd < 0)
+        return errno;
+    int failure = bits && ::fchmod(fd, *bits) != 0 ? errno : 0;
+    if (failure == 0)
+        failure = writeAll(fd, bytes);
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(name.constData());
+    return failure;
+}
+
+}  // namespace
+
+QString stagingPath(const QString &path)
+{
+    return path + QStringLiteral(".new");
+}
+
+int stageReplacement(const QString &replaced, const QByteArray &bytes)
+{
+    const QString staged = stagingPath(replaced);
+    if (const int error = clearStagingName(staged))
+        return error;
+    return writeNewFile(staged, bytes, permissionBits(replaced));
+}
+
+int renameOver(const QString &from, const QString &to)
+{
+    if (std::rename(systemPath(from).constData(), systemPath(to).constData()) != 0)
+        return errno;
+    syncFolder(QFileInfo(to).absolutePath());
+    return 0;
+}
+
+}  // namespace krossvord::storage

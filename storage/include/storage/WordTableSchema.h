@@ -1,0 +1,16 @@
+#ifndef KROSSVORD_WORDTABLESCHEMA_H
+#define KROSSVORD_WORDTABLESCHEMA_H
+
+#include "storage/base/StorageError.h"
+
+#include <QString>
+
+namespace krossvord::storage {
+
+// Creates a new database file holding the empty word table. A file already at the path is
+// never touched: that is an error.
+MaybeError createWordTable(const QString &databasePath);
+
+}  // namespace krossvord::storage
+
+#endif

@@ -1,0 +1,48 @@
+#include "tools/common/StoringTool.h"
+
+#include "StoringFolder.h"
+#include "compose/StoreMessages.h"
+#include "compose/StorePuzzle.h"
+#include "storage/FolderLock.h"
+#include "storage/WordTableSchema.h"
+#include "tools/common/ToolSupport.h"
+
+#include <optional>
+
+namespace krossvord::tools {
+
+int refuseStoring(const QString &why)
+{
+    tell(compose::notSavedMessage(why));
+    return 1;
+}
+
+int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const compose::WordList &words,
+                     const ClueTexts &clues)
+{
+    // The folder is asked before anything in it is touched, and again under the folder lock. A
+    // new folder gets the empty word table first.
+    if (lacksWordTable(folder)) {
+        if (const storage::MaybeError error = makeFolder(folder))
+            return refuseStoring(error->text);
+    } else if (const std::optional<QString> why = folderRefusal(folder, replace)) {
+        return refuseStoring(*why);
+    }
+
+    storage::FolderLock lock(folder);
+    if (const storage::MaybeError error = lock.acquire())
+        return refuseStoring(error->text);
+    if (lacksWordTable(folder))
+        if (const storage::MaybeError error = storage::createWordTable(folder.databasePath()))
+            return refuseStoring(error->text);
+    if (const std::optional<QString> why = folderRefusal(folder, replace))
+        return refuseStoring(*why);
+    const compose::StoreOutcome outcome = compose::storePuzzle(lock, words, clues);
+    if (outcome.notStored)
+        return refuseStoring(outcome.notStored->text);
+    if (outcome.cluesLater)
+        tell(compose::cluesWaitStagedMessage(*outcome.cluesLater));
+    return 0;
+}
+
+}  // namespace krossvord::tools
