@@ -128,7 +128,8 @@ void NumberingTest::emptyPlacesAndStartsOffTheCellsKeepTheOtherNumbers()
         {4, Direction::Down, 32, QString(), {}},
     };
     QCOMPARE(numberedWords(puzzle), expected);
-    QVERIFY(std::all_of(lettersOf(puzzle).begin(), lettersOf(puzzle).end(), [](const QString &l) { return l.isEmpty(); }));
+    const GridLetters letters = lettersOf(puzzle);
+    QVERIFY(std::all_of(letters.begin(), letters.end(), [](const QString &l) { return l.isEmpty(); }));
 }
 
 void NumberingTest::lettersGoFromTheStartCellOnAndStopAtTheGridsEnd_data()
