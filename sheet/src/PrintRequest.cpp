@@ -6,23 +6,6 @@
 
 namespace krossvord::sheet {
 
-namespace {
-
-// The stored puzzle, or an empty one when the folder holds none or cannot be read (`error` says
-// why).
-PuzzleDocument storedOrEmpty(const storage::DataFolder &folder, std::optional<storage::StorageError> &error)
-{
-    storage::Result<StoredDocument> stored = readStoredDocument(folder);
-    if (!stored.ok()) {
-        error = stored.error();
-        return {};
-    }
-    error.reset();
-    return std::move(stored).value().document;
-}
-
-}  // namespace
-
 std::vector<SheetKind> sheetsFor(const FormState &state)
 {
     if (inGuessMode(state))
@@ -38,17 +21,16 @@ bool offersToSaveFirst(const FormState &state)
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
                                      const std::function<void()> &save)
 {
-    std::optional<storage::StorageError> error;
-    PuzzleDocument stored = storedOrEmpty(folder, error);
+    storage::Result<StoredDocument> stored = readStoredDocument(folder);
     if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle)) {
         save();
-        stored = storedOrEmpty(folder, error);
+        stored = readStoredDocument(folder);
     }
-    if (error) {
-        dialogs.showMessage(error->text + message::kNothingToPrint, message::kErrorTitle);
+    if (!stored.ok()) {
+        dialogs.showMessage(stored.error().text + message::kNothingToPrint, message::kErrorTitle);
         return std::nullopt;
     }
-    return PrintJob{std::move(stored), sheetsFor(state)};
+    return PrintJob{std::move(stored).value().document, sheetsFor(state)};
 }
 
 }  // namespace krossvord::sheet
