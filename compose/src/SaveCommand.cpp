@@ -42,15 +42,15 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     ScanAcross(state, words);
 
     // Nothing on disk or on the grid changes until the puzzle is stored.
-    const StoreOutcome outcome = storePuzzle(folder, words, clues);
-    if (outcome.notStored) {
-        dialogs.showMessage(notSavedMessage(outcome.notStored->text), kErrorTitle);
+    const storage::Result<Stored> stored = storePuzzle(folder, words, clues);
+    if (!stored.ok()) {
+        dialogs.showMessage(notSavedMessage(stored.error().text), kErrorTitle);
         return;
     }
     placeMarkers(state, words);
     noteScreenStored(state);
-    if (outcome.cluesLater)
-        dialogs.showMessage(cluesWaitStagedMessage(*outcome.cluesLater), kErrorTitle);
+    if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
+        dialogs.showMessage(cluesWaitStagedMessage(*cluesLater), kErrorTitle);
     if (const std::optional<QString> unnumbered = wordsPastTheMarkersMessage(words.size()))
         dialogs.showMessage(*unnumbered, message::kProgramTitle);
 }

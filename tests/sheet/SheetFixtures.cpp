@@ -113,7 +113,7 @@ void storeThroughSave(const storage::DataFolder &folder, const std::vector<stora
         words.push_back(*compose::placedWordOf(*record));
     storage::ClueTexts clues;
     std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
-    if (compose::storePuzzle(folder, words, clues).notStored)
+    if (!compose::storePuzzle(folder, words, clues).ok())
         qFatal("fixture puzzle not stored");
 }
 

@@ -4,12 +4,12 @@
 #include "compose/WordScanner.h"
 #include "storage/ClueFile.h"
 #include "storage/FolderLock.h"
-#include "storage/base/StorageError.h"
+#include "storage/base/StorageResult.h"
 
 namespace krossvord::compose {
 
-struct StoreOutcome {
-    storage::MaybeError notStored;   // what kept the puzzle from being stored; nothing changed then
+// A stored puzzle; its error is what kept the puzzle from being stored, and nothing changed then.
+struct Stored {
     storage::MaybeError cluesLater;  // the words are stored, the clues wait in the staged file, where Open reads them
 };
 
@@ -17,10 +17,10 @@ struct StoreOutcome {
 // or nothing, under the folder's lock (see storage::storePuzzle). This one takes the lock and
 // lets it go again before it returns, so that no message is shown while it is held. Every clue
 // must be storable (storage::firstUnstorableClue).
-StoreOutcome storePuzzle(const storage::DataFolder &folder, const WordList &words, const storage::ClueTexts &clues);
+storage::Result<Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words, const storage::ClueTexts &clues);
 
 // The same in the folder of a lock that the caller may hold already, to look at the folder first.
-StoreOutcome storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues);
+storage::Result<Stored> storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues);
 
 }  // namespace krossvord::compose
 

@@ -37,11 +37,11 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
             return refuseStoring(error->text);
     if (const std::optional<QString> why = folderRefusal(folder, replace))
         return refuseStoring(*why);
-    const compose::StoreOutcome outcome = compose::storePuzzle(lock, words, clues);
-    if (outcome.notStored)
-        return refuseStoring(outcome.notStored->text);
-    if (outcome.cluesLater)
-        tell(compose::cluesWaitStagedMessage(*outcome.cluesLater));
+    const storage::Result<compose::Stored> stored = compose::storePuzzle(lock, words, clues);
+    if (!stored.ok())
+        return refuseStoring(stored.error().text);
+    if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
+        tell(compose::cluesWaitStagedMessage(*cluesLater));
     return 0;
 }
 
