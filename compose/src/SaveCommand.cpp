@@ -42,7 +42,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     ScanAcross(state, words);
 
     // Nothing on disk or on the grid changes until the puzzle is stored.
-    const storage::Result<Stored> stored = storePuzzle(folder, words, clues);
+    const storage::Result<storage::Stored> stored = storePuzzle(folder, words, clues);
     if (!stored.ok()) {
         dialogs.showMessage(notSavedMessage(stored.error().text), kErrorTitle);
         return;

@@ -7,26 +7,26 @@
 
 namespace krossvord::storage {
 
-Storing storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes)
+Result<Stored> storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes)
 {
     const DataFolder &folder = lock.folder();
     if (MaybeError error = lock.acquire())
-        return {false, std::move(error)};
+        return *std::move(error);
     const Result<SettledClues> settled = settleClueFile(folder);
     if (!settled.ok())
-        return {false, settled.error()};
+        return settled.error();
     if (settled.value().notPlaced)
-        return {false, settled.value().notPlaced};
+        return *settled.value().notPlaced;
 
     // The clue file is staged whole first; committing the words with its checksum is the moment
     // the puzzle is saved, and putting the staged file in place finishes the Save (after a kill,
     // the next settle does).
     ClueFileWriter clueFile(folder.clueFilePath());
     if (MaybeError error = clueFile.write(clueFileBytes))
-        return {false, std::move(error)};
+        return *std::move(error);
     if (MaybeError error = replaceWords(folder.databasePath(), words, clueChecksum(clueFileBytes)))
-        return {false, std::move(error)};
-    return {true, clueFile.commit()};
+        return *std::move(error);
+    return Stored{clueFile.commit()};
 }
 
 Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseconds wait)

@@ -31,11 +31,20 @@ const QByteArray kNewClues = QByteArrayLiteral("\xcd\xee\xe2\xfb\xe9\r\n\r\n"); 
 const std::vector<WordRecord> kOldWords{{QStringLiteral("СТАРОЕ"), 0, 0, kAcross}};
 const std::vector<WordRecord> kNewWords{{QStringLiteral("НОВОЕ"), 1, 2, kDown}};
 
+// What storing gave, side by side: saved or not, and the problem either way.
+struct Storing {
+    bool saved = false;
+    MaybeError problem;
+};
+
 Storing store(const DataFolder &folder, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes,
               std::chrono::milliseconds wait = FolderLock::kWait)
 {
     FolderLock lock(folder, wait);
-    return storePuzzle(lock, words, clueFileBytes);
+    const Result<Stored> stored = storePuzzle(lock, words, clueFileBytes);
+    if (!stored.ok())
+        return {false, stored.error()};
+    return {true, stored.value().cluesLater};
 }
 
 mode_t modeOf(const QString &path)

@@ -4,23 +4,20 @@
 #include "compose/WordScanner.h"
 #include "storage/ClueFile.h"
 #include "storage/FolderLock.h"
-#include "storage/base/StorageResult.h"
+#include "storage/StoredPuzzle.h"
 
 namespace krossvord::compose {
-
-// A stored puzzle; its error is what kept the puzzle from being stored, and nothing changed then.
-struct Stored {
-    storage::MaybeError cluesLater;  // the words are stored, the clues wait in the staged file, where Open reads them
-};
 
 // Save's storing step, also the import's: the words and the clues become the folder's puzzle, all
 // or nothing, under the folder's lock (see storage::storePuzzle). This one takes the lock and
 // lets it go again before it returns, so that no message is shown while it is held. Every clue
 // must be storable (storage::firstUnstorableClue).
-storage::Result<Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words, const storage::ClueTexts &clues);
+storage::Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,
+                                             const storage::ClueTexts &clues);
 
 // The same in the folder of a lock that the caller may hold already, to look at the folder first.
-storage::Result<Stored> storePuzzle(storage::FolderLock &lock, const WordList &words, const storage::ClueTexts &clues);
+storage::Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
+                                             const storage::ClueTexts &clues);
 
 }  // namespace krossvord::compose
 

@@ -20,19 +20,17 @@ namespace krossvord::storage {
 // in between. Messages are shown only once the lock is let go, so that no window ever waits on
 // another's dialog.
 
-// What storing a puzzle did.
-struct Storing {
-    bool saved = false;  // the words and their clue checksum are committed: the puzzle is saved
-    // Not saved: why, and nothing changed. Saved: why the clue file waits in its staged file,
-    // where the next Open reads it from.
-    MaybeError problem;
+// A saved puzzle: the words and their clue checksum are committed. When storing fails instead,
+// its error says why, and nothing changed.
+struct Stored {
+    MaybeError cluesLater;  // why the clue file waits in its staged file, where the next Open reads it from
 };
 
 // Stores the puzzle in the lock's folder: takes the lock unless the caller holds it already (to
 // look at the folder first, as the import does), settles a cut-off Save, stages the clue file,
 // commits the words with its checksum, puts the clue file in place. Every command that stores a
 // puzzle goes through here.
-Storing storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes);
+Result<Stored> storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes);
 
 // The stored puzzle as Open reads it.
 struct OpenedPuzzle {

@@ -37,7 +37,7 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
             return refuseStoring(error->text);
     if (const std::optional<QString> why = folderRefusal(folder, replace))
         return refuseStoring(*why);
-    const storage::Result<compose::Stored> stored = compose::storePuzzle(lock, words, clues);
+    const storage::Result<storage::Stored> stored = compose::storePuzzle(lock, words, clues);
     if (!stored.ok())
         return refuseStoring(stored.error().text);
     if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
