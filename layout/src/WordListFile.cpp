@@ -3,9 +3,9 @@
 #include "layout/LayoutMessages.h"
 
 #include "storage/ClueFile.h"
+#include "storage/files/ReadOnlyFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
@@ -123,15 +123,16 @@ WordListRead readWordList(const QByteArray &bytes)
 WordListRead readWordListFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting: a pipe or a device given as the list must not hold the program up.
+    storage::ReadOnlyFile file(path);
+    if (file.openError() == 0 && !file.isRegular())
+        return {{}, message::kListIsNoFile.arg(shown, file.otherKind())};
+    const std::optional<QByteArray> bytes = file.readUpTo(kWordListLimit + 1);
+    if (!bytes)
         return {{}, message::kListNotRead.arg(shown)};
-    const QByteArray bytes = file.read(kWordListLimit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, message::kListNotRead.arg(shown)};
-    if (bytes.size() > kWordListLimit)
+    if (bytes->size() > kWordListLimit)
         return {{}, message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
-    return readWordList(bytes);
+    return readWordList(*bytes);
 }
 
 }  // namespace krossvord::packing

@@ -1,5 +1,7 @@
 #include "layout/WordListFile.h"
+#include "support/NonRegularFiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace krossvord;
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data();
     void everyFaultyLineIsNamedInOneMessageAndNothingIsRead();
     void aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest();
+    void aListThatIsNoFileIsRefusedByWhatStandsThere_data();
+    void aListThatIsNoFileIsRefusedByWhatStandsThere();
 };
 
 void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue_data()
@@ -118,4 +122,24 @@ void WordListFileTest::aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest()
 }
 
 QTEST_MAIN(WordListFileTest)
+void WordListFileTest::aListThatIsNoFileIsRefusedByWhatStandsThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : test::nonRegularKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void WordListFileTest::aListThatIsNoFileIsRefusedByWhatStandsThere()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("слова.txt"));
+    QVERIFY(test::plantNonRegular(kind, path));
+
+    // A pipe would hold a blocking open until something writes into it.
+    const packing::WordListRead read = packing::readWordListFile(path);
+    QVERIFY(read.entries.empty());
+    QVERIFY2(read.problem.contains(path) && read.problem.contains(test::shownKind(kind)), qPrintable(read.problem));
+}
+
 #include "tst_wordlistfile.moc"

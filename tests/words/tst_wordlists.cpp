@@ -1,3 +1,4 @@
+#include "support/NonRegularFiles.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 #include "words/WordList.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void listLinesGiveCapitalsAndBadLinesAreNamed();
     void badLinesAreNamedInOneMessage();
     void aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid();
+    void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes_data();
+    void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes();
     void listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce();
     void ownWordsComeFirstAndCountOnceWhenInBothLists();
     void patternsAreParsedFromRussianLettersAndQuestionMarks_data();
@@ -111,6 +114,35 @@ void WordListsTest::aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid()
     QCOMPARE(loaded.messages.size(), 1);
     QVERIFY(loaded.messages.front().contains(files.ownListPath()));
     QCOMPARE(loaded.dictionary.size(), 1);
+}
+
+void WordListsTest::aListThatIsNoFileIsNamedUnreadAndTheOtherListServes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("own");
+    for (const QString &kind : test::nonRegularKinds()) {
+        QTest::addRow("own list: %s", qPrintable(kind)) << kind << true;
+        QTest::addRow("dictionary: %s", qPrintable(kind)) << kind << false;
+    }
+}
+
+void WordListsTest::aListThatIsNoFileIsNamedUnreadAndTheOtherListServes()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, own);
+    QTemporaryDir folder;
+    const WordFiles files{folder.path()};
+    const QString planted = own ? files.ownListPath() : files.derivedListPath();
+    QVERIFY(writeFile(own ? files.derivedListPath() : files.ownListPath(), "кот\n"));
+    QVERIFY(test::plantNonRegular(kind, planted));
+
+    // A pipe would hold a blocking open until something writes into it.
+    const LoadedWords loaded = loadWords(files);
+    QCOMPARE(loaded.messages.size(), 1);
+    QVERIFY2(loaded.messages.front().contains(planted) && loaded.messages.front().contains(test::shownKind(kind)),
+             qPrintable(loaded.messages.front()));
+    QCOMPARE(loaded.dictionary.size(), 1);
+    QVERIFY(loaded.dictionary.contains(QStringLiteral("КОТ")));
 }
 
 void WordListsTest::listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce()

@@ -2,11 +2,12 @@
 
 #include "WordsMessages.h"
 #include "puzzle/Numbering.h"
+#include "storage/files/ReadOnlyFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace krossvord::words {
 
@@ -62,23 +63,23 @@ ParsedWordList parseWordList(QByteArrayView bytes)
 
 storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // Opened without waiting: a pipe planted under a list's name must not hold the window up.
+    storage::ReadOnlyFile file(path);
+    if (file.openError() == ENOENT) {
         if (optional)
             return ParsedWordList{};
         return storage::StorageError{message::kMissingList.arg(path)};
     }
-    if (info.size() > kMaxListBytes)
+    if (file.openError() == 0 && !file.isRegular())
+        return storage::StorageError{message::kListIsNoFile.arg(path, file.otherKind())};
+    if (file.size() > kMaxListBytes)
         return storage::StorageError{message::kListTooBig.arg(path)};
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = file.readUpTo(kMaxListBytes + 1);
+    if (!bytes)
         return storage::StorageError{message::kUnreadableList.arg(path)};
-    const QByteArray bytes = file.read(kMaxListBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return storage::StorageError{message::kUnreadableList.arg(path)};
-    if (bytes.size() > kMaxListBytes)
+    if (bytes->size() > kMaxListBytes)
         return storage::StorageError{message::kListTooBig.arg(path)};
-    return parseWordList(bytes);
+    return parseWordList(*bytes);
 }
 
 QString badLinesMessage(const QString &path, const std::vector<BadLine> &badLines)

@@ -13,6 +13,8 @@ inline const QString kBadLine = QStringLiteral("строка %1 («%2»)");
 inline const QString kMoreBadLines = QStringLiteral(" и ещё %1");
 inline const QString kMissingList = QStringLiteral(
     "Не найден список слов «%1»; подсказки берутся только из списка составителя.");
+// %1 the file, %2 what stands there instead.
+inline const QString kListIsNoFile = QStringLiteral("Вместо списка слов «%1» находится %2; он не используется.");
 inline const QString kUnreadableList = QStringLiteral("Не удалось прочитать список слов «%1»; он не используется.");
 inline const QString kListTooBig = QStringLiteral("Список слов «%1» больше 64 МиБ; он не прочитан.");
 

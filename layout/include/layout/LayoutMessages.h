@@ -21,7 +21,9 @@ inline const QString kMoreLines = QStringLiteral("и ещё строк с оши
 inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
 
 // %1 the list file.
-inline const QString kListNotRead = QStringLiteral("Не удалось прочитать файл %1.");
+inline const QString kListNotRead = QStringLiteral("Не удалось прочитать список слов %1.");
+// %1 the list file, %2 what stands there instead.
+inline const QString kListIsNoFile = QStringLiteral("Вместо списка слов %1 находится %2.");
 // %1 the list file, %2 the largest size in MiB.
 inline const QString kListTooLarge = QStringLiteral("Файл %1 больше %2 МиБ: это не список слов.");
 // What the layout tool says.
