@@ -85,12 +85,12 @@ void checkExport(const sheet::PuzzleDocument &document, const sheet::IpuzCrosswo
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const std::variant<sheet::IpuzCrossword, sheet::IpuzError> result = sheet::readIpuz(bytes);
-    if (const auto *error = std::get_if<sheet::IpuzError>(&result)) {
-        fuzzCheck(!error->text.isEmpty(), "a refused file gets a message");
+    const storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    if (!result.ok()) {
+        fuzzCheck(!result.error().text.isEmpty(), "a refused file gets a message");
         return 0;
     }
-    const sheet::IpuzCrossword &crossword = std::get<sheet::IpuzCrossword>(result);
+    const sheet::IpuzCrossword &crossword = result.value();
     checkCrossword(crossword);
     const sheet::ImportPlan plan = sheet::planImport(crossword);
     checkPlan(crossword, plan);
@@ -98,9 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const sheet::PuzzleDocument stored = storedAfter(plan);
     const QByteArray exported = sheet::ipuzOf(stored);
     const auto again = sheet::readIpuz(exported);
-    fuzzCheck(std::holds_alternative<sheet::IpuzCrossword>(again), "our own export is read again");
-    checkExport(stored, std::get<sheet::IpuzCrossword>(again));
-    const sheet::ImportPlan replanned = sheet::planImport(std::get<sheet::IpuzCrossword>(again));
+    fuzzCheck(again.ok(), "our own export is read again");
+    checkExport(stored, again.value());
+    const sheet::ImportPlan replanned = sheet::planImport(again.value());
     fuzzCheck(replanned.notStored.isEmpty(), "our own export loses no clue");
     fuzzCheck(sheet::ipuzOf(storedAfter(replanned)) == exported, "export, import and export give the same file");
     return 0;

@@ -17,9 +17,7 @@ namespace krossvord::sheet {
 
 namespace {
 
-using Result = std::variant<IpuzCrossword, IpuzError>;
-
-IpuzError notIpuz(const QString &why)
+storage::StorageError notIpuz(const QString &why)
 {
     return {message::kNotIpuz.arg(why)};
 }
@@ -73,7 +71,7 @@ QString cellName(int row, int column)
     return message::kCellName.arg(row + 1).arg(column + 1);
 }
 
-std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &crossword)
+storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crossword)
 {
     const QJsonValue solution = root.value(ipuz::kSolution);
     if (!hasShape(solution, crossword.width, crossword.height))
@@ -94,7 +92,7 @@ std::optional<IpuzError> readSolution(const QJsonObject &root, IpuzCrossword &cr
             if (!letter) {
                 const QString shown = cell.isString() ? message::kShownValue.arg(composed(cell.toString()).left(20))
                                                       : message::kNoLetterValue;
-                return IpuzError{message::kNotALetter.arg(cellName(row, column), shown)};
+                return storage::StorageError{message::kNotALetter.arg(cellName(row, column), shown)};
             }
             crossword.letters[cellIndex(row, column)] = *letter;
         }
@@ -247,7 +245,7 @@ QByteArray jsonOf(const QByteArray &bytes)
 
 }  // namespace
 
-std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes)
+storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxIpuzBytes)
         return notIpuz(message::kTooLarge.arg(kMaxIpuzBytes / 1024));
@@ -259,7 +257,7 @@ std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes)
     if (!isIpuzVersion(root.value(ipuz::kVersion)))
         return notIpuz(message::kNoVersion);
     if (!isCrosswordKind(root.value(ipuz::kKind)))
-        return IpuzError{message::kNotACrossword};
+        return storage::StorageError{message::kNotACrossword};
 
     const QJsonObject dimensions = root.value(ipuz::kDimensions).toObject();
     const std::optional<qint64> width = wholeNumber(dimensions.value(ipuz::kWidth));
@@ -267,12 +265,12 @@ std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes)
     if (!width || !height || *width < 1 || *height < 1)
         return notIpuz(message::kNoSize);
     if (*width > kGridSide || *height > kGridSide)
-        return IpuzError{message::kGridTooLarge.arg(*width).arg(*height).arg(kGridSide)};
+        return storage::StorageError{message::kGridTooLarge.arg(*width).arg(*height).arg(kGridSide)};
 
     IpuzCrossword crossword;
     crossword.width = static_cast<int>(*width);
     crossword.height = static_cast<int>(*height);
-    if (std::optional<IpuzError> error = readSolution(root, crossword))
+    if (storage::MaybeError error = readSolution(root, crossword))
         return *error;
     readClues(root, crossword);
     return crossword;

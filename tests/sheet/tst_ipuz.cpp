@@ -19,10 +19,10 @@ namespace {
 
 sheet::IpuzCrossword readOrFail(const QByteArray &bytes)
 {
-    const std::variant<sheet::IpuzCrossword, sheet::IpuzError> result = sheet::readIpuz(bytes);
-    if (const auto *error = std::get_if<sheet::IpuzError>(&result))
-        qFatal("ipuz refused: %s", qPrintable(error->text));
-    return std::get<sheet::IpuzCrossword>(result);
+    storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    if (!result.ok())
+        qFatal("ipuz refused: %s", qPrintable(result.error().text));
+    return std::move(result).value();
 }
 
 // What the import stores, read back as Open reads it.
@@ -402,9 +402,9 @@ void IpuzTest::refusedFilesGetAMessage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const std::variant<sheet::IpuzCrossword, sheet::IpuzError> result = sheet::readIpuz(bytes);
-    QVERIFY(std::holds_alternative<sheet::IpuzError>(result));
-    const QString text = std::get<sheet::IpuzError>(result).text;
+    const storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    QVERIFY(!result.ok());
+    const QString text = result.error().text;
     QVERIFY2(text.contains(message), qPrintable(text));
 }
 

@@ -39,9 +39,9 @@ int main(int argc, char *argv[])
         return tools::refuseStoring(bytes.error().text);
 
     const auto read = sheet::readIpuz(bytes.value());
-    if (const auto *error = std::get_if<sheet::IpuzError>(&read))
-        return tools::refuseStoring(error->text);
-    const sheet::ImportPlan plan = sheet::planImport(std::get<sheet::IpuzCrossword>(read));
+    if (!read.ok())
+        return tools::refuseStoring(read.error().text);
+    const sheet::ImportPlan plan = sheet::planImport(read.value());
     if (plan.words.empty())
         return tools::refuseStoring(QStringLiteral("В решении кроссворда нет ни одного слова."));
     if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))

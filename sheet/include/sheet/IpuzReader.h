@@ -3,6 +3,7 @@
 
 #include "puzzle/Grid.h"
 #include "puzzle/Numbering.h"
+#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -11,7 +12,6 @@
 
 #include <array>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace krossvord::sheet {
@@ -38,15 +38,11 @@ struct IpuzCrossword {
     QStringList otherLists;                    // clue lists of other directions, not read
 };
 
-struct IpuzError {
-    QString text;  // one Russian sentence for the user
-};
-
 // Reads a file that may be anything: every size, count and index is checked before use, and a
 // file that is no ipuz crossword of at most 15 × 15 cells, each of whose solution cells holds
 // one Russian letter or none, gets a message. Letters and clues are composed (NFC) before they
 // are checked, so that И with a combining breve is Й.
-std::variant<IpuzCrossword, IpuzError> readIpuz(const QByteArray &bytes);
+storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes);
 
 }  // namespace krossvord::sheet
 
