@@ -1,6 +1,7 @@
 // krossvord-export: the stored puzzle as a printable sheet (PDF, PNG) or as an ipuz file.
 // It only reads the program's folder.
 
+#include "ExportToolMessages.h"
 #include "sheet/IpuzWriter.h"
 #include "storage/files/ReadOnlyFile.h"
 #include "tools/common/ToolMessages.h"
@@ -71,24 +72,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-export"));
 
     QCommandLineParser parser;
-    const QCommandLineOption answers(QStringLiteral("answers"), QStringLiteral("Лист с ответами (для PDF и PNG)."));
-    tools::processCommandLine(
-        parser, app,
-        QStringLiteral("Выводит записанный кроссворд в файл: лист для печати (PDF; PNG 300 dpi, файл на страницу) или ipuz. "
-                       "Формат выбирается по расширению файла."),
-        answers, QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
+    const QCommandLineOption answers(QStringLiteral("answers"), tools::message::kAnswersHelp);
+    tools::processCommandLine(parser, app, tools::message::kExportToolDescription, answers,
+                              QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
 
     const std::optional<QString> file = tools::singleFile(parser);
     const std::optional<Format> format = file ? formatOf(*file) : std::nullopt;
     if (!format) {
-        tools::tell(QStringLiteral("Укажите один файл с расширением .pdf, .png или .ipuz, например: "
-                                   "krossvord-export кроссворд.pdf"));
+        tools::tell(tools::message::kOneOutputFile);
         return 2;
     }
 
     const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(parser));
     if (!stored.ok()) {
-        tools::tell(stored.error().text + QStringLiteral(" Файл не создан."));
+        tools::tell(stored.error().text + tools::message::kNoFileMade);
         return 1;
     }
     const sheet::StoredDocument &puzzle = stored.value();
@@ -111,12 +108,12 @@ int main(int argc, char *argv[])
     for (std::size_t index = 0; index < contents.size(); ++index) {
         const QString path = pagePath(*file, static_cast<int>(index));
         if (!writeWhole(path, contents[index])) {
-            tools::tell(QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
+            tools::tell(tools::message::kFileNotWritten.arg(QDir::toNativeSeparators(path)));
             return 1;
         }
         written << QDir::toNativeSeparators(path);
     }
-    tools::report(written.size() == 1 ? QStringLiteral("Кроссворд выведен в файл %1.").arg(written.front())
-                                      : QStringLiteral("Кроссворд выведен в файлы %1.").arg(written.join(QStringLiteral(", "))));
+    tools::report(written.size() == 1 ? tools::message::kExportedToFile.arg(written.front())
+                                      : tools::message::kExportedToFiles.arg(written.join(QStringLiteral(", "))));
     return 0;
 }

@@ -1,6 +1,7 @@
 // krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
 // through Save's own storing step, so that the next Open shows it.
 
+#include "ImportToolMessages.h"
 #include "compose/StoreMessages.h"
 #include "sheet/IpuzReader.h"
 #include "sheet/PuzzleImport.h"
@@ -10,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 
 #include <optional>
 
@@ -23,15 +23,11 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     const QCommandLineOption replace(QStringLiteral("replace"), tools::message::kReplaceHelp);
-    tools::processCommandLine(parser, app,
-                              QStringLiteral("Записывает кроссворд из файла ipuz (до 15 × 15 клеток) как кроссворд "
-                                             "программы: слова нумеруются, как при записи, вопросы попадают в поля с "
-                                             "номерами слов."),
-                              replace, QStringLiteral("FILE.ipuz"));
+    tools::processCommandLine(parser, app, tools::message::kImportToolDescription, replace, QStringLiteral("FILE.ipuz"));
 
     const std::optional<QString> file = tools::singleFile(parser);
     if (!file) {
-        tools::tell(QStringLiteral("Укажите один файл ipuz, например: krossvord-import кроссворд.ipuz"));
+        tools::tell(tools::message::kOneIpuzFile);
         return 2;
     }
     const storage::Result<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
@@ -43,7 +39,7 @@ int main(int argc, char *argv[])
         return tools::refuseStoring(read.error().text);
     const sheet::ImportPlan plan = sheet::planImport(read.value());
     if (plan.words.empty())
-        return tools::refuseStoring(QStringLiteral("В решении кроссворда нет ни одного слова."));
+        return tools::refuseStoring(tools::message::kNoWordInTheSolution);
     if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))
         return tools::refuseStoring(*message);
 
@@ -55,6 +51,6 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> unnumbered = compose::wordsPastTheMarkersMessage(plan.words.size()))
         tools::tell(*unnumbered);
     const auto clues = std::count_if(plan.clues.begin(), plan.clues.end(), [](const QString &clue) { return !clue.isEmpty(); });
-    tools::report(QStringLiteral("Кроссворд записан: слов %1, вопросов %2.").arg(plan.words.size()).arg(clues));
+    tools::report(tools::message::kImported.arg(plan.words.size()).arg(clues));
     return 0;
 }

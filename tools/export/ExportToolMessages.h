@@ -1,0 +1,26 @@
+#ifndef KROSSVORD_EXPORTTOOLMESSAGES_H
+#define KROSSVORD_EXPORTTOOLMESSAGES_H
+
+#include <QString>
+
+// What krossvord-export says, in Russian.
+namespace krossvord::tools::message {
+
+inline const QString kExportToolDescription = QStringLiteral(
+    "Выводит записанный кроссворд в файл: лист для печати (PDF; PNG 300 dpi, файл на страницу) или ipuz. "
+    "Формат выбирается по расширению файла.");
+inline const QString kAnswersHelp = QStringLiteral("Лист с ответами (для PDF и PNG).");
+inline const QString kOneOutputFile = QStringLiteral(
+    "Укажите один файл с расширением .pdf, .png или .ipuz, например: krossvord-export кроссворд.pdf");
+// Follows the reason why the stored puzzle could not be read.
+inline const QString kNoFileMade = QStringLiteral(" Файл не создан.");
+// %1 the file.
+inline const QString kFileNotWritten = QStringLiteral("Не удалось записать файл %1.");
+// %1 the file.
+inline const QString kExportedToFile = QStringLiteral("Кроссворд выведен в файл %1.");
+// %1 the files, separated by commas.
+inline const QString kExportedToFiles = QStringLiteral("Кроссворд выведен в файлы %1.");
+
+}  // namespace krossvord::tools::message
+
+#endif
