@@ -27,14 +27,14 @@ storage::MaybeError makeFolder(const storage::DataFolder &folder)
     return {};
 }
 
-std::optional<QString> folderRefusal(const storage::DataFolder &folder, bool replace)
+storage::MaybeError folderRefusal(const storage::DataFolder &folder, bool replace)
 {
     const storage::Result<std::vector<storage::StoredRecord>> stored = storage::readWords(folder.databasePath());
     if (!stored.ok())
-        return stored.error().text;
+        return stored.error();
     if (!stored.value().empty() && !replace)
-        return message::kPuzzleStored.arg(QDir::toNativeSeparators(folder.path));
-    return std::nullopt;
+        return storage::StorageError{message::kPuzzleStored.arg(QDir::toNativeSeparators(folder.path))};
+    return {};
 }
 
 }  // namespace krossvord::tools

@@ -4,10 +4,6 @@
 #include "storage/base/DataFolder.h"
 #include "storage/base/StorageError.h"
 
-#include <QString>
-
-#include <optional>
-
 namespace krossvord::tools {
 
 // A folder without a word table, or one that does not exist yet: a tool that stores lays down
@@ -20,7 +16,7 @@ storage::MaybeError makeFolder(const storage::DataFolder &folder);
 
 // Why the folder may not take the puzzle: its table cannot be read, or it holds a puzzle that is
 // to stay.
-std::optional<QString> folderRefusal(const storage::DataFolder &folder, bool replace);
+storage::MaybeError folderRefusal(const storage::DataFolder &folder, bool replace);
 
 }  // namespace krossvord::tools
 

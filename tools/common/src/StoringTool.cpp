@@ -7,8 +7,6 @@
 #include "storage/WordTableSchema.h"
 #include "tools/common/ToolSupport.h"
 
-#include <optional>
-
 namespace krossvord::tools {
 
 int refuseStoring(const QString &why)
@@ -25,8 +23,8 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
     if (lacksWordTable(folder)) {
         if (const storage::MaybeError error = makeFolder(folder))
             return refuseStoring(error->text);
-    } else if (const std::optional<QString> why = folderRefusal(folder, replace)) {
-        return refuseStoring(*why);
+    } else if (const storage::MaybeError why = folderRefusal(folder, replace)) {
+        return refuseStoring(why->text);
     }
 
     storage::FolderLock lock(folder);
@@ -35,8 +33,8 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
     if (lacksWordTable(folder))
         if (const storage::MaybeError error = storage::createWordTable(folder.databasePath()))
             return refuseStoring(error->text);
-    if (const std::optional<QString> why = folderRefusal(folder, replace))
-        return refuseStoring(*why);
+    if (const storage::MaybeError why = folderRefusal(folder, replace))
+        return refuseStoring(why->text);
     const storage::Result<storage::Stored> stored = compose::storePuzzle(lock, words, clues);
     if (!stored.ok())
         return refuseStoring(stored.error().text);
