@@ -37,6 +37,11 @@ QString paletteAccessibleName(const QString &letter)
     return QStringLiteral("Буква ") + letter;
 }
 
+QString paletteFrameAccessibleName()
+{
+    return QStringLiteral("Палитра букв");
+}
+
 QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter)
 {
     const QString mode = guessMode ? QStringLiteral("Режим отгадывания") : QStringLiteral("Режим составителя");

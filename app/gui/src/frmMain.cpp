@@ -144,7 +144,7 @@ void frmMain::buildPaletteAndCommands()
     auto *frame = new QFrame(this);
     frame->setObjectName(QString::fromUtf16(layout::kFrame1.name));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setAccessibleName(QStringLiteral("Палитра букв"));
+    frame->setAccessibleName(paletteFrameAccessibleName());
     place(frame, layout::kFrame1.geometry);
     controls_.Frame1 = frame;
 

@@ -41,8 +41,7 @@ void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app,
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     parser.addOptions(toolOptions);
-    parser.addOption({kFolderOption, QStringLiteral("Папка с файлами кроссворда (по умолчанию папка программы)."),
-                      QStringLiteral("PATH")});
+    parser.addOption({kFolderOption, message::kFolderHelp, QStringLiteral("PATH")});
     parser.addPositionalArgument(QStringLiteral("FILE"), fileSyntax);
     parser.process(app);
 }

@@ -17,6 +17,8 @@ QString clueNumberAccessibleName(const QString &caption);
 // Clue index 0..34.
 QString clueBoxAccessibleName(int index);
 QString paletteAccessibleName(const QString &letter);
+// The frame that holds the palette's buttons.
+QString paletteFrameAccessibleName();
 // The window's description: the mode and the chosen palette letter.
 QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter);
 

@@ -11,6 +11,8 @@ inline const QString kNoFileThere = QStringLiteral("Вместо файла %1 �
 inline const QString kFileNotRead = QStringLiteral("Не удалось прочитать файл %1.");
 // Follows kNoFileThere for an output file.
 inline const QString kNothingWritten = QStringLiteral(" Файл не записан.");
+// The help of the --folder option of the tools that work on the program's files.
+inline const QString kFolderHelp = QStringLiteral("Папка с файлами кроссворда (по умолчанию папка программы).");
 
 }  // namespace krossvord::tools::message
 
