@@ -1,5 +1,6 @@
 // krossvord-password: sets the composer password. Only its hash goes into the settings file.
 
+#include "PasswordToolMessages.h"
 #include "storage/base/DataFolder.h"
 
 #include "settings/ComposerPassword.h"
@@ -103,13 +104,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-password"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Задаёт новый пароль составителя кроссворда."));
+    parser.setApplicationDescription(krossvord::tools::message::kPasswordToolDescription);
     parser.addHelpOption();
-    const QCommandLineOption fromStdin(QStringLiteral("stdin"),
-                                       QStringLiteral("Прочитать пароль одной строкой со стандартного ввода."));
-    const QCommandLineOption settingsFile(
-        QStringLiteral("settings"), QStringLiteral("Файл настроек (по умолчанию krossvord.ini рядом с программой)."),
-        QStringLiteral("PATH"));
+    const QCommandLineOption fromStdin(QStringLiteral("stdin"), krossvord::tools::message::kStdinHelp);
+    const QCommandLineOption settingsFile(QStringLiteral("settings"), krossvord::tools::message::kSettingsHelp,
+                                          QStringLiteral("PATH"));
     parser.addOption(fromStdin);
     parser.addOption(settingsFile);
     parser.process(app);
@@ -122,19 +121,19 @@ int main(int argc, char *argv[])
     if (parser.isSet(fromStdin)) {
         typed = readLine();
     } else if (isatty(STDIN_FILENO)) {
-        typed = askHidden(QStringLiteral("Новый пароль составителя: "));
-        const std::optional<std::string> repeated = askHidden(QStringLiteral("Повторите пароль: "));
+        typed = askHidden(krossvord::tools::message::kAskNewPassword);
+        const std::optional<std::string> repeated = askHidden(krossvord::tools::message::kAskAgain);
         if (typed && typed != repeated) {
-            tell(QStringLiteral("Пароли не совпадают; пароль не изменён."));
+            tell(krossvord::tools::message::kPasswordsDiffer);
             return 1;
         }
     } else {
-        tell(QStringLiteral("Нет терминала: передайте пароль через стандартный ввод с ключом --stdin."));
+        tell(krossvord::tools::message::kNoTerminal);
         return 2;
     }
 
     if (!typed) {
-        tell(QStringLiteral("Пароль не введён; пароль не изменён."));
+        tell(krossvord::tools::message::kNoPasswordGiven);
         return 1;
     }
     if (typed->size() >= kLongestLine) {
@@ -143,7 +142,7 @@ int main(int argc, char *argv[])
     }
     const std::optional<QString> password = decodeUtf8(*typed);
     if (!password) {
-        tell(QStringLiteral("Пароль должен быть текстом в кодировке UTF-8; пароль не изменён."));
+        tell(krossvord::tools::message::kPasswordNotUtf8);
         return 1;
     }
 
@@ -151,6 +150,6 @@ int main(int argc, char *argv[])
         tell(error->text);
         return 1;
     }
-    std::cout << QStringLiteral("Пароль составителя изменён.").toStdString() << std::endl;
+    std::cout << krossvord::tools::message::kPasswordChanged.toStdString() << std::endl;
     return 0;
 }
