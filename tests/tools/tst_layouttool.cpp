@@ -3,6 +3,7 @@
 #include "solve/OpenCommand.h"
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDataFolder.h"
 #include "support/ToolProcess.h"
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void theSameSeedGivesTheSameGrid();
     void refusalsLeaveTheFolderByteForByte_data();
     void refusalsLeaveTheFolderByteForByte();
+    void aPipeForTheListIsRefusedAndLeavesTheFolderByteForByte();
     void replaceStoresOverTheStoredPuzzle();
     void aSeedThatIsNoNumberIsRefusedBeforeAnythingIsRead();
 };
@@ -144,6 +146,21 @@ void LayoutToolTest::refusalsLeaveTheFolderByteForByte()
     QTemporaryDir in;
 
     const QString fault = test::storingRefusalFault(layoutTool(data, {listFile(in, list)}), message);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(data.files() == before);
+}
+
+// Nobody writes to the pipe: a tool that opened it to wait would hit the run's time limit.
+void LayoutToolTest::aPipeForTheListIsRefusedAndLeavesTheFolderByteForByte()
+{
+    const test::TempDataFolder data;
+    const test::FolderFiles before = data.files();
+    QTemporaryDir in;
+    const QString list = in.filePath(QStringLiteral("слова.txt"));
+    QVERIFY(test::plantNonRegular(QStringLiteral("pipe"), list));
+
+    const QString fault = test::storingRefusalFault(
+        layoutTool(data, {list}), QStringLiteral("Вместо списка слов %1 находится именованный канал.").arg(test::nativePath(list)));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(data.files() == before);
 }

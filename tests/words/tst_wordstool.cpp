@@ -1,3 +1,5 @@
+#include "support/NonRegularFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void matchingWordsArePrintedOwnFirstThenAlphabetically_data();
     void matchingWordsArePrintedOwnFirstThenAlphabetically();
     void ownWordsComeFirstAndTheLimitCuts();
+    void aPipeForTheOwnListIsNamedAndTheDictionaryStillAnswers();
     void noMatchIsExitOneAndABadCommandLineExitTwo_data();
     void noMatchIsExitOneAndABadCommandLineExitTwo();
 };
@@ -86,6 +89,20 @@ void WordsToolTest::ownWordsComeFirstAndTheLimitCuts()
     run = runTool({QStringLiteral("--folder"), folder.path(), QStringLiteral("--limit"), QStringLiteral("3"), QStringLiteral("к?т")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.lines.size(), 3);
+}
+
+// Nobody writes to the pipe: a tool that opened it to wait would hit the run's time limit.
+void WordsToolTest::aPipeForTheOwnListIsNamedAndTheDictionaryStillAnswers()
+{
+    QTemporaryDir folder;
+    const QString own = folder.filePath(QStringLiteral("krossvord-own-words.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(KROSSVORD_WORD_LIST), folder.filePath(QStringLiteral("krossvord-words.txt"))));
+    QVERIFY(krossvord::test::plantNonRegular(QStringLiteral("pipe"), own));
+
+    const ToolRun run = runTool({QStringLiteral("--folder"), folder.path(), QStringLiteral("к?т")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QStringLiteral("Вместо списка слов «%1» находится именованный канал; он не используется.\n").arg(own));
+    QVERIFY(run.lines.contains(QStringLiteral("КОТ")));
 }
 
 void WordsToolTest::noMatchIsExitOneAndABadCommandLineExitTwo_data()
