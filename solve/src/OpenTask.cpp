@@ -20,14 +20,18 @@ bool onlyTheClosingLineIsLeft(const std::vector<QString> &lines)
 
 }  // namespace
 
-void OpenTask(FormState &state, Dialogs &dialogs, const storage::CluesRead &clues)
+void OpenTask(FormState &state, Dialogs &dialogs, const storage::Result<storage::CluesRead> &clues)
 {
-    if (clues.bytes)
-        fillClueBoxes(state, dialogs, *clues.bytes);
-    else if (!clues.notice)
-        reportSystemError(dialogs);
-    if (clues.notice)
-        dialogs.showMessage(clues.notice->text, message::kErrorTitle);
+    if (!clues.ok()) {
+        if (clues.error().isLeftToCaller())
+            reportSystemError(dialogs);
+        else
+            dialogs.showMessage(clues.error().text, message::kErrorTitle);
+        return;
+    }
+    fillClueBoxes(state, dialogs, clues.value().bytes);
+    if (clues.value().notice)
+        dialogs.showMessage(clues.value().notice->text, message::kErrorTitle);
 }
 
 void fillClueBoxes(FormState &state, Dialogs &dialogs, const QByteArray &bytes)

@@ -155,14 +155,14 @@ Result<QByteArray> readClueFile(const QString &path)
     return readWithin(path).bytes;
 }
 
-CluesRead readClues(const QString &path)
+Result<CluesRead> readClues(const QString &path)
 {
     LimitedRead read = readWithin(path);
     if (read.bytes.ok())
-        return {std::move(read.bytes).value(), {}};
+        return CluesRead{std::move(read.bytes).value(), {}};
     if (read.tooLarge)
-        return {{}, read.bytes.error()};
-    return {};
+        return read.bytes.error();
+    return StorageError::leftToCaller();
 }
 
 Result<QString> clueFileTarget(const QString &clueFilePath)

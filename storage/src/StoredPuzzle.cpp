@@ -43,14 +43,18 @@ Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseco
     if (!records.ok())
         return records.error();
 
-    OpenedPuzzle opened{std::move(records).value(), {}};
+    OpenedPuzzle opened{std::move(records).value(), CluesRead{}};
     if (opened.records.empty())
         return opened;
-    opened.clues = readClues(settled.value().path);
+    Result<CluesRead> clues = readClues(settled.value().path);
     const MaybeError &notPlaced = settled.value().notPlaced;
-    if (notPlaced && opened.clues.bytes && !opened.clues.notice)
-        opened.clues.notice = StorageError{
+    if (notPlaced && clues.ok() && !clues.value().notice) {
+        CluesRead read = std::move(clues).value();
+        read.notice = StorageError{
             notPlaced->text + message::kCluesReadFromStaged.arg(QDir::toNativeSeparators(settled.value().path))};
+        clues = std::move(read);
+    }
+    opened.clues = std::move(clues);
     return opened;
 }
 

@@ -205,7 +205,7 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
     QVERIFY(writeFile(clueFilePath(), bytes));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
-    const CluesRead clues = readClues(clueFilePath());
+    const Result<CluesRead> clues = readClues(clueFilePath());
     if (bytes.size() > kClueFileLimit) {
         const QString tooLarge = QStringLiteral("Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому "
                                                 "не прочитан.")
@@ -213,15 +213,14 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
                                      .arg(bytes.size());
         QVERIFY(!read.ok());
         QCOMPARE(read.error().text, tooLarge);
-        QVERIFY(!clues.bytes);
-        QVERIFY(clues.notice);
-        QCOMPARE(clues.notice->text, tooLarge);
+        QVERIFY(!clues.ok());
+        QCOMPARE(clues.error().text, tooLarge);
         return;
     }
     QVERIFY(read.ok());
     QVERIFY(read.value() == bytes);
-    QVERIFY(clues.bytes && *clues.bytes == bytes);
-    QVERIFY(!clues.notice);
+    QVERIFY(clues.ok() && clues.value().bytes == bytes);
+    QVERIFY(!clues.value().notice);
     const std::optional<Lines> lines = decodeClueFile(read.value());
     QVERIFY(lines);
     QCOMPARE(lines->size(), std::size_t{3});
@@ -250,8 +249,8 @@ void ClueFileTest::readerReportsAFileThatIsNotThere()
     const Result<QByteArray> read = readClueFile(clueFilePath());
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, message.arg(nativePath(clueFilePath())));
-    const CluesRead clues = readClues(clueFilePath());
-    QVERIFY(!clues.bytes && !clues.notice);
+    const Result<CluesRead> clues = readClues(clueFilePath());
+    QVERIFY(!clues.ok() && clues.error().isLeftToCaller());
 }
 
 void ClueFileTest::readerReportsAFileItMayNotRead()

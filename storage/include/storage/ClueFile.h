@@ -42,11 +42,13 @@ Result<QByteArray> readClueFile(const QString &path);
 
 // The clue file as Open shows it.
 struct CluesRead {
-    std::optional<QByteArray> bytes;  // nothing when the file cannot be read
-    MaybeError notice;                // what the user is told about it besides, such as its size
+    QByteArray bytes;
+    MaybeError notice;  // what the user is told about it besides
 };
 
-CluesRead readClues(const QString &path);
+// The clue file for Open; a file refused for its size is explained, one that cannot be read at all
+// is left to the caller (Open reports it with its general error).
+Result<CluesRead> readClues(const QString &path);
 
 // The file that Save replaces: the clue file itself, or, where the user made the clue file a
 // link, the file it points to, so that the link stays and its target gets the new clues, as the

@@ -35,9 +35,9 @@ Result<Stored> storePuzzle(FolderLock &lock, const std::vector<WordRecord> &word
 // The stored puzzle as Open reads it.
 struct OpenedPuzzle {
     std::vector<StoredRecord> records;
-    // The saved clue file, read only when there is a record. Its notice also tells when the
-    // saved clues had to be read from the staged file, and why.
-    CluesRead clues;
+    // The saved clue file, read only when there is a record. Its notice tells when the saved
+    // clues had to be read from the staged file, and why.
+    Result<CluesRead> clues;
 };
 
 // Takes the folder's lock, settles a cut-off Save, then reads every record and, when there is
