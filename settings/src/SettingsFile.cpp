@@ -156,8 +156,8 @@ storage::MaybeError SettingsFile::write() const
                                                                     storage::ReadOnlyFile(path_).otherKind())};
 
     const QString staged = storage::stagingPath(path_);
-    if (const int error = storage::stageReplacement(path_, bytes_))
-        return notWritten(path_, error);
+    if (const storage::MaybeError failed = storage::stageReplacement(path_, bytes_))
+        return notWritten(path_, failed->systemError);
     const storage::Result<SettingsFile> readBack = read(staged);
     bool same = readBack.ok();
     for (const Setting &setting : changed_)
@@ -166,9 +166,9 @@ storage::MaybeError SettingsFile::write() const
         QFile::remove(staged);
         return fileError(message::kSettingsWouldNotReadBack, path_);
     }
-    if (const int error = storage::renameOver(staged, path_)) {
+    if (const storage::MaybeError failed = storage::renameOver(staged, path_)) {
         QFile::remove(staged);
-        return notWritten(path_, error);
+        return notWritten(path_, failed->systemError);
     }
     return {};
 }

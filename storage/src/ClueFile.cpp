@@ -184,8 +184,9 @@ QString stagedClueFilePath(const QString &targetPath)
 MaybeError putStagedClueFileInPlace(const QString &targetPath)
 {
     const QString staged = stagedClueFilePath(targetPath);
-    if (const int error = renameOver(staged, targetPath)) {
-        const QString &pattern = refusesWriting(error) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
+    if (const MaybeError failed = renameOver(staged, targetPath)) {
+        const QString &pattern =
+            refusesWriting(failed->systemError) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
         return StorageError{pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(targetPath))};
     }
     return {};
@@ -212,8 +213,8 @@ MaybeError ClueFileWriter::write(const QByteArray &bytes)
 
     // The staged file is written out to disk before the word table is committed, so that a full
     // disk shows itself here and not as a cut clue file.
-    if (const int error = stageReplacement(target_, bytes))
-        return notStaged(error, target_, stagedClueFilePath(target_));
+    if (const MaybeError failed = stageReplacement(target_, bytes))
+        return notStaged(failed->systemError, target_, stagedClueFilePath(target_));
     staged_ = true;
     return {};
 }

@@ -93,20 +93,22 @@ QString stagingPath(const QString &path)
     return path + QStringLiteral(".new");
 }
 
-int stageReplacement(const QString &replaced, const QByteArray &bytes)
+MaybeError stageReplacement(const QString &replaced, const QByteArray &bytes)
 {
     const QString staged = stagingPath(replaced);
     if (const int error = clearStagingName(staged))
-        return error;
-    return writeNewFile(staged, bytes, permissionBits(replaced));
+        return StorageError::leftToCaller(error);
+    if (const int error = writeNewFile(staged, bytes, permissionBits(replaced)))
+        return StorageError::leftToCaller(error);
+    return {};
 }
 
-int renameOver(const QString &from, const QString &to)
+MaybeError renameOver(const QString &from, const QString &to)
 {
     if (std::rename(systemPath(from).constData(), systemPath(to).constData()) != 0)
-        return errno;
+        return StorageError::leftToCaller(errno);
     syncFolder(QFileInfo(to).absolutePath());
-    return 0;
+    return {};
 }
 
 }  // namespace krossvord::storage

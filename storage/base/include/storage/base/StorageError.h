@@ -11,9 +11,10 @@ namespace krossvord::storage {
 // sentence, from a call that leaves the words to its caller (see leftToCaller).
 struct StorageError {
     QString text;
+    int systemError = 0;  // the errno value the caller chooses its words by, 0 when there is none
 
     // A failure the caller tells the user about in its own words.
-    static StorageError leftToCaller() { return StorageError{}; }
+    static StorageError leftToCaller(int systemError = 0) { return StorageError{QString(), systemError}; }
     bool isLeftToCaller() const { return text.isEmpty(); }
 };
 

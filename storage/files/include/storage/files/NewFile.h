@@ -1,6 +1,8 @@
 #ifndef KROSSVORD_NEWFILE_H
 #define KROSSVORD_NEWFILE_H
 
+#include "storage/base/StorageError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,8 +10,8 @@ namespace krossvord::storage {
 
 // Files that replace others whole: written under a staging name first, created new there so that
 // nothing planted under that name (a link, an old file) is ever written through or reused, and
-// renamed over the real name only once they are on disk. Failures come back as errno values,
-// 0 for success, so that each caller can explain them in its own words.
+// renamed over the real name only once they are on disk. A failure is left to the caller to explain
+// in its own words (StorageError::leftToCaller), by the errno value it carries.
 
 // The staging name under which the replacement of the file at `path` is written, beside it.
 QString stagingPath(const QString &path);
@@ -19,10 +21,10 @@ QString stagingPath(const QString &path);
 // when there is none. Whatever was under the staging name is removed first: a file, a link (never
 // what it points to), anything but a folder, which gives EISDIR. When it fails, nothing it made
 // stays behind.
-int stageReplacement(const QString &replaced, const QByteArray &bytes);
+MaybeError stageReplacement(const QString &replaced, const QByteArray &bytes);
 
 // Renames `from` over `to` in one step, and makes the rename itself last through a power cut.
-int renameOver(const QString &from, const QString &to);
+MaybeError renameOver(const QString &from, const QString &to);
 
 }  // namespace krossvord::storage
 
