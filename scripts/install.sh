@@ -258,7 +258,6 @@ install_program() {
   # Launchers of the previous install whose program is gone.
   while IFS= read -r line; do
     if [[ "$line" == "$BIN_HOME"/* && -z "${installing[$line]:-}" ]] && belongs_here "$line"; then
-
       rm -f -- "$line"
       dropped+=("$line")
     fi
