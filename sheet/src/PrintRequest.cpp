@@ -21,11 +21,9 @@ bool offersToSaveFirst(const FormState &state)
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
                                      const std::function<void()> &save)
 {
-    storage::Result<StoredDocument> stored = readStoredDocument(folder);
-    if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle)) {
+    if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle))
         save();
-        stored = readStoredDocument(folder);
-    }
+    storage::Result<StoredDocument> stored = readStoredDocument(folder);
     if (!stored.ok()) {
         dialogs.showMessage(stored.error().text + message::kNothingToPrint, message::kErrorTitle);
         return std::nullopt;
