@@ -96,8 +96,10 @@ int main(int argc, char *argv[])
     const std::vector<QByteArray> contents = contentOf(puzzle.document, *format, kind);
     // A pipe or a device under a name would be replaced by a file, or written into: nothing is
     // written then.
-    for (std::size_t index = 0; index < contents.size(); ++index) {
-        const QString path = pagePath(*file, static_cast<int>(index));
+    QStringList paths;
+    for (std::size_t index = 0; index < contents.size(); ++index)
+        paths << pagePath(*file, static_cast<int>(index));
+    for (const QString &path : paths) {
         if (const std::optional<QString> other = storage::otherThanAFile(path)) {
             tools::tell(tools::message::kNoFileThere.arg(QDir::toNativeSeparators(path), *other)
                         + tools::message::kNothingWritten);
@@ -106,7 +108,7 @@ int main(int argc, char *argv[])
     }
     QStringList written;
     for (std::size_t index = 0; index < contents.size(); ++index) {
-        const QString path = pagePath(*file, static_cast<int>(index));
+        const QString &path = paths[static_cast<qsizetype>(index)];
         if (!writeWhole(path, contents[index])) {
             tools::tell(tools::message::kFileNotWritten.arg(QDir::toNativeSeparators(path)));
             return 1;
