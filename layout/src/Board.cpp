@@ -13,30 +13,6 @@ constexpr std::uint8_t kForeignLetter = 63;
 
 bool isLetter(std::uint8_t letter) { return letter != kNoLetter; }
 
-// Marks the runs of two or more letters along one direction as covered; the number of runs.
-int coverRuns(std::array<std::uint8_t, kCellCount> &covered, const std::array<std::uint8_t, kCellCount> &letter,
-              Direction direction)
-{
-    int runs = 0;
-    for (int line = 0; line < kGridSide; ++line) {
-        int length = 0;
-        for (int position = 0; position <= kGridSide; ++position) {
-            const int cell = direction == Direction::Across ? cellIndex(line, position) : cellIndex(position, line);
-            if (position < kGridSide && isLetter(letter[cell])) {
-                ++length;
-                continue;
-            }
-            if (length >= 2) {
-                ++runs;
-                for (int back = 1; back <= length; ++back)
-                    covered[cell - back * indexStep(direction)] |= directionBit(direction);
-            }
-            length = 0;
-        }
-    }
-    return runs;
-}
-
 }  // namespace
 
 std::uint64_t mixed(std::uint64_t value)
@@ -68,7 +44,16 @@ std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
     return result;
 }
 
-Board Board::ofLetters(const std::array<QChar, kCellCount> &letters)
+GridLetters gridLetters(const std::array<QChar, kCellCount> &letters)
+{
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (!letters[cell].isNull())
+            grid[cell] = letters[cell];
+    return grid;
+}
+
+Board Board::ofLetters(const std::array<QChar, kCellCount> &letters, const std::vector<PlacedWord> &words)
 {
     Board board;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -84,8 +69,13 @@ Board Board::ofLetters(const std::array<QChar, kCellCount> &letters)
         board.minColumn_ = std::min(board.minColumn_, cellColumn(cell));
         board.maxColumn_ = std::max(board.maxColumn_, cellColumn(cell));
     }
-    board.wordCount_ = coverRuns(board.covered_, board.letter_, Direction::Across) +
-                       coverRuns(board.covered_, board.letter_, Direction::Down);
+    for (const PlacedWord &word : words) {
+        // The scan joins one character a cell, so the text's length counts the word's cells.
+        const int start = cellIndex(word.row, word.column);
+        for (qsizetype i = 0; i < word.text.size(); ++i)
+            board.covered_[start + static_cast<int>(i) * indexStep(word.direction)] |= directionBit(word.direction);
+    }
+    board.wordCount_ = static_cast<int>(words.size());
     board.crossings_ = static_cast<int>(std::count(board.covered_.begin(), board.covered_.end(), std::uint8_t{3}));
     return board;
 }

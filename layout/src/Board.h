@@ -3,6 +3,9 @@
 
 #include "layout/Packing.h"
 
+#include "puzzle/Numbering.h"
+#include "puzzle/PlacedWord.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -38,9 +41,9 @@ class Board {
 public:
     Board() { letter_.fill(kNoLetter); }
 
-    // The grid's own letters, each of their runs counted as a word that is there; the board's
-    // placements are the words added after.
-    static Board ofLetters(const std::array<QChar, kCellCount> &letters);
+    // The grid's own letters with their words (wordsOf the same letters), each counted as a word
+    // that is there; the board's placements are the words added after.
+    static Board ofLetters(const std::array<QChar, kCellCount> &letters, const std::vector<PlacedWord> &words);
 
     Trial tryPlacing(const WordLetters &word, int start, Direction direction) const;
     // Only after an allowed trial of the same word and place.
@@ -75,6 +78,9 @@ private:
     int minRow_ = kGridSide, maxRow_ = -1, minColumn_ = kGridSide, maxColumn_ = -1;
     std::vector<Placement> placements_;
 };
+
+// The letters as the grid's scans take them: an empty string for a null character.
+GridLetters gridLetters(const std::array<QChar, kCellCount> &letters);
 
 // The random key of a letter in a cell, for the board's hash.
 std::uint64_t cellKey(int cell, std::uint8_t letter);

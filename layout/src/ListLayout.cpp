@@ -1,5 +1,7 @@
 #include "layout/ListLayout.h"
 
+#include "Board.h"
+
 #include <QHash>
 
 namespace krossvord::packing {
@@ -24,11 +26,7 @@ ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const
             layout.leftOut << entries[i].word;
 
     // The grid holds no run but the placed words, so Save's scan finds exactly them.
-    GridLetters grid;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        if (!packed.letters[cell].isNull())
-            grid[cell] = packed.letters[cell];
-    layout.words = wordsOf(grid);
+    layout.words = wordsOf(gridLetters(packed.letters));
 
     QHash<QString, const ListEntry *> entryOf;
     for (const ListEntry &entry : entries)

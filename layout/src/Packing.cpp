@@ -83,17 +83,14 @@ Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QStr
 {
     Packed packed;
     packed.letters = letters;
-    const Board board = Board::ofLetters(letters);
+    const std::vector<PlacedWord> gridWords = wordsOf(gridLetters(letters));
+    const Board board = Board::ofLetters(letters, gridWords);
     packed.crossings = board.crossings();
     if (board.empty())
         return packed;
 
-    GridLetters grid;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        if (!letters[cell].isNull())
-            grid[cell] = letters[cell];
     QSet<QString> onGrid;
-    for (const PlacedWord &word : wordsOf(grid))
+    for (const PlacedWord &word : gridWords)
         onGrid.insert(word.text);
 
     std::vector<int> chosen;
