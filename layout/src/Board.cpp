@@ -13,6 +13,12 @@ constexpr std::uint8_t kForeignLetter = 63;
 
 bool isLetter(std::uint8_t letter) { return letter != kNoLetter; }
 
+// A letter as the board holds it: its place in the alphabet, or the foreign mark.
+std::uint8_t letterCode(QChar c)
+{
+    return static_cast<std::uint8_t>(isRussianCapital(c) ? alphabetIndex(c) : kForeignLetter);
+}
+
 }  // namespace
 
 std::uint64_t mixed(std::uint64_t value)
@@ -35,7 +41,7 @@ std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
     for (const QString &word : words) {
         WordLetters letters;
         for (const QChar c : word) {
-            const auto index = static_cast<std::uint8_t>(isRussianCapital(c) ? alphabetIndex(c) : kForeignLetter);
+            const std::uint8_t index = letterCode(c);
             letters.letters.push_back(index);
             letters.letterSet |= std::uint64_t{1} << index;
         }
@@ -60,7 +66,7 @@ Board Board::ofLetters(const std::array<QChar, kCellCount> &letters, const std::
         const QChar c = letters[cell];
         if (c.isNull())
             continue;
-        const auto letter = static_cast<std::uint8_t>(isRussianCapital(c) ? alphabetIndex(c) : kForeignLetter);
+        const std::uint8_t letter = letterCode(c);
         board.letter_[cell] = letter;
         board.letterSet_ |= std::uint64_t{1} << letter;
         board.hash_ ^= cellKey(cell, letter);

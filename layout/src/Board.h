@@ -16,7 +16,7 @@ namespace krossvord::packing {
 
 inline constexpr std::uint8_t kNoLetter = 0xFF;
 
-// A word as the search sees it: alphabet indices, and for each letter the positions holding it.
+// A word as the search sees it: its letters' alphabet indices and the set of them.
 struct WordLetters {
     std::vector<std::uint8_t> letters;
     std::uint64_t letterSet = 0;  // bit k: the word holds letter k

@@ -40,6 +40,14 @@ std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 see
     return boards;
 }
 
+// The word's letters written into the grid at its placement.
+void putLetters(std::array<QChar, kCellCount> &letters, const Placement &placement, const QString &word)
+{
+    const int step = indexStep(placement.direction);
+    for (qsizetype i = 0; i < word.size(); ++i)
+        letters[placement.start + static_cast<int>(i) * step] = word[i];
+}
+
 // The same layout moved so that its box sits in the middle of the grid.
 Packed centred(const Board &board, const std::vector<QString> &words)
 {
@@ -52,10 +60,7 @@ Packed centred(const Board &board, const std::vector<QString> &words)
     const int shift = cellIndex((kGridSide - rows) / 2 - board.minRow(), 0) + (kGridSide - columns) / 2 - board.minColumn();
     for (Placement placement : board.placements()) {
         placement.start += shift;
-        const int step = indexStep(placement.direction);
-        const QString &word = words[placement.word];
-        for (qsizetype i = 0; i < word.size(); ++i)
-            packed.letters[placement.start + static_cast<int>(i) * step] = word[i];
+        putLetters(packed.letters, placement, words[placement.word]);
         packed.placements.push_back(placement);
     }
     return packed;
@@ -115,9 +120,7 @@ Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QStr
     packed.crossings = best.crossings();
     packed.budgetSpent = spent;
     for (Placement placement : best.placements()) {
-        const QString &word = words[static_cast<std::size_t>(placement.word)];
-        for (qsizetype i = 0; i < word.size(); ++i)
-            packed.letters[placement.start + static_cast<int>(i) * indexStep(placement.direction)] = word[i];
+        putLetters(packed.letters, placement, words[static_cast<std::size_t>(placement.word)]);
         placement.word = chosen[static_cast<std::size_t>(placement.word)];
         packed.placements.push_back(placement);
     }

@@ -30,24 +30,13 @@ struct Split {
 // there is none.
 Split splitEntry(const QString &line)
 {
-    qsizetype at = -1;
-    qsizetype width = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (c == u'\t' || c == u'—' || c == u'–') {
-            at = i;
-            width = 1;
-            break;
-        }
-        if (c == u'-' && i > 0 && i + 1 < line.size() && line[i - 1].isSpace() && line[i + 1].isSpace()) {
-            at = i;
-            width = 1;
-            break;
-        }
+        const bool spacedHyphen = c == u'-' && i > 0 && i + 1 < line.size() && line[i - 1].isSpace() && line[i + 1].isSpace();
+        if (c == u'\t' || c == u'—' || c == u'–' || spacedHyphen)
+            return {line.first(i).trimmed(), line.sliced(i + 1).trimmed()};
     }
-    if (at < 0)
-        return {line.trimmed(), {}};
-    return {line.first(at).trimmed(), line.sliced(at + width).trimmed()};
+    return {line.trimmed(), {}};
 }
 
 QString shown(const QString &text)
