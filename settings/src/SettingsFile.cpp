@@ -151,9 +151,8 @@ storage::MaybeError SettingsFile::write() const
         return fileError(message::kNoSettingsFolder, path_);
     if (file.isSymLink())
         return fileError(message::kSettingsFileIsLink, path_);
-    if (file.exists() && !file.isFile())
-        return storage::StorageError{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path_),
-                                                                    storage::ReadOnlyFile(path_).otherKind())};
+    if (const std::optional<QString> other = storage::otherThanAFile(path_))
+        return storage::StorageError{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path_), *other)};
 
     const QString staged = storage::stagingPath(path_);
     if (const storage::MaybeError failed = storage::stageReplacement(path_, bytes_))
