@@ -2,6 +2,7 @@
 
 #include "compose/ComposeMessages.h"
 #include "compose/ComposerDictionary.h"
+#include "compose/WordScanner.h"
 
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
@@ -22,8 +23,7 @@ constexpr quint64 kScreenSeed = 0;
 ScreenEdit screenBefore(const FormState &state)
 {
     ScreenEdit edit;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        edit.captionsBefore[cell] = state.Label1[cell].caption;
+    edit.captionsBefore = cellCaptions(state);
     edit.cluesBefore = state.txt;
     return edit;
 }
@@ -36,14 +36,6 @@ QString leftOutReport(const packing::ListLayout &layout)
     if (!layout.cluesWithoutBox.isEmpty())
         lines << packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount);
     return lines.join(u'\n');
-}
-
-GridLetters captionsOf(const FormState &state)
-{
-    GridLetters letters;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        letters[cell] = state.Label1[cell].caption;
-    return letters;
 }
 
 // The clue boxes after words were added: each clue of a word on the screen goes with its word to
@@ -96,7 +88,7 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
                                        ? QString(filled.letters[cell])
                                        : state.Label1[cell].caption;
     QStringList homeless;
-    edit.cluesAfter = cluesFollowingTheirWords(wordsOf(captionsOf(state)), wordsOf(edit.captionsAfter), state.txt, homeless);
+    edit.cluesAfter = cluesFollowingTheirWords(wordsOnGrid(state), wordsOf(edit.captionsAfter), state.txt, homeless);
     history.apply(state, edit);
     if (!homeless.isEmpty())
         dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(homeless.join(QStringLiteral("»; «"))).arg(kClueCount),

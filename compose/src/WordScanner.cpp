@@ -22,15 +22,15 @@ void scan(FormState &state, WordList &words, Direction direction)
     }
 }
 
-GridLetters cellLetters(const FormState &state)
+}  // namespace
+
+GridLetters cellCaptions(const FormState &state)
 {
     GridLetters letters;
     for (int cell = 0; cell < kCellCount; ++cell)
         letters[cell] = state.Label1[cell].caption;
     return letters;
 }
-
-}  // namespace
 
 void captureGrid(FormState &state)
 {
@@ -41,7 +41,7 @@ void captureGrid(FormState &state)
 
 WordList wordsOnGrid(const FormState &state)
 {
-    return wordsOf(cellLetters(state));
+    return wordsOf(cellCaptions(state));
 }
 
 void ScanAcross(FormState &state, WordList &words)

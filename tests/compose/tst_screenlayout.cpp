@@ -1,10 +1,10 @@
 #include "compose/ScreenLayout.h"
+#include "compose/WordScanner.h"
 #include "state/EditHistory.h"
 #include "state/PuzzleEdits.h"
 #include "support/FakeDialogs.h"
 
 #include "layout/Packing.h"
-#include "puzzle/Numbering.h"
 
 #include <QTest>
 
@@ -29,21 +29,10 @@ FormState composedScreen()
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!packed.letters[cell].isNull())
             state.Label1[cell].caption = packed.letters[cell];
-    GridLetters letters;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        letters[cell] = state.Label1[cell].caption;
-    const std::vector<PlacedWord> words = wordsOf(letters);
+    const std::vector<PlacedWord> words = compose::wordsOnGrid(state);
     for (std::size_t place = 0; place < words.size(); ++place)
         state.txt[place] = QStringLiteral("Вопрос к слову %1").arg(words[place].text);
     return state;
-}
-
-std::vector<PlacedWord> wordsOnScreen(const FormState &state)
-{
-    GridLetters letters;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        letters[cell] = state.Label1[cell].caption;
-    return wordsOf(letters);
 }
 
 }  // namespace
@@ -73,7 +62,7 @@ void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty
         if (!before.Label1[cell].caption.isEmpty())
             QCOMPARE(state.Label1[cell].caption, before.Label1[cell].caption);
 
-    const std::vector<PlacedWord> words = wordsOnScreen(state);
+    const std::vector<PlacedWord> words = compose::wordsOnGrid(state);
     QVERIFY(words.size() > kOnScreen.size());
     std::size_t kept = 0;
     for (std::size_t place = 0; place < words.size(); ++place) {
@@ -93,12 +82,12 @@ void ScreenLayoutTest::aFillIsOneStepThatUndoTakesBack()
     EditHistory history;
     test::FakeDialogs dialogs;
     compose::fillScreenFrom(state, history, dialogs, kDictionary);
-    QVERIFY(wordsOnScreen(state).size() > kOnScreen.size());
+    QVERIFY(compose::wordsOnGrid(state).size() > kOnScreen.size());
     QVERIFY(state.editedSinceStored);  // Print then offers to save the filled screen first
 
     noteScreenStored(state);
     history.undo();
-    QCOMPARE(wordsOnScreen(state), wordsOnScreen(before));
+    QCOMPARE(compose::wordsOnGrid(state), compose::wordsOnGrid(before));
     QCOMPARE(state.txt, before.txt);
     QVERIFY(!history.canUndo());
     QVERIFY(state.editedSinceStored);
@@ -111,11 +100,11 @@ void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
     FormState guessing = composedScreen();
     guessing.chb = 1;
     compose::fillScreenFrom(guessing, history, dialogs, kDictionary);
-    QCOMPARE(wordsOnScreen(guessing).size(), kOnScreen.size());
+    QCOMPARE(compose::wordsOnGrid(guessing).size(), kOnScreen.size());
 
     FormState empty;
     compose::fillScreenFrom(empty, history, dialogs, kDictionary);
-    QVERIFY(wordsOnScreen(empty).empty());
+    QVERIFY(compose::wordsOnGrid(empty).empty());
     QVERIFY(!history.canUndo());
     QCOMPARE(dialogs.messages.size(), 0);
 }
@@ -128,7 +117,7 @@ void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed()
     EditHistory history;
     test::FakeDialogs dialogs;
     compose::fillScreenFrom(state, history, dialogs, kDictionary);
-    QVERIFY(wordsOnScreen(state).size() > kOnScreen.size());
+    QVERIFY(compose::wordsOnGrid(state).size() > kOnScreen.size());
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY2(dialogs.messages.front().text.contains(QStringLiteral("«Заметка на полях»")), qPrintable(dialogs.messages.front().text));
     QVERIFY(std::find(state.txt.begin(), state.txt.end(), QStringLiteral("Заметка на полях")) == state.txt.end());
@@ -168,7 +157,7 @@ void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince()
     if (typedAfterTheFill)
         editClue(state, box, typed);
     history.undo();
-    QCOMPARE(wordsOnScreen(state), wordsOnScreen(before));
+    QCOMPARE(compose::wordsOnGrid(state), compose::wordsOnGrid(before));
     std::array<QString, kClueCount> expected = before.txt;
     if (typedAfterTheFill)
         expected[box] = typed;
@@ -177,7 +166,7 @@ void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince()
     if (typedAfterTheUndo)
         editClue(state, box, typed);
     history.redo();
-    QCOMPARE(wordsOnScreen(state), wordsOnScreen(filled));
+    QCOMPARE(compose::wordsOnGrid(state), compose::wordsOnGrid(filled));
     expected = filled.txt;
     if (typedAfterTheFill || typedAfterTheUndo)
         expected[box] = typed;

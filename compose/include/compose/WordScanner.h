@@ -22,6 +22,9 @@ void ScanAcross(FormState &state, WordList &words);
 // Appends every down word of strGrid to words, then sets intWord back to 0.
 void ScanDown(FormState &state, WordList &words);
 
+// The 225 cell captions, by cell index.
+GridLetters cellCaptions(const FormState &state);
+
 // The words that Save would store from the state's cell captions.
 WordList wordsOnGrid(const FormState &state);
 
