@@ -6,7 +6,6 @@
 // counters give the median and the slowest.
 
 #include "BenchSupport.h"
-#include "gui/Fonts.h"
 #include "gui/GridCellLabel.h"
 #include "gui/Pixels.h"
 #include "gui/QtDialogs.h"
@@ -87,13 +86,8 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
         for (int i = 0; i < kCellCount; ++i) {
-            auto *cell = new app::GridCellLabel(letters.at(i % letters.size()), this);
-            cell->setGeometry(app::pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
-            cell->setFont(app::cellFont());
-            cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-            cell->setBackgroundRole(QPalette::Base);
-            cell->setAutoFillBackground(true);
+            auto *cell = app::GridCellLabel::atCell(i, this);
+            cell->setText(letters.at(i % letters.size()));
             cells_[i] = cell;
         }
         cells_[kTypedCell]->setCursorShown(true);

@@ -1,5 +1,9 @@
 #include "gui/GridCellLabel.h"
 
+#include "gui/Fonts.h"
+#include "gui/Pixels.h"
+#include "state/Layout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +24,20 @@ QColor tinted(const QColor &base, const QColor &tint, qreal share)
 }
 
 }  // namespace
+
+GridCellLabel *GridCellLabel::atCell(int index, QWidget *parent)
+{
+    auto *cell = new GridCellLabel(parent);
+    cell->setGeometry(pixelRect(layout::cellLeft(index), layout::cellTop(index), layout::kCellSize, layout::kCellSize));
+    cell->setFont(cellFont());
+    cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cell->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cell->setLineWidth(1);
+    cell->setBackgroundRole(QPalette::Base);
+    cell->setForegroundRole(QPalette::Text);
+    cell->setAutoFillBackground(true);
+    return cell;
+}
 
 void GridCellLabel::setCursorShown(bool shown)
 {

@@ -98,16 +98,8 @@ frmMain::~frmMain()
 void frmMain::buildLabels()
 {
     for (int i = 0; i < kCellCount; ++i) {
-        auto *cell = new GridCellLabel(this);
+        auto *cell = GridCellLabel::atCell(i, this);
         cell->setObjectName(controlName("Label1", i));
-        cell->setGeometry(pixelRect(layout::cellLeft(i), layout::cellTop(i), layout::kCellSize, layout::kCellSize));
-        cell->setFont(cellFont());
-        cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cell->setLineWidth(1);
-        cell->setBackgroundRole(QPalette::Base);
-        cell->setForegroundRole(QPalette::Text);
-        cell->setAutoFillBackground(true);
         controls_.Label1[i] = cell;
     }
 

@@ -13,6 +13,10 @@ class GridCellLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Cell `index` (0..224) of the grid on `parent`: at its place, in the cell font, framed, on
+    // the base colour, without a letter.
+    static GridCellLabel *atCell(int index, QWidget *parent);
+
     // Emits nothing; repaints when the value changes. The cursor is drawn under the letter,
     // which stays readable.
     void setCursorShown(bool shown);
