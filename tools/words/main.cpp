@@ -64,8 +64,7 @@ int main(int argc, char *argv[])
         return kBadCommandLine;
     }
 
-    const QString folder = parser.isSet(folderOption) ? parser.value(folderOption) : QCoreApplication::applicationDirPath();
-    const words::LoadedWords loaded = words::loadWords({folder});
+    const words::LoadedWords loaded = words::loadWords({tools::dataFolder(parser).path});
     for (const QString &message : loaded.messages)
         tell(message);
 
