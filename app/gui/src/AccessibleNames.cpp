@@ -6,9 +6,11 @@ namespace krossvord::app {
 
 QString cellAccessibleName(int index, const QString &caption, const std::vector<MarkedWord> &words)
 {
-    QString name = QStringLiteral("Клетка: строка %1, столбец %2")
-                       .arg(cellRow(index) + 1)
-                       .arg(cellColumn(index) + 1);
+    // Put together piece by piece: every key that changes a cell renames it.
+    QString name = QStringLiteral("Клетка: строка ");
+    name += QString::number(cellRow(index) + 1);
+    name += QStringLiteral(", столбец ");
+    name += QString::number(cellColumn(index) + 1);
     name += caption.isEmpty() ? QStringLiteral(", пусто") : QStringLiteral(", буква ") + caption;
     for (const MarkedWord &word : words) {
         name += QStringLiteral("; слово ") + word.number;
