@@ -343,20 +343,48 @@ void frmMain::connectEvents()
     connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
+inline bool frmMain::ShownCell::shows(const CellState &cell, bool cursorOn) const
+{
+    return caption == cell.caption && visible == cell.visible && cursor == cursorOn;
+}
+
+inline bool frmMain::ShownMarker::shows(const MarkerState &marker) const
+{
+    return caption == marker.caption && left == marker.left && top == marker.top && visible == marker.visible;
+}
+
 void frmMain::showState()
 {
     // The words marked on the cells, for the cells' names, follow the markers and the clues.
     bool markersChanged = false;
-    for (int i = 0; i < kMarkerCount; ++i)
-        markersChanged = showMarker(i) || markersChanged;
-    for (int i = 0; i < kClueCount; ++i)
-        showClue(i);
-    if (markersChanged || !shown_.words || shown_.clueTexts != state_.txt) {
+    for (int i = 0; i < kMarkerCount; ++i) {
+        const std::optional<ShownMarker> &shown = shown_.markers[i];
+        if (!shown || !shown->shows(state_.lblNum[i])) {
+            showMarker(i);
+            markersChanged = true;
+        }
+    }
+    for (int i = 0; i < kClueCount; ++i) {
+        const std::optional<QString> &number = shown_.clueNumbers[i];
+        if (!number || *number != state_.lblTask[i])
+            showClueNumber(i);
+        // Only where the text differs, so that typing in the box is not disturbed.
+        if (controls_.txt[i]->text() != state_.txt[i])
+            controls_.txt[i]->setText(state_.txt[i]);
+    }
+    const bool wordsChanged = markersChanged || !shown_.words || shown_.clueTexts != state_.txt;
+    if (wordsChanged) {
         shown_.words = markedWords(state_);
         shown_.clueTexts = state_.txt;
     }
-    for (int i = 0; i < kCellCount; ++i)
-        showCell(i, (*shown_.words)[i]);
+    // While the words stay, each cell's words are those it shows: a key costs the cells it
+    // changes and a glance at the others.
+    const int cursorCell = drawnCursorCell();
+    for (int i = 0; i < kCellCount; ++i) {
+        const std::optional<ShownCell> &shown = shown_.cells[i];
+        if (wordsChanged || !shown || !shown->shows(state_.Label1[i], cursorCell == i))
+            showCell(i, (*shown_.words)[i], cursorCell == i);
+    }
     const Controls &c = controls_;
     const bool cluesReadOnly = clueBoxesReadOnly(state_);
     if (shown_.cluesReadOnly != cluesReadOnly) {
@@ -371,17 +399,23 @@ void frmMain::showState()
         c.chb->setChecked(inGuessMode(state_));
     }
     c.cmdStart->setVisible(state_.cmdStartVisible);
-    const QString description = windowAccessibleDescription(inGuessMode(state_), layout::paletteCaption(state_.intLetter));
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
+    const ShownDescription description{inGuessMode(state_), state_.intLetter};
+    if (shown_.description != description) {
+        setAccessibleDescription(windowAccessibleDescription(description.guessMode, layout::paletteCaption(description.letter)));
+        shown_.description = description;
+    }
+}
+
+int frmMain::drawnCursorCell() const
+{
+    return state_.cursor.drawn ? state_.cursor.cell.value_or(-1) : -1;
 }
 
 // A cell's accessible name goes with its caption and the words marked on it: a key that changes
 // one cell renames that cell alone.
-void frmMain::showCell(int index, const std::vector<MarkedWord> &words)
+void frmMain::showCell(int index, const std::vector<MarkedWord> &words, bool cursor)
 {
     const CellState &cell = state_.Label1[index];
-    const bool cursor = state_.cursor.drawn && state_.cursor.cell == index;
     std::optional<ShownCell> &shown = shown_.cells[index];
     if (shown && shown->caption == cell.caption && shown->words == words && shown->visible == cell.visible &&
         shown->cursor == cursor)
@@ -396,13 +430,10 @@ void frmMain::showCell(int index, const std::vector<MarkedWord> &words)
     shown = ShownCell{cell.caption, words, cell.visible, cursor};
 }
 
-bool frmMain::showMarker(int index)
+void frmMain::showMarker(int index)
 {
     const MarkerState &marker = state_.lblNum[index];
     std::optional<ShownMarker> &shown = shown_.markers[index];
-    if (shown && shown->caption == marker.caption && shown->left == marker.left && shown->top == marker.top &&
-        shown->visible == marker.visible)
-        return false;
     QLabel *label = controls_.lblNum[index];
     if (!shown || shown->caption != marker.caption) {
         label->setText(marker.caption);
@@ -411,23 +442,16 @@ bool frmMain::showMarker(int index)
     label->setGeometry(markerRect(marker));
     label->setVisible(marker.visible);
     shown = ShownMarker{marker.caption, marker.left, marker.top, marker.visible};
-    return true;
 }
 
-void frmMain::showClue(int index)
+void frmMain::showClueNumber(int index)
 {
-    const Controls &c = controls_;
+    QLabel *label = controls_.lblTask[index];
     const QString &number = state_.lblTask[index];
-    std::optional<QString> &shownNumber = shown_.clueNumbers[index];
-    if (!shownNumber || *shownNumber != number) {
-        c.lblTask[index]->setText(number);
-        c.lblTask[index]->setAccessibleName(clueNumberAccessibleName(number));
-        c.lblTask[index]->setGeometry(clueNumberRect(index, number));
-        shownNumber = number;
-    }
-    // Only where the text differs, so that typing in the box is not disturbed.
-    if (c.txt[index]->text() != state_.txt[index])
-        c.txt[index]->setText(state_.txt[index]);
+    label->setText(number);
+    label->setAccessibleName(clueNumberAccessibleName(number));
+    label->setGeometry(clueNumberRect(index, number));
+    shown_.clueNumbers[index] = number;
 }
 
 }  // namespace krossvord::app

@@ -81,12 +81,20 @@ private:
         std::vector<MarkedWord> words;
         bool visible = false;
         bool cursor = false;
+        // Whether the cell shows `cell` as it stands, apart from its words.
+        bool shows(const CellState &cell, bool cursorOn) const;
     };
     struct ShownMarker {
         QString caption;
         float left = 0;
         float top = 0;
         bool visible = false;
+        bool shows(const MarkerState &marker) const;
+    };
+    struct ShownDescription {
+        bool guessMode = false;
+        qint16 letter = 0;
+        friend bool operator==(const ShownDescription &, const ShownDescription &) = default;
     };
     struct ShownControls {
         std::array<std::optional<ShownCell>, kCellCount> cells;
@@ -96,12 +104,14 @@ private:
         // The words marked on each cell, worked out again only when a marker or a clue changed.
         std::optional<std::array<std::vector<MarkedWord>, kCellCount>> words;
         std::array<QString, kClueCount> clueTexts;
+        std::optional<ShownDescription> description;
     };
 
-    void showCell(int index, const std::vector<MarkedWord> &words);
-    // Returns whether the marker changed.
-    bool showMarker(int index);
-    void showClue(int index);
+    // The cell the cursor is drawn on, or -1.
+    int drawnCursorCell() const;
+    void showCell(int index, const std::vector<MarkedWord> &words, bool cursor);
+    void showMarker(int index);
+    void showClueNumber(int index);
 
     // Creation order is both the stacking order (bottom to top) and the Tab order.
     void buildLabels();
