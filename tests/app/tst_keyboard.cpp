@@ -110,6 +110,7 @@ private Q_SLOTS:
     void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus();
     void theCursorOnALetterLeavesItReadable();
     void everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep();
+    void aKeyRepaintsOnlyItsCellsYetTheWholeGridShowsTheState();
 };
 
 void KeyboardTest::initTestCase()
@@ -365,6 +366,35 @@ void KeyboardTest::everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep()
     QVERIFY(namesFollow());
     started.click(QStringLiteral("cmdStart"));
     QVERIFY(namesFollow());
+}
+
+// A key other than undo or redo puts only the cells of the cursor's old and new place on the
+// screen; after each kind of key every cell must still show its caption and the cursor.
+void KeyboardTest::aKeyRepaintsOnlyItsCellsYetTheWholeGridShowsTheState()
+{
+    TempDataFolder folder;
+    StartedWindow started(folder.path());
+    started.answerer().takeSeen();  // the authorship notice
+    const auto gridShowsState = [&started] {
+        const FormState &state = started.window().state();
+        for (int i = 0; i < kCellCount; ++i) {
+            const auto *cell = started.control<app::GridCellLabel>("Label1", i);
+            const bool cursor = state.cursor.drawn && state.cursor.cell == i;
+            if (cell->text() != state.Label1[i].caption || cell->isCursorShown() != cursor)
+                return false;
+        }
+        return true;
+    };
+    pressCell(started, 33, Qt::RightButton);
+    const QStringList steps = {QStringLiteral("л"), QStringLiteral("е"), QStringLiteral("←"), QStringLiteral("⌫"),
+                               QStringLiteral("↓"),  QStringLiteral("⌦"), QStringLiteral("^Z"), QStringLiteral("^Z"),
+                               QStringLiteral("^Y"), QStringLiteral("^⇧Z"), QStringLiteral("с"), QStringLiteral("↑")};
+    for (const QString &step : steps) {
+        pressKeys(started, step);
+        QVERIFY2(gridShowsState(), qPrintable(step));
+    }
+    QCOMPARE(caption(started, 33), QStringLiteral("С"));
+    QCOMPARE(caption(started, 34), QString());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -213,9 +213,13 @@ void frmMain::watchGridKeys()
             }
             // A key the grid does not take changes nothing, so Tab, Space and Enter leave the
             // controls as they are.
+            const std::optional<int> cursorBefore = state_.cursor.cell;
             if (!pressGridKey(state_, history_, key))
                 return false;
-            showState();
+            if (isHistoryKey(key))
+                showState();
+            else
+                showCells({cursorBefore, state_.cursor.cell});
             if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
                 announceAsFocus(controls_.Label1[*state_.cursor.cell]);
             return true;
@@ -409,6 +413,15 @@ void frmMain::showState()
 int frmMain::drawnCursorCell() const
 {
     return state_.cursor.drawn ? state_.cursor.cell.value_or(-1) : -1;
+}
+
+void frmMain::showCells(std::initializer_list<std::optional<int>> cells)
+{
+    const int cursorCell = drawnCursorCell();
+    for (const std::optional<int> &cell : cells) {
+        if (cell && isCellIndex(*cell))
+            showCell(*cell, (*shown_.words)[*cell], cursorCell == *cell);
+    }
 }
 
 // A cell's accessible name goes with its caption and the words marked on it: a key that changes

@@ -111,6 +111,11 @@ bool isKey(const GridKey &key, Qt::Key latin, char16_t cyrillic)
     return key.key == latin || key.key == cyrillic;
 }
 
+Qt::KeyboardModifiers commandModifiers(const GridKey &key)
+{
+    return key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 // Ctrl with Z (Я on a Russian layout) undoes, with Shift redoes; Ctrl with Y (Н) redoes.
 bool pressHistoryKey(EditHistory &history, const GridKey &key)
 {
@@ -131,11 +136,9 @@ bool pressHistoryKey(EditHistory &history, const GridKey &key)
 // What a grid key does, apart from drawing the cursor.
 bool takeGridKey(FormState &state, EditHistory &history, const GridKey &key)
 {
-    const Qt::KeyboardModifiers commandModifiers =
-        key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (commandModifiers == Qt::ControlModifier)
+    if (isHistoryKey(key))
         return pressHistoryKey(history, key);
-    if (commandModifiers)
+    if (commandModifiers(key))
         return false;
 
     switch (key.key) {
@@ -165,6 +168,11 @@ bool takeGridKey(FormState &state, EditHistory &history, const GridKey &key)
 }
 
 }  // namespace
+
+bool isHistoryKey(const GridKey &key)
+{
+    return commandModifiers(key) == Qt::ControlModifier;
+}
 
 void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
 {

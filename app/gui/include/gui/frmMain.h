@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -109,6 +110,9 @@ private:
 
     // The cell the cursor is drawn on, or -1.
     int drawnCursorCell() const;
+    // After a grid key that changed only the cursor and the cell it stood on: those cells alone,
+    // as showState() would show them.
+    void showCells(std::initializer_list<std::optional<int>> cells);
     void showCell(int index, const std::vector<MarkedWord> &words, bool cursor);
     void showMarker(int index);
     void showClueNumber(int index);

@@ -29,6 +29,11 @@ void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButto
 // changes nothing here and keeps its own meaning.
 bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key);
 
+// Whether the grid reads `key` as an undo or redo step (Ctrl held alone), if it takes it: the
+// step changes whatever cells and clues it changed. Every other key the grid takes changes only
+// the cursor and the caption of the cell the cursor stood on.
+bool isHistoryKey(const GridKey &key);
+
 // The cursor stays where it is but is no longer drawn: a mouse press on the window, a command or
 // the focus entering a clue box ends the keyboard's turn. Returns whether it was drawn.
 bool hideCursor(FormState &state);
