@@ -381,7 +381,7 @@ void frmMain::showState()
         shown_.words = markedWords(state_);
         shown_.clueTexts = state_.txt;
     }
-    // While the words stay, each cell's words are those it shows: a key costs the cells it
+    // While the words stay, each cell's words are those it shows: an event costs the cells it
     // changes and a glance at the others.
     const int cursorCell = drawnCursorCell();
     for (int i = 0; i < kCellCount; ++i) {

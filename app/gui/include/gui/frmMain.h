@@ -76,7 +76,7 @@ private:
 
     // What showState() last put on the labels and the clue boxes' read-only flag, so that it
     // changes only the controls whose state changed; nothing before the first showState().
-    // Only showState() changes these controls.
+    // Only showState() and showCells() change these controls.
     struct ShownCell {
         QString caption;
         std::vector<MarkedWord> words;
