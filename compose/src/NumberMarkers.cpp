@@ -2,12 +2,21 @@
 
 #include "state/Layout.h"
 
+#include <array>
+
 namespace krossvord::compose {
 
 void NumberMarkers(FormState &state)
 {
+    // Every Save and Open numbers all the markers: their captions are made once and shared.
+    static const std::array<QString, kMarkerCount> captions = [] {
+        std::array<QString, kMarkerCount> made;
+        for (int k = 0; k < kMarkerCount; ++k)
+            made[k] = QString::number(k + 1);
+        return made;
+    }();
     for (int k = 0; k < kMarkerCount; ++k)
-        state.lblNum[k].caption = QString::number(k + 1);
+        state.lblNum[k].caption = captions[k];
 }
 
 void RightNum(FormState &state)

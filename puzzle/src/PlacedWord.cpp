@@ -1,8 +1,26 @@
 #include "puzzle/PlacedWord.h"
 
+#include <array>
+
 namespace krossvord {
 
 namespace {
+
+// The Cyrillic block's characters as shared one-character texts: a grid holds hundreds of
+// letters, and sharing them spares an allocation for each letter put on it.
+constexpr char16_t kFirstShared = 0x0400;
+constexpr int kSharedCount = 0x100;
+
+const std::array<QString, kSharedCount> &sharedCyrillic()
+{
+    static const std::array<QString, kSharedCount> texts = [] {
+        std::array<QString, kSharedCount> made;
+        for (int k = 0; k < kSharedCount; ++k)
+            made[k] = QString(QChar(static_cast<char16_t>(kFirstShared + k)));
+        return made;
+    }();
+    return texts;
+}
 
 // One text character; a character outside the BMP is a surrogate pair and still one.
 qsizetype characterLength(const QString &text, qsizetype at)
@@ -20,18 +38,28 @@ std::optional<int> numberCell(const PlacedWord &word)
     return index;
 }
 
-std::vector<PlacedLetter> placedLetters(const PlacedWord &word)
+void forEachPlacedLetter(const PlacedWord &word, const std::function<void(int cell, const QString &letter)> &put)
 {
-    std::vector<PlacedLetter> letters;
     if (!onGrid(word.row, word.column))
-        return letters;
+        return;
     const int step = indexStep(word.direction);
     int cell = cellIndex(word.row, word.column);
     for (qsizetype at = 0; at < word.text.size() && cell < kCellCount; cell += step) {
         const qsizetype length = characterLength(word.text, at);
-        letters.push_back({cell, word.text.mid(at, length)});
+        const int shared = word.text[at].unicode() - kFirstShared;
+        if (length == 1 && shared >= 0 && shared < kSharedCount)
+            put(cell, sharedCyrillic()[shared]);
+        else
+            put(cell, word.text.mid(at, length));
         at += length;
     }
+}
+
+std::vector<PlacedLetter> placedLetters(const PlacedWord &word)
+{
+    std::vector<PlacedLetter> letters;
+    letters.reserve(word.text.size());
+    forEachPlacedLetter(word, [&letters](int cell, const QString &letter) { letters.push_back({cell, letter}); });
     return letters;
 }
 

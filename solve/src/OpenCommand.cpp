@@ -24,8 +24,7 @@ void placeWord(FormState &state, std::size_t place, const PlacedWord &word)
     const std::optional<int> cell = numberCell(word);
     if (wordNumber(place) && cell)
         compose::SetNum(state, static_cast<qint16>(place), static_cast<qint16>(*cell));
-    for (const PlacedLetter &letter : placedLetters(word))
-        state.Label1[letter.cell].caption = letter.letter;
+    forEachPlacedLetter(word, [&state](int cell, const QString &letter) { state.Label1[cell].caption = letter; });
 }
 
 void reportUnreadable(Dialogs &dialogs, const storage::DataFolder &folder, int count)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,9 @@ std::optional<int> numberCell(const PlacedWord &word);
 // index after index, so an across word longer than the rest of its row runs on into the next
 // row; nothing past the last cell, and nothing at all when the start lies off the grid.
 std::vector<PlacedLetter> placedLetters(const PlacedWord &word);
+
+// The same letters one by one, without a list: put(cell, letter) for each.
+void forEachPlacedLetter(const PlacedWord &word, const std::function<void(int cell, const QString &letter)> &put);
 
 // The cells of placedLetters, in reading order.
 std::vector<int> cellsOf(const PlacedWord &word);
