@@ -110,7 +110,7 @@ MaybeError checkFieldTypes(const QString &path, const QHash<QString, QString> &d
     return {};
 }
 
-// Runs a statement that asks the engine about the word table.
+// Runs a statement that asks the engine about the word table or its file.
 MaybeError askAboutTable(QSqlQuery &query, const QString &statement, const QString &path)
 {
     query.setForwardOnly(true);
@@ -119,7 +119,8 @@ MaybeError askAboutTable(QSqlQuery &query, const QString &statement, const QStri
     return {};
 }
 
-// A damaged file shows itself only here, at the first statement that reads the file.
+// A damaged file shows itself only at the first statement that reads the file: here, or at the
+// header read that starts a reading.
 MaybeError checkFields(const QString &connectionName, const QString &path)
 {
     QSqlQuery query(connection(connectionName));
@@ -199,7 +200,7 @@ MaybeError WordTable::open(Use use)
     // The later steps must not work on a file that is not the word table.
     MaybeError error = db.open() ? MaybeError() : databaseFailure(databasePath_, DatabaseStep::Open, db.lastError());
     if (!error && use == Use::Read)
-        error = begin(sql::kBeginReading);
+        error = beginReading();
     if (!error)
         error = checkFields(connectionName_, databasePath_);
     if (!error)
@@ -225,6 +226,16 @@ MaybeError WordTable::checkKind()
 MaybeError WordTable::begin()
 {
     return begin(sql::kBegin);
+}
+
+// Reading the header starts the snapshot before the table's description is read, so that the
+// engine takes its shared lock once for the check and the reads, not once for each statement.
+MaybeError WordTable::beginReading()
+{
+    if (MaybeError error = begin(sql::kBeginReading))
+        return error;
+    QSqlQuery query(connection(connectionName_));
+    return askAboutTable(query, sql::kSelectUserVersion, databasePath_);
 }
 
 MaybeError WordTable::begin(const QString &statement)

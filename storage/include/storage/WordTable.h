@@ -75,6 +75,7 @@ public:
 
 private:
     MaybeError begin(const QString &statement);
+    MaybeError beginReading();
 
     QString databasePath_;
     std::chrono::milliseconds busyTimeout_;
