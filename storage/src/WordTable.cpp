@@ -262,11 +262,12 @@ MaybeError WordTable::AddWord(const WordRecord &record)
         insertWord_ = std::move(prepared);
     }
     QSqlQuery &query = *insertWord_;
-    // By position, in the order of the fields; as int: the driver would bind a 16-bit value as text.
-    query.bindValue(0, asText(record.text));
-    query.bindValue(1, int{record.row});
-    query.bindValue(2, int{record.column});
-    query.bindValue(3, int{record.direction});
+    // By name: the driver formats a name for every value bound by position. As int: it would
+    // bind a 16-bit value as text.
+    query.bindValue(sql::kInsertWord, asText(record.text));
+    query.bindValue(sql::kInsertRow, int{record.row});
+    query.bindValue(sql::kInsertColumn, int{record.column});
+    query.bindValue(sql::kInsertDirection, int{record.direction});
     if (!query.exec())
         return databaseFailure(databasePath_, DatabaseStep::Write, query.lastError());
     return {};

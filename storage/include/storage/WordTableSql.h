@@ -29,9 +29,13 @@ inline const QString kBeginReading = QStringLiteral(R"sql(BEGIN DEFERRED)sql");
 inline const QString kCommit = QStringLiteral(R"sql(COMMIT)sql");
 inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
 inline const QString kDeleteAll = QStringLiteral(R"sql(DELETE FROM "тСлова")sql");
-// Values in the order of the fields: word, row, column, direction.
+// Values in the order of the fields, by position or by these names: word, row, column, direction.
 inline const QString kInsert = QStringLiteral(
-    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (?, ?, ?, ?))sql");
+    R"sql(INSERT INTO "тСлова" ("Слово", "КоординатаХ", "КоординатаУ", "Направление") VALUES (:word, :row, :column, :direction))sql");
+inline const QString kInsertWord = QStringLiteral(":word");
+inline const QString kInsertRow = QStringLiteral(":row");
+inline const QString kInsertColumn = QStringLiteral(":column");
+inline const QString kInsertDirection = QStringLiteral(":direction");
 inline const QString kSelectAll = QStringLiteral(
     R"sql(SELECT "Слово", "КоординатаХ", "КоординатаУ", "Направление" FROM "тСлова" ORDER BY rowid)sql");
 inline const QString kSelectUserVersion = QStringLiteral(R"sql(PRAGMA user_version)sql");
