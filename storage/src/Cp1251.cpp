@@ -56,11 +56,12 @@ std::optional<QByteArray> encodeCp1251(const QString &text)
 {
     const CodePage &page = codePage();
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (qsizetype at = 0; at < text.size(); ++at) {
         const auto found = page.bytes.find(text[at].unicode());
         if (found == page.bytes.end())
             return {};
-        bytes[at] = found->second;
+        out[at] = found->second;
     }
     return bytes;
 }
@@ -69,11 +70,12 @@ std::optional<QString> decodeCp1251(const QByteArray &bytes)
 {
     const CodePage &page = codePage();
     QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const char16_t character = page.characters[static_cast<unsigned char>(bytes[at])];
         if (character == kNoCharacter)
             return {};
-        text[at] = QChar(character);
+        out[at] = QChar(character);
     }
     return text;
 }
