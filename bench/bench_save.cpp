@@ -1,5 +1,6 @@
-// Save of a grid filled across its whole area, against the floor: one bare SQLite transaction
-// through the same driver that deletes the table's rows and inserts the same words.
+// Save of a grid filled across its whole area, against two floors: one bare SQLite transaction
+// through the same driver that deletes the table's rows and inserts the same words, and that
+// transaction with the clue file put in place as durably as Save puts it.
 
 #include "BenchSupport.h"
 #include "compose/SaveCommand.h"
@@ -7,11 +8,13 @@
 #include "compose/WordScanner.h"
 #include "state/FormState.h"
 #include "state/Layout.h"
+#include "storage/ClueFile.h"
 #include "storage/WordTable.h"
 #include "storage/WordTableSchema.h"
 #include "storage/WordTableSql.h"
 #include "storage/base/DataFolder.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -20,6 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,34 +84,73 @@ void BM_Save(benchmark::State &state)
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
-// The floor: one connection and one transaction over the same rows, the insert prepared once.
+// One bare SQLite transaction through the same driver: one connection, the rows deleted and the
+// same words inserted, the insert prepared once.
+bool bareReplace(const QString &databasePath, const std::vector<storage::WordRecord> &words)
+{
+    const QString name = QStringLiteral("bench-bare");
+    bool stored = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath);
+        stored = db.open() && db.transaction() && QSqlQuery(db).exec(storage::sql::kDeleteAll);
+        QSqlQuery insert(db);
+        stored = stored && insert.prepare(storage::sql::kInsert);
+        for (const storage::WordRecord &word : words) {
+            insert.bindValue(0, word.text);
+            insert.bindValue(1, int{word.row});
+            insert.bindValue(2, int{word.column});
+            insert.bindValue(3, int{word.direction});
+            stored = stored && insert.exec();
+        }
+        stored = stored && db.commit();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return stored;
+}
+
+// A file written whole beside the old one, synced, renamed over it and the folder synced: what a
+// file that must survive a power cut costs at the least.
+bool bareDurableReplace(const QString &folderPath, const QString &filePath, const QByteArray &bytes)
+{
+    const QByteArray staged = QFile::encodeName(filePath + QStringLiteral(".new"));
+    const int file = ::open(staged.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = file >= 0 && ::write(file, bytes.constData(), bytes.size()) == bytes.size() && ::fsync(file) == 0;
+    written = file >= 0 && ::close(file) == 0 && written;
+    written = written && ::rename(staged.constData(), QFile::encodeName(filePath).constData()) == 0;
+    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    written = written && folder >= 0 && ::fsync(folder) == 0;
+    return folder >= 0 && ::close(folder) == 0 && written;
+}
+
+// The floor: the bare transaction alone.
 void BM_BareSqliteReplace(benchmark::State &state)
 {
     const EmptyFolder folder;
     const std::vector<storage::WordRecord> words = compose::recordsOf(compose::wordsOnGrid(fullGridPuzzle()));
-    const QString name = QStringLiteral("bench-bare");
     bool stored = true;
-    for (auto _ : state) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(folder.folder().databasePath());
-            stored = db.open() && db.transaction() && QSqlQuery(db).exec(storage::sql::kDeleteAll);
-            QSqlQuery insert(db);
-            stored = stored && insert.prepare(storage::sql::kInsert);
-            for (const storage::WordRecord &word : words) {
-                insert.bindValue(0, word.text);
-                insert.bindValue(1, int{word.row});
-                insert.bindValue(2, int{word.column});
-                insert.bindValue(3, int{word.direction});
-                stored = stored && insert.exec();
-            }
-            stored = stored && db.commit();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    for (auto _ : state)
+        stored = bareReplace(folder.folder().databasePath(), words);
     if (!stored || storedCount(folder.folder()) != words.size())
         state.SkipWithError("the bare transaction did not store the rows");
 }
 BENCHMARK(BM_BareSqliteReplace)->Unit(benchmark::kMicrosecond);
+
+// The floor of the same durable work: the bare transaction, and the clue file put in place and
+// synced with its folder as Save does, so that the two survive a power cut.
+void BM_BareSqliteReplaceAndDurableClueFile(benchmark::State &state)
+{
+    const EmptyFolder folder;
+    const FormState puzzle = fullGridPuzzle();
+    const std::vector<storage::WordRecord> words = compose::recordsOf(compose::wordsOnGrid(puzzle));
+    const QByteArray clues = storage::encodeClueFile(puzzle.txt);
+    const storage::DataFolder &data = folder.folder();
+    bool stored = true;
+    for (auto _ : state)
+        stored = bareDurableReplace(data.path, data.clueFilePath(), clues) && bareReplace(data.databasePath(), words);
+    if (!stored || storedCount(data) != words.size())
+        state.SkipWithError("the bare transaction and file did not store the puzzle");
+}
+BENCHMARK(BM_BareSqliteReplaceAndDurableClueFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
