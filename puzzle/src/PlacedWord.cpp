@@ -55,19 +55,10 @@ void forEachPlacedLetter(const PlacedWord &word, const std::function<void(int ce
     }
 }
 
-std::vector<PlacedLetter> placedLetters(const PlacedWord &word)
-{
-    std::vector<PlacedLetter> letters;
-    letters.reserve(word.text.size());
-    forEachPlacedLetter(word, [&letters](int cell, const QString &letter) { letters.push_back({cell, letter}); });
-    return letters;
-}
-
 std::vector<int> cellsOf(const PlacedWord &word)
 {
     std::vector<int> cells;
-    for (const PlacedLetter &letter : placedLetters(word))
-        cells.push_back(letter.cell);
+    forEachPlacedLetter(word, [&cells](int cell, const QString &) { cells.push_back(cell); });
     return cells;
 }
 

@@ -33,8 +33,7 @@ GridLetters lettersOf(const Puzzle &puzzle)
     for (const std::optional<PlacedWord> &word : puzzle.words) {
         if (!word)
             continue;
-        for (const PlacedLetter &letter : placedLetters(*word))
-            letters[letter.cell] = letter.letter;
+        forEachPlacedLetter(*word, [&letters](int cell, const QString &letter) { letters[cell] = letter; });
     }
     return letters;
 }

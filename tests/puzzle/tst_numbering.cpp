@@ -159,8 +159,7 @@ void NumberingTest::lettersGoFromTheStartCellOnAndStopAtTheGridsEnd()
     const PlacedWord word{text, row, column, *directionFromCode(static_cast<qint16>(direction))};
     QCOMPARE(cellsOf(word), cells);
     QString joined;
-    for (const PlacedLetter &letter : placedLetters(word))
-        joined += letter.letter;
+    forEachPlacedLetter(word, [&joined](int, const QString &letter) { joined += letter; });
     QCOMPARE(joined, text.left(joined.size()));
 }
 

@@ -22,27 +22,17 @@ struct PlacedWord {
     friend bool operator==(const PlacedWord &, const PlacedWord &) = default;
 };
 
-// One letter of a word and the cell it goes into.
-struct PlacedLetter {
-    int cell = 0;
-    QString letter;  // one text character: one UTF-16 unit or a surrogate pair
-
-    friend bool operator==(const PlacedLetter &, const PlacedLetter &) = default;
-};
-
 // The cell the word's number stands on: the start's index when it is one of the 225 cells, also
 // for a start off the grid (column 15 names the first cell of the next row).
 std::optional<int> numberCell(const PlacedWord &word);
 
-// The word's letters as they are put on the grid: one cell per character from the start cell on,
-// index after index, so an across word longer than the rest of its row runs on into the next
-// row; nothing past the last cell, and nothing at all when the start lies off the grid.
-std::vector<PlacedLetter> placedLetters(const PlacedWord &word);
-
-// The same letters one by one, without a list: put(cell, letter) for each.
+// The word's letters as they are put on the grid, put(cell, letter) for each: one cell per
+// character (one UTF-16 unit or a surrogate pair) from the start cell on, index after index, so
+// an across word longer than the rest of its row runs on into the next row; nothing past the
+// last cell, and nothing at all when the start lies off the grid.
 void forEachPlacedLetter(const PlacedWord &word, const std::function<void(int cell, const QString &letter)> &put);
 
-// The cells of placedLetters, in reading order.
+// The cells of those letters, in reading order.
 std::vector<int> cellsOf(const PlacedWord &word);
 
 }  // namespace krossvord
