@@ -430,8 +430,7 @@ void frmMain::showCell(int index, const std::vector<MarkedWord> &words, bool cur
 {
     const CellState &cell = state_.Label1[index];
     std::optional<ShownCell> &shown = shown_.cells[index];
-    if (shown && shown->caption == cell.caption && shown->words == words && shown->visible == cell.visible &&
-        shown->cursor == cursor)
+    if (shown && shown->shows(cell, cursor) && shown->words == words)
         return;
     GridCellLabel *label = controls_.Label1[index];
     if (!shown || shown->caption != cell.caption)
