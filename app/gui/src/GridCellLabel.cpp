@@ -31,6 +31,9 @@ GridCellLabel *GridCellLabel::atCell(int index, QWidget *parent)
     cell->setGeometry(pixelRect(layout::cellLeft(index), layout::cellTop(index), layout::kCellSize, layout::kCellSize));
     cell->setFont(cellFont());
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // From the inner top edge: with a frame Qt would indent the text by half an x, and the tails
+    // of Д, Ц and Щ would run into the bottom line.
+    cell->setIndent(0);
     cell->setFrameStyle(QFrame::Box | QFrame::Plain);
     cell->setLineWidth(1);
     cell->setBackgroundRole(QPalette::Base);
