@@ -1,5 +1,6 @@
 #include "compose/NumberMarkers.h"
 
+#include "puzzle/Numbering.h"
 #include "state/Layout.h"
 
 #include <array>
@@ -51,6 +52,14 @@ void SetNum(FormState &state, qint16 intCount, qint16 intLocate)
     placed.left = occupant ? cellLeft + 100.0f + occupant->width() : cornerLeft;
     placed.top = cornerTop;
     placed.visible = true;
+}
+
+void markWords(FormState &state, const std::vector<PlacedWord> &words)
+{
+    RightNum(state);
+    NumberMarkers(state);
+    for (std::size_t k = 0; k < words.size() && wordNumber(k); ++k)
+        SetNum(state, static_cast<qint16>(k), static_cast<qint16>(cellIndex(words[k].row, words[k].column)));
 }
 
 }  // namespace krossvord::compose

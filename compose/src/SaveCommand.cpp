@@ -13,15 +13,6 @@ namespace {
 
 using message::kErrorTitle;
 
-// Marks the words that carry a number; the pool has no marker for the others.
-void placeMarkers(FormState &state, const WordList &words)
-{
-    RightNum(state);
-    NumberMarkers(state);
-    for (std::size_t k = 0; k < words.size() && wordNumber(k); ++k)
-        SetNum(state, static_cast<qint16>(k), static_cast<qint16>(cellIndex(words[k].row, words[k].column)));
-}
-
 }  // namespace
 
 void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder &folder)
@@ -47,7 +38,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         dialogs.showMessage(notSavedMessage(stored.error().text), kErrorTitle);
         return;
     }
-    placeMarkers(state, words);
+    markWords(state, words);
     noteScreenStored(state);
     if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
         dialogs.showMessage(cluesWaitStagedMessage(*cluesLater), kErrorTitle);

@@ -2,6 +2,7 @@
 
 #include "compose/ComposeMessages.h"
 #include "compose/ComposerDictionary.h"
+#include "compose/NumberMarkers.h"
 #include "compose/WordScanner.h"
 
 #include "layout/LayoutMessages.h"
@@ -25,7 +26,17 @@ ScreenEdit screenBefore(const FormState &state)
     ScreenEdit edit;
     edit.captionsBefore = cellCaptions(state);
     edit.cluesBefore = state.txt;
+    edit.markersBefore = state.lblNum;
     return edit;
+}
+
+// The markers Save would leave for the step's captions: the numbering its clue boxes follow.
+void markWordsAfter(ScreenEdit &edit)
+{
+    FormState marked;
+    marked.lblNum = edit.markersBefore;
+    markWords(marked, wordsOf(edit.captionsAfter));
+    edit.markersAfter = marked.lblNum;
 }
 
 QString leftOutReport(const packing::ListLayout &layout)
@@ -89,6 +100,7 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
                                        : state.Label1[cell].caption;
     QStringList homeless;
     edit.cluesAfter = cluesFollowingTheirWords(wordsOnGrid(state), wordsOf(edit.captionsAfter), state.txt, homeless);
+    markWordsAfter(edit);
     history.apply(state, edit);
     if (!homeless.isEmpty())
         dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(homeless.join(QStringLiteral("»; «"))).arg(kClueCount),
@@ -121,6 +133,7 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
     for (int cell = 0; cell < kCellCount; ++cell)
         edit.captionsAfter[cell] = layout.letters[cell].isNull() ? QString() : QString(layout.letters[cell]);
     edit.cluesAfter = layout.clues;
+    markWordsAfter(edit);
     history.apply(state, edit);
     if (const QString report = leftOutReport(layout); !report.isEmpty())
         dialogs.showMessage(report, message::kProgramTitle);

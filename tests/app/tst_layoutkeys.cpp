@@ -2,7 +2,6 @@
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
 #include "WindowSnapshot.h"
-#include "support/MarkerPicture.h"
 #include "support/TempDataFolder.h"
 
 #include "layout/Packing.h"
@@ -44,11 +43,12 @@ void pressKeys(StartedWindow &started, Qt::Key key, Qt::KeyboardModifiers modifi
     QTest::keyClick(focused ? focused : &started.window(), key, modifiers);
 }
 
-// The controls other than the cells' letters and the clue boxes, as the window shows them.
+// The controls other than the cells' letters, the clue boxes and the number markers, as the
+// window shows them.
 QStringList otherControls(StartedWindow &started)
 {
     const FormState &state = started.window().state();
-    QStringList lines = test::shownCells(state) + test::markerPicture(state);
+    QStringList lines = test::shownCells(state);
     lines << QStringLiteral("chb %1, composer %2, cmdStart %3, letter %4")
                  .arg(started.control<QCheckBox>(QStringLiteral("chb"))->isChecked())
                  .arg(state.blnComposer)
@@ -100,6 +100,8 @@ private Q_SLOTS:
     void guessModeAsksForNoListAndChangesNothing();
     void ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack();
     void guessModeFillsNothing();
+    void markersShowTheNewNumberingWithinTheStep_data();
+    void markersShowTheNewNumberingWithinTheStep();
 };
 
 void LayoutKeysTest::initTestCase()
@@ -245,6 +247,48 @@ std::vector<PlacedWord> wordsOnScreen(StartedWindow &started)
     return wordsOf(grid);
 }
 
+// The number markers as the window's labels show them.
+QStringList markerLabels(StartedWindow &started)
+{
+    QStringList lines;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        const auto *marker = started.control<QLabel>("lblNum", k);
+        lines << QStringLiteral("%1 «%2» %3,%4 %5")
+                     .arg(k)
+                     .arg(marker->text())
+                     .arg(marker->x())
+                     .arg(marker->y())
+                     .arg(marker->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    return lines;
+}
+
+// Every marker that is not where the numbering of the words on the screen puts it: marker k
+// shows k + 1 on the first cell of word k, and the markers of numbers no word has are hidden.
+QStringList markersOffTheirWords(StartedWindow &started)
+{
+    const std::vector<PlacedWord> words = wordsOnScreen(started);
+    QStringList wrong;
+    for (int k = 0; k < kMarkerCount; ++k) {
+        const auto *marker = started.control<QLabel>("lblNum", k);
+        if (static_cast<std::size_t>(k) >= words.size()) {
+            if (marker->isVisible())
+                wrong << QStringLiteral("marker %1 is shown without a word").arg(k + 1);
+            continue;
+        }
+        const PlacedWord &word = words[static_cast<std::size_t>(k)];
+        const auto *cell = started.control<QLabel>("Label1", cellIndex(word.row, word.column));
+        if (!marker->isVisible() || marker->text() != QString::number(k + 1) ||
+            !cell->geometry().contains(marker->geometry().topLeft()))
+            wrong << QStringLiteral("word %1 (%2) is marked «%3» at %4,%5")
+                         .arg(k + 1)
+                         .arg(word.text, marker->isVisible() ? marker->text() : QStringLiteral("hidden"))
+                         .arg(marker->x())
+                         .arg(marker->y());
+    }
+    return wrong;
+}
+
 }  // namespace
 
 void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack()
@@ -279,6 +323,48 @@ void LayoutKeysTest::guessModeFillsNothing()
     pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(lettersAndClues(started) + otherControls(started), before);
     QVERIFY(started.answerer().seen().isEmpty());
+}
+
+void LayoutKeysTest::markersShowTheNewNumberingWithinTheStep_data()
+{
+    QTest::addColumn<bool>("fill");
+    QTest::newRow("Ctrl+L") << false;
+    QTest::newRow("Ctrl+Shift+L") << true;
+}
+
+// The markers move with the words and their clues, as Save will number them, and one Ctrl+Z
+// takes the markers back with the rest of the step.
+void LayoutKeysTest::markersShowTheNewNumberingWithinTheStep()
+{
+    QFETCH(bool, fill);
+    ScreenToFill screen;
+    StartedWindow &started = screen.started;
+    started.click(QStringLiteral("Command1"));
+    QVERIFY(started.answerer().seen().isEmpty());
+    const QStringList saved = markerLabels(started) + lettersAndClues(started);
+    QTemporaryDir dir;
+
+    if (fill) {
+        pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    } else {
+        started.answerer().chooseFile(writtenList(dir, kList));
+        pressKeys(started, Qt::Key_L, Qt::ControlModifier);
+        QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+        started.window().activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    }
+    QCOMPARE(markersOffTheirWords(started), QStringList());
+    const QStringList stepped = markerLabels(started) + lettersAndClues(started);
+    QVERIFY(stepped != saved);
+
+    pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(markerLabels(started) + lettersAndClues(started), saved);
+    pressKeys(started, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(markerLabels(started) + lettersAndClues(started), stepped);
+
+    // Save stores the numbering the markers already show.
+    started.click(QStringLiteral("Command1"));
+    QCOMPARE(markerLabels(started) + lettersAndClues(started), stepped);
 }
 
 QTEST_MAIN(LayoutKeysTest)

@@ -42,18 +42,20 @@ class ScreenEditCommand : public QUndoCommand {
 public:
     ScreenEditCommand(FormState &state, ScreenEdit edit) : state_(state), edit_(std::move(edit)) {}
 
-    void redo() override { show(edit_.captionsAfter, edit_.cluesBefore, edit_.cluesAfter); }
-    void undo() override { show(edit_.captionsBefore, edit_.cluesAfter, edit_.cluesBefore); }
+    void redo() override { show(edit_.captionsAfter, edit_.cluesBefore, edit_.cluesAfter, edit_.markersAfter); }
+    void undo() override { show(edit_.captionsBefore, edit_.cluesAfter, edit_.cluesBefore, edit_.markersBefore); }
 
 private:
     // Every later change of a cell is on the stack and was taken back before this step, so the
-    // cells are as this step found them. Typing into a clue box is not: a box whose text is no
-    // longer `from` holds the composer's later typing and stays as it is.
+    // cells are as this step found them; no edit on the stack moves a marker. Typing into a clue
+    // box is not on the stack: a box whose text is no longer `from` holds the composer's later
+    // typing and stays as it is.
     void show(const std::array<QString, kCellCount> &captions, const std::array<QString, kClueCount> &from,
-              const std::array<QString, kClueCount> &to)
+              const std::array<QString, kClueCount> &to, const std::array<MarkerState, kMarkerCount> &markers)
     {
         for (int cell = 0; cell < kCellCount; ++cell)
             state_.Label1[cell].caption = captions[cell];
+        state_.lblNum = markers;
         for (int box = 0; box < kClueCount; ++box) {
             if (state_.txt[box] == from[box])
                 state_.txt[box] = to[box];

@@ -1,7 +1,10 @@
 #ifndef KROSSVORD_NUMBERMARKERS_H
 #define KROSSVORD_NUMBERMARKERS_H
 
+#include "puzzle/PlacedWord.h"
 #include "state/FormState.h"
+
+#include <vector>
 
 namespace krossvord::compose {
 
@@ -18,6 +21,10 @@ void RightNum(FormState &state);
 // that already stands there. Expects the pool reset and numbered first; indices out of range
 // (marker 0..63, cell 0..224) are ignored.
 void SetNum(FormState &state, qint16 intCount, qint16 intLocate);
+
+// Resets the pool and marks the words in numbering order, each on its first cell; the pool has
+// no marker for a word past the last one. The markers Save leaves for these words.
+void markWords(FormState &state, const std::vector<PlacedWord> &words);
 
 }  // namespace krossvord::compose
 

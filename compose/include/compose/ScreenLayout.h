@@ -14,16 +14,17 @@
 namespace krossvord::compose {
 
 // Ctrl+L in composer mode: the list file laid out on the screen as one step of the edit
-// history. The grid then holds the layout alone, and each clue box the clue of the word with its
-// number (the other boxes empty). A list at fault changes nothing and is named in a message;
-// words left out and clues without a box are named after the layout. Nothing in guess mode.
+// history. The grid then holds the layout alone, each clue box the clue of the word with its
+// number (the other boxes empty), and the markers show that numbering, the one Save stores. A
+// list at fault changes nothing and is named in a message; words left out and clues without a
+// box are named after the layout. Nothing in guess mode.
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath);
 
 // Ctrl+Shift+L in composer mode: words of `candidates` (the dictionary's) added to the screen,
 // each crossing its letters, under the same rules as a layout, as one step of the edit history.
-// The words on the screen stay, and so do their clues, in the boxes of their new numbers; the
-// boxes of the new words are empty. A clue that no longer has a box is named. Nothing in guess
-// mode, nothing on an empty grid.
+// The words on the screen stay, and so do their clues, in the boxes of their new numbers, which
+// the markers show; the boxes of the new words are empty. A clue that no longer has a box is
+// named. Nothing in guess mode, nothing on an empty grid.
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates);
 
 // The same from the dictionary, read at its first use; what its reading has to say is shown first.

@@ -23,12 +23,15 @@ struct CaptionEdit {
 };
 
 // Many cells and clue boxes changed as one step, such as a layout put on the screen: the
-// captions of the cells, by cell, and the clue boxes' texts, by box, before and after.
+// captions of the cells, by cell, the clue boxes' texts, by box, and the number markers, before
+// and after.
 struct ScreenEdit {
     std::array<QString, kCellCount> captionsBefore;
     std::array<QString, kCellCount> captionsAfter;
     std::array<QString, kClueCount> cluesBefore;
     std::array<QString, kClueCount> cluesAfter;
+    std::array<MarkerState, kMarkerCount> markersBefore;
+    std::array<MarkerState, kMarkerCount> markersAfter;
 };
 
 // The grid edits that can be taken back and done again, on Qt's undo stack. Undo and redo
