@@ -4,9 +4,10 @@
 #   bash scripts/install.sh --uninstall [--purge] [FOLDER]  remove; --purge also the user's files
 # FOLDER is where the program and its files live, by default $XDG_DATA_HOME/krossvord
 # (~/.local/share/krossvord): the program keeps its files beside itself, so the folder must be the
-# user's own. Launchers go to ~/.local/bin, the menu entry, the icon and the AppStream metainfo
-# under $XDG_DATA_HOME. KROSSVORD_BUILD_DIR names a finished build to install from as it is;
-# without it ./build is brought up to date (a Release build through scripts/setup.sh if there is none).
+# user's own: a new or empty folder, or one an earlier install left its record in. Launchers go to
+# ~/.local/bin, the menu entry, the icon and the AppStream metainfo under $XDG_DATA_HOME.
+# KROSSVORD_BUILD_DIR names a finished build to install from as it is; without it ./build is
+# brought up to date (a Release build through scripts/setup.sh if there is none).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,8 +22,10 @@ PROGRAM_LIST=program-files.txt
 FIRST_RUN_FILES=(dbLetters_97.mdb krossvord.ini)
 # The user's files, besides the first-run ones: never touched, removed only by --purge.
 USER_FILES=(Tasks.db Tasks.db.new krossvord.lock krossvord-own-words.txt)
-# What the last install put there, so that an upgrade or --uninstall removes exactly that.
-MANIFEST=.krossvord-install
+# The record of an install: the names of the program files it put in the folder, one a line. Its
+# presence proves the folder is an install's; it stays after an uninstall that keeps the user's
+# files, so that a later --purge knows they are the program's.
+RECORD=.krossvord-install
 
 usage() {
   echo "usage: bash scripts/install.sh [--uninstall [--purge]] [FOLDER]" >&2
@@ -55,7 +58,13 @@ DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
 BIN_HOME="$HOME/.local/bin"
 folder="${folder:-$DATA_HOME/krossvord}"
 [[ "$folder" != *$'\n'* ]] || fail "Имя папки не должно содержать перевод строки. / The folder name must not hold a line break."
+while [[ "$folder" == */ && "$folder" != / ]]; do
+  folder="${folder%/}"
+done
+# A link would put the program and, with --purge, the removal wherever it points.
+[[ ! -L "$folder" ]] || fail "$folder — символическая ссылка, а не папка; укажите саму папку. Ничего не изменено. / FOLDER is a symbolic link; nothing changed."
 folder="$(realpath -m -- "$folder")"
+[[ ! -e "$folder" || -d "$folder" ]] || fail "$folder — не папка. Ничего не изменено. / FOLDER is not a folder; nothing changed."
 
 DESKTOP_ENTRY="$DATA_HOME/applications/$APP_ID.desktop"
 ICON="$DATA_HOME/icons/hicolor/scalable/apps/$APP_ID.svg"
@@ -74,20 +83,56 @@ desktop_exec() {
   printf '"%s"' "$path"
 }
 
-# The files the manifest names, one a line: program files by name, the rest by full path.
-manifest_lines() {
-  [[ -f "$folder/$MANIFEST" ]] && cat -- "$folder/$MANIFEST"
-  return 0
+is_user_file() {
+  local name
+  for name in "${FIRST_RUN_FILES[@]}" "${USER_FILES[@]}"; do
+    [[ "$1" == "$name" ]] && return 0
+  done
+  return 1
 }
 
-# Whether a launcher, the menu entry, the icon or the metainfo still belongs to this folder's
-# install (another install may have put its own there since).
-belongs_here() {
-  local path="$1"
-  case "$path" in
-    "$BIN_HOME"/*) [[ -L "$path" && "$(readlink -- "$path")" == "$folder/"* ]] ;;
-    *) [[ -f "$DESKTOP_ENTRY" ]] && grep -qxF "Exec=$(desktop_exec "$folder/krossvord")" "$DESKTOP_ENTRY" ;;
-  esac
+# A name the install may put into the folder and take out of it again: the program or one of its
+# tools and data files, never a path, a hidden name or a user's file.
+is_program_name() {
+  [[ "$1" =~ ^krossvord(-[a-z0-9][a-z0-9._-]*)?$ ]] && ! is_user_file "$1"
+}
+
+has_record() {
+  [[ -f "$folder/$RECORD" && ! -L "$folder/$RECORD" ]]
+}
+
+# The record's lines that name a program file (`programs`), or its other lines (`strays`: a path,
+# a name of someone else's file), which never name anything to remove.
+record_lines() {
+  local wanted="$1" line kind
+  has_record || return 0
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    [[ -n "$line" ]] || continue
+    kind=strays
+    is_program_name "$line" && kind=programs
+    if [[ "$kind" == "$wanted" ]]; then
+      echo "$line"
+    fi
+  done <"$folder/$RECORD"
+}
+
+write_record() {
+  local staged
+  staged="$(mktemp -- "$folder/$RECORD.XXXXXX")"
+  if (($#)); then
+    printf '%s\n' "$@" >"$staged"
+  fi
+  chmod 644 -- "$staged"
+  mv -f -- "$staged" "$folder/$RECORD"
+}
+
+launcher_belongs_here() {
+  [[ -L "$1" && "$(readlink -- "$1")" == "$folder/"* ]]
+}
+
+# The menu entry, the icon and the metainfo are one install's at a time: the entry names it.
+entry_belongs_here() {
+  [[ -f "$DESKTOP_ENTRY" ]] && grep -qxF "Exec=$(desktop_exec "$folder/krossvord")" "$DESKTOP_ENTRY"
 }
 
 list() {
@@ -105,35 +150,49 @@ user_files_present() {
   done
 }
 
+tell_strays() {
+  local strays=()
+  mapfile -t strays < <(record_lines strays)
+  if ((${#strays[@]})); then
+    echo "  Строки списка установки $RECORD, которые не называют файл программы в её папке, пропущены: $(list "${strays[@]}")"
+  fi
+}
+
 remove_install() {
-  # After a plain uninstall the kept files may still be purged.
-  if [[ ! -f "$folder/$MANIFEST" ]] && { ! ((purge)) || [[ -z "$(user_files_present)" ]]; }; then
+  if ! has_record; then
+    if ((purge)); then
+      fail "В папке $folder нет списка установки $RECORD: нечем показать, что её файлы поставила эта программа. Ничего не удалено. / No install record in $folder; nothing removed."
+    fi
     fail "В папке $folder нет установленной программы. / No install in $folder."
   fi
+  local programs=()
+  mapfile -t programs < <(record_lines programs)
+  if ((${#programs[@]} == 0 && !purge)); then
+    fail "В папке $folder нет установленной программы; оставленные файлы кроссворда удаляет --purge. / No install in $folder."
+  fi
 
-  local line removed=() left=()
-  # The shared files are judged before any of them goes: the entry tells whose they are.
-  local ours_outside=()
-  while IFS= read -r line; do
-    if [[ "$line" == /* ]] && belongs_here "$line"; then
-      ours_outside+=("$line")
-    elif [[ "$line" == /* ]]; then
-      left+=("$line")
+  local name removed=() removed_outside=() left=()
+  # The entry tells whose the shared files are: judged before any of them goes.
+  if ((${#programs[@]})); then
+    if entry_belongs_here; then
+      rm -f -- "$DESKTOP_ENTRY" "$ICON" "$METAINFO"
+      removed_outside+=("$DESKTOP_ENTRY" "$ICON" "$METAINFO")
+    elif [[ -e "$DESKTOP_ENTRY" ]]; then
+      left+=("$DESKTOP_ENTRY" "$ICON" "$METAINFO")
     fi
-  done < <(manifest_lines)
-  for line in "${ours_outside[@]}"; do
-    rm -f -- "$line"
-    removed+=("$line")
+  fi
+  for name in "${programs[@]}"; do
+    if launcher_belongs_here "$BIN_HOME/$name"; then
+      rm -f -- "$BIN_HOME/$name"
+      removed_outside+=("$BIN_HOME/$name")
+    elif [[ -e "$BIN_HOME/$name" || -L "$BIN_HOME/$name" ]]; then
+      left+=("$BIN_HOME/$name")
+    fi
+    rm -f -- "${folder:?}/$name"
+    removed+=("$name")
   done
-  while IFS= read -r line; do
-    if [[ "$line" != /* && -n "$line" ]]; then
-      rm -f -- "${folder:?}/$line"
-      removed+=("$line")
-    fi
-  done < <(manifest_lines)
-  rm -f -- "$folder/$MANIFEST"
 
-  local name kept=()
+  local kept=()
   while IFS= read -r name; do
     if ((purge)); then
       rm -f -- "${folder:?}/$name"
@@ -142,10 +201,16 @@ remove_install() {
       kept+=("$name")
     fi
   done < <(user_files_present)
-  rmdir -- "$folder" 2>/dev/null || true
 
   echo "Программа удалена из $folder. / Uninstalled from $folder."
-  echo "  Удалено: $(list "${removed[@]}")"
+  echo "  Удалено: $(list "${removed[@]}" "${removed_outside[@]}")"
+  tell_strays
+  if ((${#kept[@]})); then
+    write_record
+  else
+    rm -f -- "$folder/$RECORD"
+    rmdir -- "$folder" 2>/dev/null || true
+  fi
   ((${#left[@]} == 0)) || echo "  Оставлено, так как это уже файлы другой установки: $(list "${left[@]}")"
   if ((${#kept[@]})); then
     echo "  Оставлены файлы кроссворда и настройки (удалить их: --purge): $(list "${kept[@]}")"
@@ -155,7 +220,24 @@ remove_install() {
   fi
 }
 
+# A folder without an install's record must be new or empty: the install would otherwise take
+# another program's files for its own, and a later --purge would remove them.
+refuse_someone_elses_folder() {
+  if has_record || [[ ! -d "$folder" ]]; then
+    return 0
+  fi
+  local others=()
+  mapfile -t others < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | head -n 11)
+  if ((${#others[@]} > 10)); then
+    others[10]="…"
+  fi
+  if ((${#others[@]})); then
+    fail "В папке $folder уже есть файлы, которые поставила не эта установка: $(list "${others[@]}"). Программа не установлена: укажите новую или пустую папку. / The folder holds files this install did not put there; nothing installed."
+  fi
+}
+
 # The build to install from: a finished one given by the caller, or ./build brought up to date.
+# Runs in a subshell of its own, so each failing step ends it explicitly.
 build_folder() {
   if [[ -n "${KROSSVORD_BUILD_DIR:-}" ]]; then
     echo "$KROSSVORD_BUILD_DIR"
@@ -163,9 +245,9 @@ build_folder() {
   fi
   local build="$ROOT/build"
   if grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" 2>/dev/null; then
-    cmake --build "$build" -j"$(nproc)" >&2
+    cmake --build "$build" -j"$(nproc)" >&2 || exit
   else
-    bash "$ROOT/scripts/setup.sh" >&2
+    bash "$ROOT/scripts/setup.sh" >&2 || exit
   fi
   echo "$build"
 }
@@ -181,8 +263,10 @@ put_file() {
 }
 
 install_program() {
+  refuse_someone_elses_folder
   local build bin fresh
-  build="$(build_folder)"
+  # The set-up has said what is missing (a package, a failed build): nothing to add to it.
+  build="$(build_folder)" || exit
   bin="$build/bin"
   fresh="$build/fresh"
   [[ -f "$build/$PROGRAM_LIST" ]] || fail "Нет списка $build/$PROGRAM_LIST: соберите программу заново. / Rebuild the program."
@@ -190,10 +274,12 @@ install_program() {
   while read -r kind name; do
     case "$kind" in
       program)
+        is_program_name "$name" || fail "В списке $build/$PROGRAM_LIST имя «$name» не программы. / Rebuild the program."
         [[ -f "$bin/$name" && -x "$bin/$name" ]] || fail "Нет собранной программы $bin/$name. / $name is not built."
         programs+=("$name")
         ;;
       data)
+        is_program_name "$name" || fail "В списке $build/$PROGRAM_LIST имя «$name» не файла программы. / Rebuild the program."
         [[ -f "$bin/$name" ]] || fail "Нет файла $bin/$name: соберите программу заново. / Rebuild the program."
         data+=("$name")
         ;;
@@ -205,18 +291,25 @@ install_program() {
   local -A installing=()
   for name in "${programs[@]}" "${data[@]}"; do
     installing["$name"]=1
-    installing["$BIN_HOME/$name"]=1
   done
 
   # A launcher name that holds something other than a link is the user's; nothing is changed then.
+  # A link that leads elsewhere is taken over, and the user is told.
+  local taken=() taken_from=()
   for name in "${programs[@]}"; do
     if [[ -e "$BIN_HOME/$name" && ! -L "$BIN_HOME/$name" ]]; then
       fail "$BIN_HOME/$name — не ссылка; программа не установлена. / $BIN_HOME/$name is not a link; nothing installed."
     fi
+    if [[ -L "$BIN_HOME/$name" ]] && ! launcher_belongs_here "$BIN_HOME/$name"; then
+      taken+=("$name")
+      taken_from+=("$(dirname -- "$(readlink -- "$BIN_HOME/$name")")")
+    fi
   done
+  local entry_taken=0
+  [[ -e "$DESKTOP_ENTRY" ]] && ! entry_belongs_here && entry_taken=1
 
-  local upgrade=0
-  [[ -f "$folder/$MANIFEST" ]] && upgrade=1
+  local previous=()
+  mapfile -t previous < <(record_lines programs)
   mkdir -p -- "$folder" "$BIN_HOME" "$(dirname -- "$DESKTOP_ENTRY")" "$(dirname -- "$ICON")" "$(dirname -- "$METAINFO")"
 
   for name in "${programs[@]}"; do
@@ -226,14 +319,18 @@ install_program() {
     put_file "$bin/$name" "$folder/$name" 644
   done
 
-  # Program files of the previous install that this build no longer has.
-  local line dropped=()
-  while IFS= read -r line; do
-    if [[ -n "$line" && "$line" != /* && -z "${installing[$line]:-}" ]]; then
-      rm -f -- "${folder:?}/$line"
-      dropped+=("$line")
+  # Program files of the previous install that this build no longer has, with their launchers.
+  local dropped=()
+  for name in "${previous[@]}"; do
+    if [[ -z "${installing[$name]:-}" ]]; then
+      rm -f -- "${folder:?}/$name"
+      dropped+=("$name")
+      if launcher_belongs_here "$BIN_HOME/$name"; then
+        rm -f -- "$BIN_HOME/$name"
+        dropped+=("$BIN_HOME/$name")
+      fi
     fi
-  done < <(manifest_lines)
+  done
 
   local added=() kept=()
   for name in "${FIRST_RUN_FILES[@]}"; do
@@ -250,18 +347,9 @@ install_program() {
     fi
   done
 
-  local launchers=()
   for name in "${programs[@]}"; do
     ln -sfn -- "$folder/$name" "$BIN_HOME/$name"
-    launchers+=("$BIN_HOME/$name")
   done
-  # Launchers of the previous install whose program is gone.
-  while IFS= read -r line; do
-    if [[ "$line" == "$BIN_HOME"/* && -z "${installing[$line]:-}" ]] && belongs_here "$line"; then
-      rm -f -- "$line"
-      dropped+=("$line")
-    fi
-  done < <(manifest_lines)
 
   local template exec
   template="$(<"$ROOT/app/desktop/$APP_ID.desktop.in")"
@@ -274,12 +362,9 @@ install_program() {
   put_file "$ROOT/app/desktop/$APP_ID.svg" "$ICON" 644
   put_file "$ROOT/app/desktop/$APP_ID.metainfo.xml" "$METAINFO" 644
 
-  {
-    printf '%s\n' "${programs[@]}" "${data[@]}" "${launchers[@]}"
-    printf '%s\n' "$DESKTOP_ENTRY" "$ICON" "$METAINFO"
-  } >"$folder/$MANIFEST"
+  write_record "${programs[@]}" "${data[@]}"
 
-  if ((upgrade)); then
+  if ((${#previous[@]})); then
     echo "Программа в $folder обновлена. / Upgraded in $folder."
   else
     echo "Программа установлена в $folder. / Installed into $folder."
@@ -288,6 +373,14 @@ install_program() {
   ((${#dropped[@]} == 0)) || echo "  Удалены устаревшие: $(list "${dropped[@]}")"
   ((${#added[@]} == 0)) || echo "  Новые файлы: $(list "${added[@]}")"
   ((${#kept[@]} == 0)) || echo "  Оставлены как были (кроссворд и настройки): $(list "${kept[@]}")"
+  if ((${#taken[@]})); then
+    local from
+    from="$(printf '%s\n' "${taken_from[@]}" | sort -u | paste -sd ' ')"
+    echo "  Ссылки в $BIN_HOME вели на другую установку ($from), теперь ведут на эту: $(list "${taken[@]}")"
+  fi
+  if ((entry_taken)); then
+    echo "  Пункт меню, значок и описание AppStream были другой установки, теперь они этой."
+  fi
   echo "  Запуск: $BIN_HOME/krossvord (и инструменты рядом)"
   echo "  Пункт меню: $DESKTOP_ENTRY"
   echo "  Значок: $ICON"

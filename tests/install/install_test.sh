@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a temporary home, upgrades over an install that holds a puzzle and a changed
 # password, uninstalls with and without --purge, and checks the menu entry and the metainfo with
-# their validators.
+# their validators; then the folders, records and set-ups the install refuses or must not touch.
 #   install_test.sh SOURCE_DIR BUILD_DIR FIXTURE.ipuz
 set -euo pipefail
 
@@ -185,6 +185,146 @@ check "a program an older build left in bin/ is not installed" \
   test ! -e "$FOLDER/krossvord-hold-lock" -a ! -L "$LAUNCHERS/krossvord-hold-lock"
 check "only the build's programs are installed beside it" only_the_build_programs_are_installed
 run_install --uninstall --purge
+
+# Refusals: each case is set up from nothing by its function (which sets ARGS, and PREFIX when the
+# install runs otherwise than as the test), then the install must fail with the Russian text as
+# its last line and leave everything under $WORK as it was.
+CASE="$WORK/case"
+SCRIPT="$SOURCE/scripts/install.sh"
+
+fresh_case() {
+  rm -rf -- "$CASE" "$HOME"
+  mkdir -p -- "$CASE" "$HOME"
+  ARGS=()
+  PREFIX=()
+  SCRIPT="$SOURCE/scripts/install.sh"
+}
+
+# Another program's files in the folder named for the install.
+foreign_folder() {
+  mkdir -p "$CASE/other"
+  printf 'not ours\n' >"$CASE/other/Tasks.db"
+  printf '[its own]\n' >"$CASE/other/krossvord.ini"
+  ARGS=("$CASE/other")
+}
+
+# A folder of someone else's: a link to it, with and without a slash at its end.
+link_to_a_folder() {
+  mkdir -p "$CASE/system"
+  printf 'root:x:0:0\n' >"$CASE/system/passwd"
+  ln -s "$CASE/system" "$CASE/link"
+  ARGS=("$CASE/link")
+}
+link_to_a_folder_with_a_slash() {
+  link_to_a_folder
+  ARGS=("$CASE/link/")
+}
+
+a_regular_file() {
+  printf 'a file\n' >"$CASE/file"
+  ARGS=("$CASE/file")
+}
+purge_of_a_regular_file() {
+  a_regular_file
+  ARGS=(--uninstall --purge "$CASE/file")
+}
+
+# A folder that holds the program's file names but never held an install.
+purge_without_a_record() {
+  mkdir -p "$CASE/other"
+  printf 'not ours\n' >"$CASE/other/Tasks.db"
+  printf 'not ours\n' >"$CASE/other/dbLetters_97.mdb"
+  printf 'НЕ НАШЕ\n' >"$CASE/other/krossvord-own-words.txt"
+  ARGS=(--uninstall --purge "$CASE/other")
+}
+
+# No build yet and a package missing, as a user who is not root: the set-up's own words end it.
+package_missing_not_root() {
+  mkdir -p "$CASE/tree/scripts" "$CASE/tree/fake"
+  cp -- "$SOURCE/scripts/install.sh" "$SOURCE/scripts/setup.sh" "$CASE/tree/scripts/"
+  printf '#!/bin/sh\nexit 1\n' >"$CASE/tree/fake/dpkg-query"
+  chmod -R a+rX "$CASE/tree"
+  chmod +x "$CASE/tree/fake/dpkg-query"
+  chmod a+x "$WORK" "$CASE"
+  SCRIPT="$CASE/tree/scripts/install.sh"
+  PREFIX=(env -u KROSSVORD_BUILD_DIR PATH="$CASE/tree/fake:$PATH")
+  if ((EUID == 0)); then
+    PREFIX=(setpriv --reuid=65534 --regid=65534 --clear-groups "${PREFIX[@]}")
+  fi
+}
+
+everything_under_work() {
+  find "$WORK" -path "$WORK/said" -prune -o -printf '%P %y %l %m %s %T@\n' | sort
+}
+
+refused_saying_last() {
+  local expected="$1"
+  local before
+  before="$(everything_under_work)"
+  if "${PREFIX[@]}" bash "$SCRIPT" "${ARGS[@]}" >"$WORK/said" 2>&1; then
+    return 1
+  fi
+  [[ "$(tail -n 1 "$WORK/said")" == *"$expected"* ]] && [[ "$(everything_under_work)" == "$before" ]]
+}
+
+REFUSALS=(
+  "an install into a folder with another program's files|foreign_folder|уже есть файлы, которые поставила не эта установка"
+  "an install into a link to a folder|link_to_a_folder|символическая ссылка"
+  "an install into a link to a folder named with a slash|link_to_a_folder_with_a_slash|символическая ссылка"
+  "an install into a regular file|a_regular_file|не папка"
+  "a purge of a regular file|purge_of_a_regular_file|не папка"
+  "a purge of a folder that never held an install|purge_without_a_record|нет списка установки"
+  "an install without root and with a package missing|package_missing_not_root|sudo apt-get install -y"
+)
+for row in "${REFUSALS[@]}"; do
+  IFS='|' read -r what set_up expected <<<"$row"
+  fresh_case
+  "$set_up"
+  check "$what stops with «$expected» and changes nothing" refused_saying_last "$expected"
+done
+rm -rf -- "$CASE"
+
+# A hand-edited record: each line names something the install never put there, which a plain
+# uninstall must leave where it is.
+RECORD_LINES=(
+  "a line that climbs out of the folder|../outside.txt|$FOLDER/../outside.txt"
+  "an absolute path|$WORK/victim.txt|$WORK/victim.txt"
+  "a path in the home folder|$HOME/notes.txt|$HOME/notes.txt"
+  "the composer's own word list named as a program file|krossvord-own-words.txt|$FOLDER/krossvord-own-words.txt"
+  "the puzzle named as a program file|Tasks.db|$FOLDER/Tasks.db"
+)
+for row in "${RECORD_LINES[@]}"; do
+  IFS='|' read -r what line victim <<<"$row"
+  run_install
+  mkdir -p -- "$(dirname -- "$victim")"
+  printf 'keep me\n' >"$victim"
+  printf '%s\n' "$line" >>"$FOLDER/.krossvord-install"
+  run_install --uninstall || true
+  check "a record with $what: the uninstall leaves it" test "$(cat -- "$victim" 2>/dev/null)" = "keep me"
+  check "a record with $what: the uninstall names the line as skipped" said "пропущены: $line"
+  rm -f -- "$victim"
+  run_install --uninstall --purge || true
+done
+
+# A second install takes over the launchers and the menu entry and says so; uninstalling the
+# first then leaves them to the second.
+SECOND="$WORK/second"
+mkdir -p "$SECOND"
+run_install
+run_install "$SECOND"
+check "an install into an empty folder of one's own goes ahead" cmp -s "$BUILD/bin/krossvord" "$SECOND/krossvord"
+check "a second install says it takes over the launchers" said "вели на другую установку ($FOLDER)"
+check "a second install says it takes over the menu entry" said "Пункт меню, значок и описание AppStream были другой установки"
+run_install --uninstall
+check "the uninstall of the first install says the launchers are the second's" said "Оставлено, так как это уже файлы другой установки"
+check "the uninstall of the first install leaves the second's launchers" \
+  test "$(readlink "$LAUNCHERS/krossvord-words")" = "$SECOND/krossvord-words"
+check "the uninstall of the first install leaves the second's menu entry" grep -qxF "Exec=\"$SECOND/krossvord\"" "$ENTRY"
+check "the second install still runs through its launcher" "$LAUNCHERS/krossvord-words" --limit 1 к?т
+run_install --uninstall "$SECOND"
+check "the uninstall of the second install removes its launchers" test ! -L "$LAUNCHERS/krossvord-words"
+run_install --uninstall --purge
+run_install --uninstall --purge "$SECOND"
 
 if ((failures)); then
   echo "$failures check(s) failed" >&2
