@@ -71,7 +71,7 @@ MaybeError refusesWriting(const QString &path)
 
 StorageError tooLarge(const QString &path, qint64 size)
 {
-    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size)};
+    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size), kClueFileTooLargeError};
 }
 
 // The file's bytes, or why not; `tooLarge` tells a file refused for its size from one that

@@ -95,6 +95,8 @@ Result<SavedPuzzle> readSavedPuzzle(const DataFolder &folder, std::chrono::milli
     if (saved.records.empty())
         return saved;
     saved.clueFile = readSavedClueFile(folder, checksum);
+    if (!saved.clueFile.ok() && saved.clueFile.error().systemError == kClueFileTooLargeError)
+        return saved.clueFile.error();
     if (saved.clueFile.ok() && !cluesBelongToWords(checksum, saved.clueFile.value()))
         return StorageError{message::kCluesOfAnotherPuzzle.arg(QDir::toNativeSeparators(folder.clueFilePath()),
                                                                QDir::toNativeSeparators(folder.databasePath()))};

@@ -1,6 +1,7 @@
 #include "SheetFixtures.h"
 #include "sheet/IpuzWriter.h"
 #include "solve/OpenCommand.h"
+#include "storage/ClueFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
 #include "support/NonRegularFiles.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void exportRefusesAnOutputThatIsNoFileAndLeavesIt();
     void exportWritesThroughALinkToAFile();
     void exportOfCluesThatBelongToOtherWordsWritesNothing();
+    void exportRefusesAClueFileThatOpenRefusesWithOpensMessage();
 };
 
 void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
@@ -379,6 +381,27 @@ void SheetToolsTest::exportOfCluesThatBelongToOtherWordsWritesNothing()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(QStringLiteral("записаны не вместе со словами")), qPrintable(result.err));
     QVERIFY(result.err.endsWith(QStringLiteral(" Файл не создан.\n")));
+    QVERIFY(QDir(out.path()).isEmpty());
+}
+
+// A sheet of empty clues is no copy of the stored puzzle.
+void SheetToolsTest::exportRefusesAClueFileThatOpenRefusesWithOpensMessage()
+{
+    const test::TempDataFolder data;
+    test::storeThroughSave(data.folder(), test::smallPuzzleRecords(), test::smallPuzzleClues());
+    data.writeClueFile(QByteArray(storage::kClueFileLimit + 1, 'x'));
+    FormState state;
+    test::FakeDialogs dialogs;
+    solve::cmdOpenDBClick(state, dialogs, data.folder());
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString opensMessage = dialogs.messages.front().text;
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("кроссворд.ipuz"));
+
+    const ToolRun result = exportTool(data, {path});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, opensMessage + QStringLiteral(" Файл не создан.\n"));
+    QCOMPARE(result.out, QString());
     QVERIFY(QDir(out.path()).isEmpty());
 }
 

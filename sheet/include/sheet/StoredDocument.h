@@ -18,7 +18,8 @@ struct StoredDocument {
 // Reads the stored puzzle from the folder without changing a byte there, sharing the folder
 // with other readers (storage::readSavedPuzzle). Where a Save was cut off, the clue file that the
 // next Open would put in place is the one read. An empty word table holds no puzzle: that is an
-// error, as is a word table that cannot be read and clues that belong to other words.
+// error, as is a word table that cannot be read, clues that belong to other words and a clue file
+// too large for Open.
 storage::Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder);
 
 }  // namespace krossvord::sheet

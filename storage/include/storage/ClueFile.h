@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -37,8 +38,10 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 // A clue file larger than this is no puzzle's: 35 clues of any real length take a few kilobytes.
 inline constexpr qint64 kClueFileLimit = qint64{1} << 20;
 
-// The whole file; one larger than kClueFileLimit is refused unread.
+// The whole file; one larger than kClueFileLimit is refused unread, and its error carries
+// kClueFileTooLargeError, so that every reader can refuse it as Open does.
 Result<QByteArray> readClueFile(const QString &path);
+inline constexpr int kClueFileTooLargeError = EFBIG;
 
 // The clue file as Open shows it.
 struct CluesRead {

@@ -54,7 +54,8 @@ struct SavedPuzzle {
 // Shares the folder's lock with other readers, so that no Save or Open comes between its reads,
 // and reads every record and, when there is one, the saved clues where a cut-off Save left them,
 // without settling it. Clues that do not belong to the words (the files were changed by something
-// other than Save) are an error: a sheet of one puzzle's grid and another's clues is never made.
+// other than Save) are an error: a sheet of one puzzle's grid and another's clues is never made;
+// so is a clue file too large for Open, which Open refuses too.
 Result<SavedPuzzle> readSavedPuzzle(const DataFolder &folder, std::chrono::milliseconds wait = FolderLock::kWait);
 
 }  // namespace krossvord::storage
