@@ -22,6 +22,8 @@ storage::StorageError notWritten(const QString &path, int error)
 {
     if (storage::diskIsFull(error))
         return fileError(message::kSettingsDiskFull, path);
+    if (storage::fileTooLarge(error))
+        return fileError(message::kSettingsTooLarge, path);
     if (storage::refusesWriting(error))
         return fileError(message::kSettingsFolderReadOnly, path);
     if (error == EISDIR)

@@ -14,6 +14,8 @@ inline const QString kSettingsFileIsLink = QStringLiteral(
     "Файл настроек %1 является символической ссылкой, а через ссылку настройки не записываются.");
 inline const QString kSettingsNotWritten = QStringLiteral("Не удалось записать файл настроек %1.");
 inline const QString kSettingsDiskFull = QStringLiteral("Не удалось записать файл настроек %1: на диске нет места.");
+inline const QString kSettingsTooLarge =
+    QStringLiteral("Не удалось записать файл настроек %1: файл больше, чем система разрешает записать.");
 inline const QString kSettingsFolderReadOnly =
     QStringLiteral("Не удалось записать файл настроек %1: папка недоступна для записи.");
 inline const QString kSettingsWouldNotReadBack =

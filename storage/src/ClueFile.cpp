@@ -54,6 +54,8 @@ StorageError notStaged(int error, const QString &target, const QString &staged)
     }
     if (diskIsFull(error))
         return fileError(message::kClueFileDiskFull, target);
+    if (fileTooLarge(error))
+        return fileError(message::kClueFileTooLargeToWrite, target);
     return fileError(refusesWriting(error) ? message::kClueFolderReadOnly : message::kClueFileNotWritten, target);
 }
 

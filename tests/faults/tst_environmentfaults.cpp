@@ -4,10 +4,9 @@
 #include "support/MarkerPicture.h"
 #include "compose/SaveCommand.h"
 #include "support/SpawnedProgram.h"
-#include "TmpfsMount.h"
+#include "MountedFolder.h"
 #include "support/TempDataFolder.h"
 #include "TwoPuzzles.h"
-#include "storage/WordTableSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,19 +27,6 @@ constexpr int kLockTakenTimeoutMs = 10000;
 // Forever, until the test kills the holder.
 constexpr int kHoldUntilKilled = 0;
 const QString kFiller = QStringLiteral("filler");
-
-// A data folder on a tmpfs of its own, holding the empty word table as the installation does.
-struct MountedFolder {
-    TempDataFolder folder;
-    TmpfsMount mount;
-
-    explicit MountedFolder(qint64 size) : mount(folder.path(), size)
-    {
-        if (mount.isMounted())
-            if (const storage::MaybeError error = storage::createWordTable(folder.folder().databasePath()))
-                qFatal("word table on the tmpfs: %s", qPrintable(error->text));
-    }
-};
 
 // A window that has saved the first puzzle and now shows the next one, ready to save it.
 struct WindowReadyToSave {

@@ -14,8 +14,8 @@ inline const QString kOneOutputFile = QStringLiteral(
     "Укажите один файл с расширением .pdf, .png или .ipuz, например: krossvord-export кроссворд.pdf");
 // Follows the reason why the stored puzzle could not be read.
 inline const QString kNoFileMade = QStringLiteral(" Файл не создан.");
-// %1 the file.
-inline const QString kFileNotWritten = QStringLiteral("Не удалось записать файл %1.");
+// Follows why an output file was not written: the files already under those names stay.
+inline const QString kNothingChanged = QStringLiteral(" Ни один файл не записан и не изменён.");
 // %1 the file.
 inline const QString kExportedToFile = QStringLiteral("Кроссворд выведен в файл %1.");
 // %1 the files, separated by commas.

@@ -3,6 +3,7 @@
 
 #include "ExportToolMessages.h"
 #include "sheet/IpuzWriter.h"
+#include "storage/files/OutputFiles.h"
 #include "storage/files/ReadOnlyFile.h"
 #include "tools/common/ToolMessages.h"
 #include "sheet/SheetExport.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <optional>
 #include <vector>
@@ -54,13 +54,6 @@ QString pagePath(const QString &path, int index)
         return path;
     const QFileInfo file(path);
     return file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(index + 1).arg(file.suffix()));
-}
-
-// The file appears whole or not at all.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
@@ -106,15 +99,13 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    QStringList written;
-    for (std::size_t index = 0; index < contents.size(); ++index) {
-        const QString &path = paths[static_cast<qsizetype>(index)];
-        if (!writeWhole(path, contents[index])) {
-            tools::tell(tools::message::kFileNotWritten.arg(QDir::toNativeSeparators(path)));
-            return 1;
-        }
-        written << QDir::toNativeSeparators(path);
+    if (const storage::MaybeError failed = storage::writeOutputFiles(paths, contents)) {
+        tools::tell(failed->text + tools::message::kNothingChanged);
+        return 1;
     }
+    QStringList written;
+    for (const QString &path : paths)
+        written << QDir::toNativeSeparators(path);
     tools::report(written.size() == 1 ? tools::message::kExportedToFile.arg(written.front())
                                       : tools::message::kExportedToFiles.arg(written.join(QStringLiteral(", "))));
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -101,6 +102,24 @@ MaybeError stageReplacement(const QString &replaced, const QByteArray &bytes)
     if (const int error = writeNewFile(staged, bytes, permissionBits(replaced)))
         return StorageError::leftToCaller(error);
     return {};
+}
+
+Result<QString> stageUnderOwnName(const QString &replaced, const QByteArray &bytes)
+{
+    // A name taken by chance is passed by; one taken every time is something else's doing.
+    constexpr int kTries = 16;
+    const std::optional<mode_t> bits = permissionBits(replaced);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const QString staged = QStringLiteral("%1.%2.new")
+                                   .arg(replaced)
+                                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int error = writeNewFile(staged, bytes, bits);
+        if (error == 0)
+            return staged;
+        if (error != EEXIST)
+            return StorageError::leftToCaller(error);
+    }
+    return StorageError::leftToCaller(EEXIST);
 }
 
 MaybeError renameOver(const QString &from, const QString &to)

@@ -55,6 +55,8 @@ inline const QString kClueFileNotWritten = QStringLiteral("Не удалось �
 inline const QString kClueFileIsFolder =
     QStringLiteral("Не удалось записать файл вопросов %1: под этим именем находится папка.");
 inline const QString kClueFileDiskFull = QStringLiteral("Не удалось записать файл вопросов %1: на диске нет места.");
+inline const QString kClueFileTooLargeToWrite =
+    QStringLiteral("Не удалось записать файл вопросов %1: файл больше, чем система разрешает записать.");
 inline const QString kClueFolderReadOnly =
     QStringLiteral("Не удалось записать файл вопросов %1: папка недоступна для записи.");
 inline const QString kClueFileReadOnly =

@@ -3,9 +3,19 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <functional>
+#include <optional>
+
+#include <sys/resource.h>
+
 namespace krossvord::test {
 
-ToolRun runTool(const QString &tool, const QStringList &arguments)
+namespace {
+
+// Standard input stays open without `input`, as for a tool started from a terminal.
+ToolRun run(const QString &tool, const QStringList &arguments, const std::optional<QByteArray> &input,
+            const std::function<void()> &inChild)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
@@ -13,11 +23,39 @@ ToolRun runTool(const QString &tool, const QStringList &arguments)
         environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(tool, arguments);
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
+    }
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+ToolRun runTool(const QString &tool, const QStringList &arguments)
+{
+    return run(tool, arguments, {}, {});
+}
+
+ToolRun runTool(const QString &tool, const QStringList &arguments, const QByteArray &input)
+{
+    return run(tool, arguments, input, {});
+}
+
+ToolRun runToolWithFileSizeLimit(const QString &tool, const QStringList &arguments, qint64 fileSizeLimit,
+                                 const QByteArray &input)
+{
+    return run(tool, arguments, input, [fileSizeLimit] {
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
 }
 
 QString storingRefusalFault(const ToolRun &run, const QString &message)

@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_TOOLPROCESS_H
 #define KROSSVORD_TOOLPROCESS_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,13 @@ struct ToolRun {
 // Runs a tool as from a terminal without a display: no platform chosen, no X or Wayland. A tool
 // that does not end by itself within a minute, or crashes, gives exit code -1.
 ToolRun runTool(const QString &tool, const QStringList &arguments);
+// The same with `input` on its standard input, which then ends.
+ToolRun runTool(const QString &tool, const QStringList &arguments, const QByteArray &input);
+
+// The same where no file may grow past `fileSizeLimit` bytes: a write beyond fails with EFBIG
+// (SIGXFSZ is ignored), as a write fails on a full disk, and no root is needed for it.
+ToolRun runToolWithFileSizeLimit(const QString &tool, const QStringList &arguments, qint64 fileSizeLimit,
+                                 const QByteArray &input);
 
 // What is wrong with a run that was to refuse storing a puzzle with this message: exit code 1,
 // the message and then the sentence that nothing was stored on standard error, nothing on

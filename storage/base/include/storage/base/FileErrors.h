@@ -23,10 +23,16 @@ inline bool refusesWriting(int error)
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-// ... or no room left.
+// ... or no room left ...
 inline bool diskIsFull(int error)
 {
     return error == ENOSPC || error == EDQUOT;
+}
+
+// ... or a file larger than the file system, or the limit set for the user, lets one grow.
+inline bool fileTooLarge(int error)
+{
+    return error == EFBIG;
 }
 
 }  // namespace krossvord::storage

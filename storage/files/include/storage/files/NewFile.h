@@ -2,6 +2,7 @@
 #define KROSSVORD_NEWFILE_H
 
 #include "storage/base/StorageError.h"
+#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,11 @@ QString stagingPath(const QString &path);
 // what it points to), anything but a folder, which gives EISDIR. When it fails, nothing it made
 // stays behind.
 MaybeError stageReplacement(const QString &replaced, const QByteArray &bytes);
+
+// The same for a file beside others' files, where no name but its own may be touched: `bytes`
+// go under a staging name that nothing had (`replaced`, a random part and ".new"). Its path; a
+// failure carries its errno value, and nothing it made stays behind.
+Result<QString> stageUnderOwnName(const QString &replaced, const QByteArray &bytes);
 
 // Renames `from` over `to` in one step, and makes the rename itself last through a power cut.
 MaybeError renameOver(const QString &from, const QString &to);
