@@ -2,6 +2,7 @@
 
 #include "layout/LayoutMessages.h"
 
+#include "puzzle/Alphabet.h"
 #include "storage/ClueFile.h"
 #include "storage/files/ReadOnlyFile.h"
 
@@ -52,7 +53,7 @@ std::optional<QString> decodedLine(QByteArray bytes)
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return text;
+    return composed(text);
 }
 
 bool skipped(const QString &line)

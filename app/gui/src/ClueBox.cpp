@@ -1,11 +1,30 @@
 #include "ClueBox.h"
 
+#include "puzzle/Alphabet.h"
+
 namespace krossvord::app {
+
+ClueBox::ClueBox(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &ClueBox::composeEdit);
+}
 
 void ClueBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     Q_EMIT gotFocus();
+}
+
+void ClueBox::composeEdit(const QString &text)
+{
+    const QString whole = composed(text);
+    if (whole != text) {
+        // The cursor stays after the same letters, fewer characters now.
+        const int cursor = static_cast<int>(composed(text.left(cursorPosition())).size());
+        setText(whole);
+        setCursorPosition(cursor);
+    }
+    Q_EMIT clueEdited(whole);
 }
 
 }  // namespace krossvord::app

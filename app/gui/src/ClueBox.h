@@ -5,19 +5,26 @@
 
 namespace krossvord::app {
 
-// A clue box: a line edit that reports getting the focus, by mouse or by keyboard.
+// A clue box: a line edit that reports getting the focus, by mouse or by keyboard, and whose
+// edits come out composed, as every text from outside: a pasted И + breve stands as Й.
 class ClueBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit ClueBox(QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // Emitted after the box has taken the focus; a handler may move the focus on at once.
     void gotFocus();
+    // The user changed the text (typing, pasting, dropping, undoing); `text` is the box's text
+    // after its composing.
+    void clueEdited(const QString &text);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void composeEdit(const QString &text);
 };
 
 }  // namespace krossvord::app

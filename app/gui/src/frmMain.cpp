@@ -327,7 +327,7 @@ void frmMain::connectEvents()
             });
         });
         // Typing is no event of the program: the text only follows the box.
-        connect(c.txt[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
+        connect(c.txt[i], &ClueBox::clueEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
     }
 
     connect(c.Command1, &QPushButton::clicked, this, &frmMain::save);

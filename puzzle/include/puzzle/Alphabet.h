@@ -11,7 +11,9 @@ namespace krossvord {
 
 inline constexpr int kAlphabetSize = 33;
 
-// Text as one composed form (Unicode NFC): И + breve is Й, Е + diaeresis is Ё.
+// Text as one composed form (Unicode NFC): И + breve is Й, Е + diaeresis is Ё. Every text that
+// comes from outside (a file, a paste, a command line) goes through here before it is compared,
+// checked or stored, so that a letter written either way is the same letter.
 QString composed(const QString &text);
 
 bool isRussianCapital(QChar c);
