@@ -10,7 +10,6 @@
 #include "sheet/StoredDocument.h"
 #include "tools/common/ToolSupport.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -64,19 +63,26 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-export"));
 
-    QCommandLineParser parser;
-    const QCommandLineOption answers(QStringLiteral("answers"), tools::message::kAnswersHelp);
-    tools::processCommandLine(parser, app, tools::message::kExportToolDescription, answers,
-                              QStringLiteral("FILE.pdf, FILE.png или FILE.ipuz"));
+    const QString answers = QStringLiteral("answers");
+    const tools::ToolSyntax syntax{
+        .description = tools::message::kExportToolDescription,
+        .options = {{answers, tools::message::kAnswersHelp}, tools::folderOption()},
+        .argumentName = QStringLiteral("ФАЙЛ"),
+        .argumentHelp = tools::message::kExportFileHelp,
+        .exitCodes = {{0, tools::message::kExportedMeaning}, {1, tools::message::kNotExportedMeaning}},
+    };
+    tools::CommandLine line;
+    if (const std::optional<int> ended = line.read(syntax))
+        return *ended;
 
-    const std::optional<QString> file = tools::singleFile(parser);
+    const std::optional<QString> file = line.singleArgument();
     const std::optional<Format> format = file ? formatOf(*file) : std::nullopt;
     if (!format) {
         tools::tell(tools::message::kOneOutputFile);
-        return 2;
+        return tools::kBadCommandLine;
     }
 
-    const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(parser));
+    const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(line));
     if (!stored.ok()) {
         tools::tell(stored.error().text + tools::message::kNoFileMade);
         return 1;
@@ -85,7 +91,7 @@ int main(int argc, char *argv[])
     for (const QString &warning : puzzle.warnings)
         tools::tell(warning);
 
-    const sheet::SheetKind kind = parser.isSet(answers) ? sheet::SheetKind::Answers : sheet::SheetKind::Blank;
+    const sheet::SheetKind kind = line.isSet(answers) ? sheet::SheetKind::Answers : sheet::SheetKind::Blank;
     const std::vector<QByteArray> contents = contentOf(puzzle.document, *format, kind);
     // A pipe or a device under a name would be replaced by a file, or written into: nothing is
     // written then.

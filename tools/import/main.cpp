@@ -9,7 +9,6 @@
 #include "tools/common/StoringTool.h"
 #include "tools/common/ToolSupport.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <optional>
@@ -21,14 +20,22 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-import"));
 
-    QCommandLineParser parser;
-    const QCommandLineOption replace(QStringLiteral("replace"), tools::message::kReplaceHelp);
-    tools::processCommandLine(parser, app, tools::message::kImportToolDescription, replace, QStringLiteral("FILE.ipuz"));
+    const QString replace = QStringLiteral("replace");
+    const tools::ToolSyntax syntax{
+        .description = tools::message::kImportToolDescription,
+        .options = {{replace, tools::message::kReplaceHelp}, tools::folderOption()},
+        .argumentName = QStringLiteral("ФАЙЛ.ipuz"),
+        .argumentHelp = tools::message::kIpuzFileHelp,
+        .exitCodes = {{0, tools::message::kImportedMeaning}, {1, tools::message::kNotStoredMeaning}},
+    };
+    tools::CommandLine line;
+    if (const std::optional<int> ended = line.read(syntax))
+        return *ended;
 
-    const std::optional<QString> file = tools::singleFile(parser);
+    const std::optional<QString> file = line.singleArgument();
     if (!file) {
         tools::tell(tools::message::kOneIpuzFile);
-        return 2;
+        return tools::kBadCommandLine;
     }
     const storage::Result<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
     if (!bytes.ok())
@@ -43,7 +50,7 @@ int main(int argc, char *argv[])
     if (const std::optional<QString> message = sheet::unstorableClueMessage(plan))
         return tools::refuseStoring(*message);
 
-    if (const int refused = tools::storeAsThePuzzle(tools::dataFolder(parser), parser.isSet(replace), plan.words, plan.clues))
+    if (const int refused = tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), plan.words, plan.clues))
         return refused;
 
     if (!plan.notStored.isEmpty())

@@ -9,7 +9,6 @@
 #include "layout/ListLayout.h"
 #include "layout/WordListFile.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <optional>
@@ -18,12 +17,12 @@ using namespace krossvord;
 
 namespace {
 
-std::optional<quint64> seedOf(const QCommandLineParser &parser, const QCommandLineOption &seed)
+std::optional<quint64> seedOf(const tools::CommandLine &line, const QString &seed)
 {
-    if (!parser.isSet(seed))
+    if (!line.isSet(seed))
         return 0;
     bool ok = false;
-    const quint64 value = parser.value(seed).toULongLong(&ok);
+    const quint64 value = line.value(seed).toULongLong(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
 
@@ -42,20 +41,29 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-layout"));
 
-    QCommandLineParser parser;
-    const QCommandLineOption replace(QStringLiteral("replace"), tools::message::kReplaceHelp);
-    const QCommandLineOption seed(QStringLiteral("seed"), packing::message::kSeedHelp, QStringLiteral("N"));
-    tools::processCommandLine(parser, app, packing::message::kToolDescription, {replace, seed}, QStringLiteral("LIST.txt"));
+    const QString replace = QStringLiteral("replace");
+    const QString seed = QStringLiteral("seed");
+    const tools::ToolSyntax syntax{
+        .description = packing::message::kToolDescription,
+        .options = {{replace, tools::message::kReplaceHelp}, {seed, packing::message::kSeedHelp, QStringLiteral("N")},
+                    tools::folderOption()},
+        .argumentName = QStringLiteral("СПИСОК.txt"),
+        .argumentHelp = packing::message::kListFileHelp,
+        .exitCodes = {{0, packing::message::kLaidOutMeaning}, {1, tools::message::kNotStoredMeaning}},
+    };
+    tools::CommandLine line;
+    if (const std::optional<int> ended = line.read(syntax))
+        return *ended;
 
-    const std::optional<QString> file = tools::singleFile(parser);
+    const std::optional<QString> file = line.singleArgument();
     if (!file) {
         tools::tell(packing::message::kOneListFile);
-        return 2;
+        return tools::kBadCommandLine;
     }
-    const std::optional<quint64> seedValue = seedOf(parser, seed);
+    const std::optional<quint64> seedValue = seedOf(line, seed);
     if (!seedValue) {
         tools::tell(packing::message::kSeedNotANumber);
-        return 2;
+        return tools::kBadCommandLine;
     }
     const packing::WordListRead read = packing::readWordListFile(*file);
     if (!read.problem.isEmpty())
@@ -63,7 +71,7 @@ int main(int argc, char *argv[])
 
     const packing::ListLayout layout = packing::layOutList(read.entries, *seedValue);
     if (const int refused =
-            tools::storeAsThePuzzle(tools::dataFolder(parser), parser.isSet(replace), layout.words, layout.clues))
+            tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), layout.words, layout.clues))
         return refused;
 
     if (!layout.cluesWithoutBox.isEmpty())

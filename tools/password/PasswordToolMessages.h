@@ -9,6 +9,10 @@ namespace krossvord::tools::message {
 inline const QString kPasswordToolDescription = QStringLiteral("Задаёт новый пароль составителя кроссворда.");
 inline const QString kStdinHelp = QStringLiteral("Прочитать пароль одной строкой со стандартного ввода.");
 inline const QString kSettingsHelp = QStringLiteral("Файл настроек (по умолчанию krossvord.ini рядом с программой).");
+inline const QString kChangedMeaning = QStringLiteral("пароль изменён");
+inline const QString kNotChangedMeaning = QStringLiteral("пароль не изменён");
+inline const QString kBadCommandLineOrNoTerminalMeaning =
+    QStringLiteral("неверная командная строка или нет терминала, а ключа --stdin нет");
 inline const QString kAskNewPassword = QStringLiteral("Новый пароль составителя: ");
 inline const QString kAskAgain = QStringLiteral("Повторите пароль: ");
 inline const QString kPasswordsDiffer = QStringLiteral("Пароли не совпадают; пароль не изменён.");

@@ -2,11 +2,12 @@
 
 #include "PasswordToolMessages.h"
 #include "storage/base/DataFolder.h"
+#include "tools/common/CommandLine.h"
+#include "tools/common/ToolSupport.h"
 
 #include "settings/ComposerPassword.h"
 #include "settings/PasswordMessages.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringDecoder>
 
@@ -18,13 +19,9 @@
 #include <optional>
 #include <string>
 
-namespace {
+using krossvord::tools::tell;
 
-// Problems go to standard error; standard output carries only the success line.
-void tell(const QString &text)
-{
-    std::cerr << text.toStdString() << std::endl;
-}
+namespace {
 
 // A UTF-16 character takes at most three bytes of UTF-8: a line longer than this holds more than
 // the window's password box takes, and more of it is not kept.
@@ -103,22 +100,26 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-password"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(krossvord::tools::message::kPasswordToolDescription);
-    parser.addHelpOption();
-    const QCommandLineOption fromStdin(QStringLiteral("stdin"), krossvord::tools::message::kStdinHelp);
-    const QCommandLineOption settingsFile(QStringLiteral("settings"), krossvord::tools::message::kSettingsHelp,
-                                          QStringLiteral("PATH"));
-    parser.addOption(fromStdin);
-    parser.addOption(settingsFile);
-    parser.process(app);
+    const QString fromStdin = QStringLiteral("stdin");
+    const QString settingsFile = QStringLiteral("settings");
+    const krossvord::tools::ToolSyntax syntax{
+        .description = krossvord::tools::message::kPasswordToolDescription,
+        .options = {{fromStdin, krossvord::tools::message::kStdinHelp},
+                    {settingsFile, krossvord::tools::message::kSettingsHelp, QStringLiteral("ФАЙЛ")}},
+        .exitCodes = {{0, krossvord::tools::message::kChangedMeaning},
+                      {1, krossvord::tools::message::kNotChangedMeaning},
+                      {krossvord::tools::kBadCommandLine, krossvord::tools::message::kBadCommandLineOrNoTerminalMeaning}},
+    };
+    krossvord::tools::CommandLine line;
+    if (const std::optional<int> ended = line.read(syntax))
+        return *ended;
 
-    const QString settingsPath = parser.isSet(settingsFile)
-        ? parser.value(settingsFile)
+    const QString settingsPath = line.isSet(settingsFile)
+        ? line.value(settingsFile)
         : krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()}.settingsPath();
 
     std::optional<std::string> typed;
-    if (parser.isSet(fromStdin)) {
+    if (line.isSet(fromStdin)) {
         typed = readLine();
     } else if (isatty(STDIN_FILENO)) {
         typed = askHidden(krossvord::tools::message::kAskNewPassword);
@@ -129,7 +130,7 @@ int main(int argc, char *argv[])
         }
     } else {
         tell(krossvord::tools::message::kNoTerminal);
-        return 2;
+        return krossvord::tools::kBadCommandLine;
     }
 
     if (!typed) {
@@ -150,6 +151,6 @@ int main(int argc, char *argv[])
         tell(error->text);
         return 1;
     }
-    std::cout << krossvord::tools::message::kPasswordChanged.toStdString() << std::endl;
+    krossvord::tools::report(krossvord::tools::message::kPasswordChanged);
     return 0;
 }

@@ -8,7 +8,9 @@ namespace krossvord::tools::message {
 
 inline const QString kWordsToolDescription = QStringLiteral(
     "Печатает слова словаря и списка составителя, подходящие к образцу: слова составителя первыми,\n"
-    "затем по алфавиту. Код выхода 1 — нет подходящих слов, 2 — неверный образец.");
+    "затем по алфавиту.");
+inline const QString kWordsFoundMeaning = QStringLiteral("слова напечатаны");
+inline const QString kNoWordsMeaning = QStringLiteral("подходящих слов нет");
 inline const QString kLimitHelp = QStringLiteral("Напечатать не больше N слов.");
 inline const QString kListFolderHelp = QStringLiteral("Папка со списками слов (по умолчанию папка программы).");
 inline const QString kPatternHelp = QStringLiteral("Русские буквы и «?» на месте любой одной буквы, например к?т.");

@@ -7,7 +7,6 @@
 #include "words/Pattern.h"
 #include "words/WordLoading.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <limits>
@@ -20,14 +19,14 @@ using krossvord::tools::tell;
 namespace {
 
 constexpr int kNoMatch = 1;
-constexpr int kBadCommandLine = 2;
+using tools::kBadCommandLine;
 
-std::optional<int> limitOf(const QCommandLineParser &parser, const QCommandLineOption &option)
+std::optional<int> limitOf(const tools::CommandLine &line, const QString &option)
 {
-    if (!parser.isSet(option))
+    if (!line.isSet(option))
         return std::numeric_limits<int>::max();
     bool ok = false;
-    const int limit = parser.value(option).toInt(&ok);
+    const int limit = line.value(option).toInt(&ok);
     return ok && limit > 0 ? std::optional(limit) : std::nullopt;
 }
 
@@ -38,17 +37,20 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-words"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(tools::message::kWordsToolDescription);
-    parser.addHelpOption();
-    const QCommandLineOption limitOption(QStringLiteral("limit"), tools::message::kLimitHelp, QStringLiteral("N"));
-    const QCommandLineOption folderOption(QStringLiteral("folder"), tools::message::kListFolderHelp, QStringLiteral("PATH"));
-    parser.addOption(limitOption);
-    parser.addOption(folderOption);
-    parser.addPositionalArgument(QStringLiteral("PATTERN"), tools::message::kPatternHelp);
-    parser.process(app);
+    const QString limitOption = QStringLiteral("limit");
+    const tools::ToolSyntax syntax{
+        .description = tools::message::kWordsToolDescription,
+        .options = {{limitOption, tools::message::kLimitHelp, QStringLiteral("N")},
+                    tools::folderOption(tools::message::kListFolderHelp)},
+        .argumentName = QStringLiteral("ОБРАЗЕЦ"),
+        .argumentHelp = tools::message::kPatternHelp,
+        .exitCodes = {{0, tools::message::kWordsFoundMeaning}, {kNoMatch, tools::message::kNoWordsMeaning}},
+    };
+    tools::CommandLine line;
+    if (const std::optional<int> ended = line.read(syntax))
+        return *ended;
 
-    const QStringList arguments = parser.positionalArguments();
+    const QStringList &arguments = line.arguments();
     if (arguments.size() != 1) {
         tell(tools::message::kOnePattern);
         return kBadCommandLine;
@@ -58,13 +60,13 @@ int main(int argc, char *argv[])
         tell(tools::message::kBadPattern.arg(arguments.front()));
         return kBadCommandLine;
     }
-    const std::optional<int> limit = limitOf(parser, limitOption);
+    const std::optional<int> limit = limitOf(line, limitOption);
     if (!limit) {
         tell(tools::message::kBadLimit);
         return kBadCommandLine;
     }
 
-    const words::LoadedWords loaded = words::loadWords({tools::dataFolder(parser).path});
+    const words::LoadedWords loaded = words::loadWords({tools::dataFolder(line).path});
     for (const QString &message : loaded.messages)
         tell(message);
 

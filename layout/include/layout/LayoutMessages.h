@@ -31,6 +31,8 @@ inline const QString kToolDescription = QStringLiteral(
     "Раскладывает слова списка в сетке 15 × 15 и записывает кроссворд: в строке списка слово, затем тире или "
     "табуляция и вопрос к нему.");
 inline const QString kSeedHelp = QStringLiteral("Число, от которого зависит выбор среди равных раскладок (по умолчанию 0).");
+inline const QString kListFileHelp = QStringLiteral("Список слов с вопросами, в UTF-8.");
+inline const QString kLaidOutMeaning = QStringLiteral("список разложен, кроссворд записан");
 inline const QString kOneListFile =
     QStringLiteral("Укажите один файл со списком слов, например: krossvord-layout слова.txt");
 inline const QString kSeedNotANumber =

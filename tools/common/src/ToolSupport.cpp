@@ -4,7 +4,6 @@
 #include "storage/files/ReadOnlyFile.h"
 #include "tools/common/ToolMessages.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -29,21 +28,9 @@ const QString kFolderOption = QStringLiteral("folder");
 
 }  // namespace
 
-void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
-                        const QCommandLineOption &toolSwitch, const QString &fileSyntax)
+ToolOption folderOption(const QString &help)
 {
-    processCommandLine(parser, app, description, QList<QCommandLineOption>{toolSwitch}, fileSyntax);
-}
-
-void processCommandLine(QCommandLineParser &parser, const QCoreApplication &app, const QString &description,
-                        const QList<QCommandLineOption> &toolOptions, const QString &fileSyntax)
-{
-    parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    parser.addOptions(toolOptions);
-    parser.addOption({kFolderOption, message::kFolderHelp, QStringLiteral("PATH")});
-    parser.addPositionalArgument(QStringLiteral("FILE"), fileSyntax);
-    parser.process(app);
+    return {kFolderOption, help, QStringLiteral("ПАПКА")};
 }
 
 storage::Result<QByteArray> readInput(const QString &path, qint64 limit)
@@ -57,15 +44,9 @@ storage::Result<QByteArray> readInput(const QString &path, qint64 limit)
     return std::move(*bytes);
 }
 
-std::optional<QString> singleFile(const QCommandLineParser &parser)
+storage::DataFolder dataFolder(const CommandLine &line)
 {
-    const QStringList files = parser.positionalArguments();
-    return files.size() == 1 ? std::optional(files.front()) : std::nullopt;
-}
-
-storage::DataFolder dataFolder(const QCommandLineParser &parser)
-{
-    return {parser.isSet(kFolderOption) ? parser.value(kFolderOption) : QCoreApplication::applicationDirPath()};
+    return {line.isSet(kFolderOption) ? line.value(kFolderOption) : QCoreApplication::applicationDirPath()};
 }
 
 void useOffscreenPlatformUnlessChosen()

@@ -14,6 +14,8 @@ inline const QString kFolderNotMade = QStringLiteral("Не удалось соз
 inline const QString kNotAFolder = QStringLiteral("%1 не папка.");
 // The help of the --replace switch.
 inline const QString kReplaceHelp = QStringLiteral("Заменить записанный кроссворд.");
+// The meaning of exit code 1 in the usage.
+inline const QString kNotStoredMeaning = QStringLiteral("кроссворд не записан, записанный ранее остался прежним");
 
 }  // namespace krossvord::tools::message
 
