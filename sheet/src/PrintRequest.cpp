@@ -2,7 +2,9 @@
 
 #include "SheetMessages.h"
 #include "compose/WordScanner.h"
+#include "sheet/SheetExport.h"
 #include "sheet/StoredDocument.h"
+#include "storage/files/OutputFiles.h"
 
 namespace krossvord::sheet {
 
@@ -29,6 +31,12 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
         return std::nullopt;
     }
     return PrintJob{std::move(stored).value().document, sheetsFor(state)};
+}
+
+void printToFile(const PuzzleDocument &document, SheetKind kind, const QString &path, Dialogs &dialogs)
+{
+    if (const storage::MaybeError failed = storage::writeOutputFiles({path}, {sheetPdf(document, kind)}))
+        dialogs.showMessage(failed->text + message::kPrintFileKept, message::kErrorTitle);
 }
 
 }  // namespace krossvord::sheet

@@ -69,6 +69,8 @@ inline const QString kScreenDiffers = QStringLiteral(
     "Буквы или вопросы на экране отличаются от записанного кроссворда, а печатается записанный. Записать "
     "кроссворд с экрана перед печатью?");
 inline const QString kNothingToPrint = QStringLiteral("\nПечатать нечего.");
+// Follows why the PDF file printed to was not written.
+inline const QString kPrintFileKept = QStringLiteral(" Файл не записан и не изменён.");
 
 }  // namespace krossvord::sheet::message
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <utility>
 
@@ -61,20 +62,33 @@ void pressButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
         dialog->close();
 }
 
+// A press that comes once the answer is given, from the dialog's own event loop, so that a dialog
+// it opens in its turn (a question, a file dialog) is answered by the next answer.
+void pressAfterAnswering(QAbstractButton *button)
+{
+    QMetaObject::invokeMethod(
+        button, [button] { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+}
+
 // The path goes into the file name field whole: typed key by key, the field's completer takes
-// over the keys after the first folder. The Open button then accepts it as the user's press.
+// over the keys after the first folder. The Open button (the print dialog's «Печать») then
+// accepts it as the user's press; printing over a file asks first.
 void chooseFileIn(QWidget *dialog, const QString &path)
 {
     auto *entry = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!entry)
+        entry = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
     const auto *box = dialog->findChild<QDialogButtonBox *>();
-    QAbstractButton *open = box ? box->button(QDialogButtonBox::Open) : nullptr;
-    if (!entry || !open) {
+    QAbstractButton *accept = box ? box->button(QDialogButtonBox::Open) : nullptr;
+    if (box && !accept)
+        accept = box->button(QDialogButtonBox::Ok);
+    if (!entry || !accept) {
         dialog->close();
         return;
     }
     entry->setFocus();
     entry->setText(path);
-    QTest::mouseClick(open, Qt::LeftButton);
+    pressAfterAnswering(accept);
 }
 
 void pressCaptioned(QWidget *dialog, const QString &caption)
@@ -82,6 +96,17 @@ void pressCaptioned(QWidget *dialog, const QString &caption)
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
         if (button->text() == caption) {
             QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    dialog->close();
+}
+
+void pressToolButtonIn(QWidget *dialog, const QString &caption)
+{
+    for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
+        if (button->text() == caption) {
+            pressAfterAnswering(button);
             return;
         }
     }
@@ -121,6 +146,11 @@ void ModalDialogAnswerer::pressCancel()
 void ModalDialogAnswerer::pressButtonCaptioned(const QString &caption)
 {
     answers_.append({Action::PressCaptioned, caption, {}});
+}
+
+void ModalDialogAnswerer::pressToolButtonCaptioned(const QString &caption)
+{
+    answers_.append({Action::PressToolButton, caption, {}});
 }
 
 void ModalDialogAnswerer::pressEnter()
@@ -173,6 +203,9 @@ void ModalDialogAnswerer::answerActiveDialog()
         break;
     case Action::PressCaptioned:
         pressCaptioned(dialog, answer.text);
+        break;
+    case Action::PressToolButton:
+        pressToolButtonIn(dialog, answer.text);
         break;
     case Action::PressEnter:
         pressEnterIn(dialog);

@@ -41,13 +41,17 @@ public:
     void pressCancel();
     // Presses the button with this caption, as in a question's "Да" or "Нет".
     void pressButtonCaptioned(const QString &caption);
+    // Presses the dialog's tool bar button with this caption, as in the print preview's «Печать»;
+    // the dialogs it opens take the next answers.
+    void pressToolButtonCaptioned(const QString &caption);
     // Presses Enter in the dialog, where its focus is, as a user answering with the keyboard.
     // A dialog that stays open takes the next answer.
     void pressEnter();
     void closeFromTitleBar();
     // Selects the entry's text and types `text` over it, then presses OK.
     void typeAndPressOk(const QString &text);
-    // A file dialog of Qt's own: puts the path into its file name field and presses Open.
+    // A file dialog of Qt's own, or its print dialog: puts the path into its file name field and
+    // presses Open (or «Печать»); a question it then asks takes the next answer.
     void chooseFile(const QString &path);
 
     // The dialogs seen so far, oldest first; takeSeen() also forgets them.
@@ -60,7 +64,7 @@ public:
     static QStringList takeUnexpected();
 
 private:
-    enum class Action { PressOk, PressCancel, PressCaptioned, PressEnter, Close, TypeAndPressOk, ChooseFile };
+    enum class Action { PressOk, PressCancel, PressCaptioned, PressToolButton, PressEnter, Close, TypeAndPressOk, ChooseFile };
     struct Answer {
         Action action;
         QString text;

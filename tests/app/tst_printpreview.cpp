@@ -3,6 +3,8 @@
 #include "SheetFixtures.h"
 #include "StartedWindow.h"
 #include "storage/ClueFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileState.h"
 #include "support/TempDataFolder.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -25,6 +29,9 @@ using namespace krossvord;
 using test::StartedWindow;
 
 namespace {
+
+// Smaller than any sheet: a PDF of it cannot be written whole.
+constexpr qint64 kFileSizeLimit = 32;
 
 const QString kDiffers = QStringLiteral("Буквы или вопросы на экране отличаются от записанного кроссворда, а "
                                         "печатается записанный. Записать кроссворд с экрана перед печатью?");
@@ -118,6 +125,8 @@ private Q_SLOTS:
     void qtsOwnPreviewAndPrintDialogSpeakRussian();
     void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs_data();
     void enterAfterCtrlPLeavesTheStoredPuzzleAsItIs();
+    void printToAFileReplacesTheFileOnlyWithTheWholeSheet_data();
+    void printToAFileReplacesTheFileOnlyWithTheWholeSheet();
 };
 
 void PrintPreviewTest::initTestCase()
@@ -246,6 +255,54 @@ void PrintPreviewTest::enterAfterCtrlPLeavesTheStoredPuzzleAsItIs()
     if (asked)
         expected.prepend(QStringLiteral("question"));
     QCOMPARE(kinds, expected);
+}
+
+void PrintPreviewTest::printToAFileReplacesTheFileOnlyWithTheWholeSheet_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("room on the disk") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// Where no printer is set up, the preview's «Печать» asks for a PDF file, and a file of that name
+// is there already.
+void PrintPreviewTest::printToAFileReplacesTheFileOnlyWithTheWholeSheet()
+{
+    QFETCH(bool, diskFull);
+    if (QPrinter().outputFormat() != QPrinter::PdfFormat)
+        QSKIP("a printer is set up here: the preview prints to it, not to a file");
+    OpenedSmallPuzzle opened;
+    StartedWindow &started = opened.started;
+    const QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("лист.pdf"));
+    const QByteArray earlier = QByteArrayLiteral("the sheet printed before\n");
+    QVERIFY(test::writeFile(path, earlier));
+
+    started.answerer().pressToolButtonCaptioned(QStringLiteral("Печать"));
+    started.answerer().chooseFile(path);
+    started.answerer().pressButtonCaptioned(QStringLiteral("&Да"));
+    if (diskFull)
+        started.answerer().pressOk();
+    {
+        const std::optional<test::FileSizeLimit> limit =
+            diskFull ? std::make_optional<test::FileSizeLimit>(kFileSizeLimit) : std::nullopt;
+        pressPrintKey(started);
+        QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The preview, the print dialog, its question whether to replace the file, and what went wrong.
+    const QList<test::SeenDialog> seen = started.answerer().seen();
+    QCOMPARE(seen.size(), diskFull ? 4 : 3);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("лист.pdf")});
+    if (diskFull) {
+        QCOMPARE(test::fileState(path), earlier);
+        QCOMPARE(seen.back().text, QStringLiteral("Не удалось записать файл %1: файл больше, чем система разрешает записать. "
+                                                  "Файл не записан и не изменён.")
+                                       .arg(test::nativePath(path)));
+    } else {
+        QVERIFY(test::fileState(path).startsWith("%PDF-"));
+    }
 }
 
 QTEST_MAIN(PrintPreviewTest)

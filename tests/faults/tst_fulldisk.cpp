@@ -25,7 +25,7 @@ constexpr qint64 kFileSizeLimit = 32;
 const QString kFiller = QStringLiteral("filler");
 const QByteArray kEarlier = QByteArrayLiteral("the file written before\n");
 
-enum class Writer { Ipuz, PdfUnder16KiB, PdfOver16KiB, PngPages, Settings, ClueFile };
+enum class Writer { Ipuz, PdfUnder16KiB, PdfOver16KiB, PngPages, Settings, ClueFile, Dictionary };
 
 // How a writer is run, and the file its message must name.
 struct WriterRun {
@@ -34,6 +34,13 @@ struct WriterRun {
     QByteArray input;
     QString namedFile;
 };
+
+// A file the test lays down before the writer runs; the test proves nothing without it.
+void plant(const QString &path, const QByteArray &bytes)
+{
+    if (!writeFile(path, bytes))
+        qFatal("%s not written", qPrintable(path));
+}
 
 QStringList exportArguments(const TempDataFolder &data, const QStringList &options)
 {
@@ -48,20 +55,20 @@ WriterRun prepare(Writer writer, const TempDataFolder &data, const QTemporaryDir
     switch (writer) {
     case Writer::Ipuz:
         storeThroughSave(data.folder(), smallPuzzleRecords(), smallPuzzleClues());
-        writeFile(out + QStringLiteral(".ipuz"), kEarlier);
+        plant(out + QStringLiteral(".ipuz"), kEarlier);
         return {exportTool, exportArguments(data, {out + QStringLiteral(".ipuz")}), {}, out + QStringLiteral(".ipuz")};
     case Writer::PdfUnder16KiB:  // one that fits Qt's write buffer whole
         storeThroughSave(data.folder(), smallPuzzleRecords(), {});
-        writeFile(out + QStringLiteral(".pdf"), kEarlier);
+        plant(out + QStringLiteral(".pdf"), kEarlier);
         return {exportTool, exportArguments(data, {out + QStringLiteral(".pdf")}), {}, out + QStringLiteral(".pdf")};
     case Writer::PdfOver16KiB:
         storeThroughSave(data.folder(), fullGridRecords(), fullGridClues());
-        writeFile(out + QStringLiteral(".pdf"), kEarlier);
+        plant(out + QStringLiteral(".pdf"), kEarlier);
         return {exportTool, exportArguments(data, {out + QStringLiteral(".pdf")}), {}, out + QStringLiteral(".pdf")};
     case Writer::PngPages:
         storeThroughSave(data.folder(), fullGridRecords(), fullGridClues());
-        writeFile(out + QStringLiteral(".png"), kEarlier);
-        writeFile(out + QStringLiteral("-2.png"), kEarlier);
+        plant(out + QStringLiteral(".png"), kEarlier);
+        plant(out + QStringLiteral("-2.png"), kEarlier);
         return {exportTool, exportArguments(data, {QStringLiteral("--answers"), out + QStringLiteral(".png")}), {},
                 out + QStringLiteral(".png")};
     case Writer::Settings: {
@@ -75,10 +82,23 @@ WriterRun prepare(Writer writer, const TempDataFolder &data, const QTemporaryDir
     case Writer::ClueFile: {
         storeThroughSave(data.folder(), smallPuzzleRecords(), smallPuzzleClues());
         const QString ipuz = input.filePath(QStringLiteral("thirteen.ipuz"));
-        writeFile(ipuz, fixture(QStringLiteral("thirteen.ipuz")));
+        plant(ipuz, fixture(QStringLiteral("thirteen.ipuz")));
         return {QStringLiteral(KROSSVORD_IMPORT_TOOL),
                 {QStringLiteral("--folder"), data.path(), QStringLiteral("--replace"), ipuz}, {},
                 data.folder().clueFilePath()};
+    }
+    case Writer::Dictionary: {  // from a dictionary without a word: the supplement's words alone
+        const QString dic = input.filePath(QStringLiteral("ru_RU.dic"));
+        const QString aff = input.filePath(QStringLiteral("ru_RU.aff"));
+        plant(dic, "0\n");
+        plant(aff, {});
+        const QString list = data.path() + QStringLiteral("/krossvord-words.txt");
+        plant(list, kEarlier);
+        return {QStringLiteral(KROSSVORD_DERIVE_NOUNS),
+                {dic, aff, QStringLiteral(KROSSVORD_WORDS_DATA "/supplement.txt"),
+                 QStringLiteral(KROSSVORD_WORDS_DATA "/hunspell-ru-notice.txt"), list},
+                {},
+                list};
     }
     }
     return {};
@@ -93,6 +113,7 @@ void addWriterRows()
     QTest::newRow("PNG of two pages") << Writer::PngPages;
     QTest::newRow("settings") << Writer::Settings;
     QTest::newRow("clue file") << Writer::ClueFile;
+    QTest::newRow("dictionary of the build") << Writer::Dictionary;
 }
 
 // Every entry of the folder with its bytes, the filler left out.

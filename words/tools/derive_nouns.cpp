@@ -2,6 +2,7 @@
 // supplement, written beside the program with the dictionary's notice and a mark that the list
 // is derived from it.
 
+#include "storage/files/OutputFiles.h"
 #include "tools/common/ToolSupport.h"
 #include "words/WordList.h"
 #include "words/WordRules.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -81,16 +81,11 @@ int main(int argc, char *argv[])
     }
     std::sort(nouns.begin(), nouns.end(), alphabeticallyBefore);
 
-    QSaveFile output(arguments[5]);
-    if (!output.open(QIODevice::WriteOnly)) {
-        tell(QStringLiteral("derive-nouns: cannot write %1").arg(arguments[5]));
-        return 1;
-    }
-    output.write(header(QString::fromUtf8(*notice)));
+    QByteArray list = header(QString::fromUtf8(*notice));
     for (const QString &noun : nouns)
-        output.write(noun.toUtf8() + '\n');
-    if (!output.commit()) {
-        tell(QStringLiteral("derive-nouns: cannot write %1").arg(arguments[5]));
+        list += noun.toUtf8() + '\n';
+    if (const krossvord::storage::MaybeError failed = krossvord::storage::writeOutputFiles({arguments[5]}, {list})) {
+        tell(failed->text);
         return 1;
     }
     return 0;

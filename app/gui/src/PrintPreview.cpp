@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -41,9 +42,16 @@ void offerSheets(QPrintPreviewDialog &preview, const sheet::PrintJob &job, sheet
     });
 }
 
+// Qt's PDF printer writes into the file while it paints, and never tells a failed write.
+bool printsToAFile(QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+        && printer.paintEngine()->type() == QPaintEngine::Pdf;  // the preview's pages are pictures
+}
+
 }  // namespace
 
-void showPrintPreview(QWidget *parent, const sheet::PrintJob &job)
+void showPrintPreview(QWidget *parent, const sheet::PrintJob &job, Dialogs &dialogs)
 {
     if (job.sheets.empty())
         return;
@@ -56,7 +64,12 @@ void showPrintPreview(QWidget *parent, const sheet::PrintJob &job)
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(message::kPrintPreviewTitle);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&job, &shown](QPrinter *target) { sheet::paintSheet(job.document, shown, *target); });
+                     [&job, &shown, &dialogs](QPrinter *target) {
+                         if (printsToAFile(*target))
+                             sheet::printToFile(job.document, shown, target->outputFileName(), dialogs);
+                         else
+                             sheet::paintSheet(job.document, shown, *target);
+                     });
     if (job.sheets.size() > 1)
         offerSheets(preview, job, shown);
     preview.exec();

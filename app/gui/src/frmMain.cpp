@@ -257,7 +257,7 @@ void frmMain::printStoredPuzzle()
     std::optional<sheet::PrintJob> job;
     handle([this, &job] { job = sheet::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
     if (job)
-        showPrintPreview(this, *job);
+        showPrintPreview(this, *job, dialogs_);
 }
 
 void frmMain::watchLayoutKeys()

@@ -33,6 +33,11 @@ bool offersToSaveFirst(const FormState &state);
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
                                      const std::function<void()> &save);
 
+// Print to a PDF file named in Qt's print dialogs: the sheet's PDF is written whole, as the export
+// writes its files, never into the file while it is painted, so that a full disk or a refused
+// write leaves the file that stood there byte for byte; the message says why.
+void printToFile(const PuzzleDocument &document, SheetKind kind, const QString &path, Dialogs &dialogs);
+
 }  // namespace krossvord::sheet
 
 #endif

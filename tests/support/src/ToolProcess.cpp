@@ -1,13 +1,12 @@
 #include "support/ToolProcess.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <csignal>
 #include <functional>
 #include <optional>
-
-#include <sys/resource.h>
 
 namespace krossvord::test {
 
@@ -51,11 +50,7 @@ ToolRun runTool(const QString &tool, const QStringList &arguments, const QByteAr
 ToolRun runToolWithFileSizeLimit(const QString &tool, const QStringList &arguments, qint64 fileSizeLimit,
                                  const QByteArray &input)
 {
-    return run(tool, arguments, input, [fileSizeLimit] {
-        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-    });
+    return run(tool, arguments, input, [fileSizeLimit] { limitFileSize(fileSizeLimit); });
 }
 
 QString storingRefusalFault(const ToolRun &run, const QString &message)
