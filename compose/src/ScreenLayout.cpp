@@ -9,6 +9,7 @@
 #include "layout/ListLayout.h"
 #include "layout/Packing.h"
 #include "layout/WordListFile.h"
+#include "puzzle/NamedItems.h"
 
 #include <QStringList>
 
@@ -43,15 +44,20 @@ QString leftOutReport(const packing::ListLayout &layout)
 {
     QStringList lines;
     if (!layout.leftOut.isEmpty())
-        lines << packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", ")));
+        lines << packing::message::kLeftOut.arg(namedAtMost(layout.leftOut, QStringLiteral(", ")));
     if (!layout.cluesWithoutBox.isEmpty())
-        lines << packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount);
+        lines << packing::message::kCluesWithoutBox.arg(namedAtMost(layout.cluesWithoutBox, QStringLiteral(", "))).arg(kClueCount);
     return lines.join(u'\n');
 }
 
 // The clue boxes after words were added: each clue of a word on the screen goes with its word to
 // the box of its new number; a box's text that belongs to no word stays where it is unless a word
-// takes that box. What finds no box is named in `homeless`.
+// takes that box. What finds no box is named in `homeless`, by its start in quotes.
+QString quotedStart(const QString &clue)
+{
+    return QStringLiteral("«%1»").arg(namedStart(clue));
+}
+
 std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<PlacedWord> &before,
                                                           const std::vector<PlacedWord> &after,
                                                           const std::array<QString, kClueCount> &clues,
@@ -66,7 +72,7 @@ std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<Place
         if (newPlace < std::size_t{kClueCount})
             moved[newPlace] = clues[place];
         else
-            homeless << clues[place];
+            homeless << quotedStart(clues[place]);
     }
     for (std::size_t box = before.size(); box < std::size_t{kClueCount}; ++box) {
         if (clues[box].isEmpty())
@@ -74,7 +80,7 @@ std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<Place
         if (box >= after.size())
             moved[box] = clues[box];
         else
-            homeless << clues[box];
+            homeless << quotedStart(clues[box]);
     }
     return moved;
 }
@@ -103,7 +109,7 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
     markWordsAfter(edit);
     history.apply(state, edit);
     if (!homeless.isEmpty())
-        dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(homeless.join(QStringLiteral("»; «"))).arg(kClueCount),
+        dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount),
                             message::kProgramTitle);
 }
 

@@ -3,6 +3,7 @@
 #include "layout/LayoutMessages.h"
 
 #include "puzzle/Alphabet.h"
+#include "puzzle/NamedItems.h"
 #include "storage/ClueFile.h"
 #include "storage/files/ReadOnlyFile.h"
 
@@ -16,11 +17,6 @@
 namespace krossvord::packing {
 
 namespace {
-
-// More faults than this are counted, not listed: the message has to fit on a screen.
-constexpr qsizetype kListedFaults = 20;
-// A line shown in a message is cut to this many characters.
-constexpr qsizetype kShownLength = 40;
 
 struct Split {
     QString word;
@@ -38,11 +34,6 @@ Split splitEntry(const QString &line)
             return {line.first(i).trimmed(), line.sliced(i + 1).trimmed()};
     }
     return {line.trimmed(), {}};
-}
-
-QString shown(const QString &text)
-{
-    return text.size() <= kShownLength ? text : text.first(kShownLength) + QStringLiteral("…");
 }
 
 std::optional<QString> decodedLine(QByteArray bytes)
@@ -67,14 +58,21 @@ bool skipped(const QString &line)
 WordListRead readWordList(const QByteArray &bytes)
 {
     WordListRead read;
+    // Only the faults the message names are kept; the others are counted.
     QStringList faults;
+    qsizetype faultCount = 0;
+    const auto fault = [&faults, &faultCount](const QString &text) {
+        if (faults.size() < kNamedAtMost)
+            faults << text;
+        ++faultCount;
+    };
     QHash<QString, int> firstLine;
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = static_cast<int>(index + 1);
         std::optional<QString> line = decodedLine(lines[index]);
         if (!line) {
-            faults << message::kNotUtf8.arg(number);
+            fault(message::kNotUtf8.arg(number));
             continue;
         }
         if (index == 0 && line->startsWith(QChar(0xFEFF)))
@@ -84,26 +82,23 @@ WordListRead readWordList(const QByteArray &bytes)
         const Split split = splitEntry(*line);
         const std::optional<QString> word = gridWord(split.word);
         if (!word) {
-            faults << message::kNotAWord.arg(number).arg(shown(split.word)).arg(kShortestWord).arg(kLongestWord);
+            fault(message::kNotAWord.arg(number).arg(namedStart(split.word)).arg(kShortestWord).arg(kLongestWord));
             continue;
         }
         if (const auto first = firstLine.constFind(*word); first != firstLine.cend()) {
-            faults << message::kRepeatedWord.arg(number).arg(*word).arg(*first);
+            fault(message::kRepeatedWord.arg(number).arg(*word).arg(*first));
             continue;
         }
         firstLine.insert(*word, number);
         if (!storage::isStorableClue(split.clue)) {
-            faults << message::kUnstorableClue.arg(number);
+            fault(message::kUnstorableClue.arg(number));
             continue;
         }
         read.entries.push_back({*word, split.clue, number});
     }
-    if (!faults.isEmpty()) {
+    if (faultCount > 0) {
         read.entries.clear();
-        QStringList listed = faults.mid(0, kListedFaults);
-        if (faults.size() > kListedFaults)
-            listed << message::kMoreLines.arg(faults.size() - kListedFaults);
-        read.problem = message::kListRefused.arg(listed.join(u'\n'));
+        read.problem = message::kListRefused.arg(namedAtMost(faults, QStringLiteral("\n"), faultCount));
     } else if (read.entries.empty()) {
         read.problem = message::kEmptyList;
     }

@@ -2,14 +2,13 @@
 
 #include "SheetMessages.h"
 #include "compose/ComposeMessages.h"
+#include "puzzle/NamedItems.h"
 
 #include <algorithm>
 
 namespace krossvord::sheet {
 
 namespace {
-
-constexpr qsizetype kNamedAtMost = 20;
 
 // Our cell of a clue's first cell written [x, y] counting from `first`, if it is on the grid.
 std::optional<int> cellOf(const IpuzCrossword &crossword, const QPoint &written, int first)
@@ -88,10 +87,7 @@ QString notStoredWarning(const QStringList &notStored)
 {
     if (notStored.isEmpty())
         return {};
-    QStringList named = notStored.mid(0, kNamedAtMost);
-    if (notStored.size() > kNamedAtMost)
-        named << message::kAndMore.arg(notStored.size() - kNamedAtMost);
-    return message::kNotStoredClues.arg(named.join(QStringLiteral("; ")));
+    return message::kNotStoredClues.arg(namedAtMost(notStored, QStringLiteral("; ")));
 }
 
 std::optional<QString> unstorableClueMessage(const ImportPlan &plan)

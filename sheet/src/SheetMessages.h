@@ -48,7 +48,6 @@ inline const QString kPastTheClueBoxes = QStringLiteral("номер %1, а по�
 inline const QString kSecondClue = QStringLiteral("второй вопрос к слову %1");
 inline const QString kOtherList = QStringLiteral("список «%1» (направление не по горизонтали и не по вертикали)");
 inline const QString kLeftOut = QStringLiteral("%1 (%2)");
-inline const QString kAndMore = QStringLiteral("и ещё %1");
 inline const QString kNotStoredClues = QStringLiteral("Не записаны вопросы: %1.");
 
 // %1 the clue's name, %2 its length, %3 what a clue box holds.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack_data();
     void ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack();
     void aFaultyListIsNamedAndChangesNothing();
+    void theBoxNamingTheWordsLeftOutFitsTheScreen();
     void guessModeAsksForNoListAndChangesNothing();
     void ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack();
     void guessModeFillsNothing();
@@ -365,6 +367,40 @@ void LayoutKeysTest::markersShowTheNewNumberingWithinTheStep()
     // Save stores the numbering the markers already show.
     started.click(QStringLiteral("Command1"));
     QCOMPARE(markerLabels(started) + lettersAndClues(started), stepped);
+}
+
+// A list far longer than a grid holds: the message names twenty words and counts the rest.
+void LayoutKeysTest::theBoxNamingTheWordsLeftOutFitsTheScreen()
+{
+    const test::TempDataFolder data;
+    StartedWindow started(data.path());
+    started.answerer().takeSeen();
+    QByteArray list;
+    constexpr int kWords = 600;
+    const QString letters = QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЭЮЯ");
+    for (int i = 0; i < kWords; ++i)
+        list += (QStringLiteral("КО") + letters[i % letters.size()] + letters[i / letters.size()] + u'А').toUtf8() + '\n';
+    QTemporaryDir dir;
+    started.answerer().chooseFile(writtenList(dir, list));
+    QSize box;
+    QRect screen;
+    started.answerer().lookThenPressOk([&box, &screen] {
+        const QWidget *shown = QApplication::activeModalWidget();
+        box = shown->frameGeometry().size();
+        screen = shown->screen()->availableGeometry();
+    });
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+
+    QVERIFY2(box.height() <= screen.height() && box.width() <= screen.width(),
+             qPrintable(QStringLiteral("a box of %1 × %2 on a screen of %3 × %4")
+                            .arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
+    const qsizetype placed = static_cast<qsizetype>(wordsOnScreen(started).size());
+    const QString text = started.answerer().seen().last().text;
+    const QString prefix = QStringLiteral("Не вошли в сетку: ");
+    const QString rest = QStringLiteral(" и ещё %1.").arg(kWords - placed - 20);
+    QVERIFY2(text.startsWith(prefix) && text.endsWith(rest), qPrintable(text));
+    QCOMPARE(text.sliced(prefix.size()).chopped(rest.size()).split(QStringLiteral(", ")).size(), 20);
 }
 
 QTEST_MAIN(LayoutKeysTest)

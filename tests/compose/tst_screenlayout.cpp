@@ -44,6 +44,7 @@ private Q_SLOTS:
     void aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty();
     void aFillIsOneStepThatUndoTakesBack();
     void aFillDoesNothingInGuessModeOrOnAnEmptyGrid();
+    void aBoxTextThatANewWordDisplacesIsNamed_data();
     void aBoxTextThatANewWordDisplacesIsNamed();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince();
@@ -109,18 +110,31 @@ void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
     QCOMPARE(dialogs.messages.size(), 0);
 }
 
+void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a short note, whole") << QStringLiteral("Заметка на полях") << QStringLiteral("«Заметка на полях»");
+    const QString start = QStringLiteral("Заметка, которая тянется через всё поле ");
+    QTest::newRow("a clue-box-long note, by its start")
+        << start + QString(32767 - start.size(), u'ы') << QStringLiteral("«%1…»").arg(start);
+}
+
 void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed()
 {
+    QFETCH(QString, note);
+    QFETCH(QString, named);
     FormState state = composedScreen();
-    state.txt[kOnScreen.size()] = QStringLiteral("Заметка на полях");
+    state.txt[kOnScreen.size()] = note;
     const FormState before = state;
     EditHistory history;
     test::FakeDialogs dialogs;
     compose::fillScreenFrom(state, history, dialogs, kDictionary);
     QVERIFY(compose::wordsOnGrid(state).size() > kOnScreen.size());
     QCOMPARE(dialogs.messages.size(), 1);
-    QVERIFY2(dialogs.messages.front().text.contains(QStringLiteral("«Заметка на полях»")), qPrintable(dialogs.messages.front().text));
-    QVERIFY(std::find(state.txt.begin(), state.txt.end(), QStringLiteral("Заметка на полях")) == state.txt.end());
+    const QString message = dialogs.messages.front().text;
+    QVERIFY2(message.contains(named) && message.size() < named.size() + 200, qPrintable(message.left(300)));
+    QVERIFY(std::find(state.txt.begin(), state.txt.end(), note) == state.txt.end());
 
     history.undo();
     QCOMPARE(state.txt, before.txt);

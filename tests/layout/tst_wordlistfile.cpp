@@ -118,7 +118,7 @@ void WordListFileTest::aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest()
     QVERIFY(read.entries.empty());
     QVERIFY(read.problem.contains(QStringLiteral("строка 20: «Я»")));
     QVERIFY(!read.problem.contains(QStringLiteral("строка 21")));
-    QVERIFY(read.problem.endsWith(QStringLiteral("\nи ещё строк с ошибками: 5")));
+    QVERIFY(read.problem.endsWith(QStringLiteral("\nи ещё 5")));
 }
 
 QTEST_MAIN(WordListFileTest)

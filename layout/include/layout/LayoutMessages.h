@@ -16,8 +16,6 @@ inline const QString kRepeatedWord = QStringLiteral("строка %1: слово
 inline const QString kUnstorableClue = QStringLiteral(
     "строка %1: вопрос нельзя записать в файл вопросов, в нём есть знак, которого нет в кодировке Windows-1251");
 inline const QString kNotUtf8 = QStringLiteral("строка %1: текст не в кодировке UTF-8");
-// %1 how many more lines are at fault.
-inline const QString kMoreLines = QStringLiteral("и ещё строк с ошибками: %1");
 inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
 
 // %1 the list file.
@@ -45,9 +43,9 @@ inline const QString kNoneLeftOut = QStringLiteral("В сетку вошли в�
 // %1 the words, %2 the clue boxes.
 inline const QString kCluesWithoutBox =
     QStringLiteral("Вопросы к словам %1 не записаны: полей для вопросов всего %2, эти слова получили номера больше.");
-// %1 the clues, %2 the clue boxes.
+// %1 the clues, each in quotes, %2 the clue boxes.
 inline const QString kCluesWithoutBoxAfterFill = QStringLiteral(
-    "Новые слова заняли номера, и этим вопросам не хватило полей (их всего %2): «%1». Ctrl+Z вернёт всё, как было.");
+    "Новые слова заняли номера, и этим вопросам не хватило полей (их всего %2): %1. Ctrl+Z вернёт всё, как было.");
 inline const QString kStored = QStringLiteral("Кроссворд записан.");
 
 }  // namespace krossvord::packing::message
