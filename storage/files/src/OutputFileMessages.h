@@ -10,6 +10,8 @@ inline const QString kOutputNotWritten = QStringLiteral("Не удалось з�
 inline const QString kOutputDiskFull = QStringLiteral("Не удалось записать файл %1: на диске нет места.");
 inline const QString kOutputFolderReadOnly =
     QStringLiteral("Не удалось записать файл %1: папка недоступна для записи.");
+inline const QString kOutputFileReadOnly =
+    QStringLiteral("Не удалось записать файл %1: файл доступен только для чтения.");
 inline const QString kOutputTooLarge =
     QStringLiteral("Не удалось записать файл %1: файл больше, чем система разрешает записать.");
 

@@ -43,10 +43,16 @@ void removeAll(const QStringList &paths)
 MaybeError writeOutputFiles(const QStringList &paths, const std::vector<QByteArray> &contents)
 {
     QStringList targets;
+    for (const QString &path : paths) {
+        targets << fileBehind(path);
+        // The rename would replace a file the user made read-only.
+        const QFileInfo target(targets.back());
+        if (target.exists() && !target.isWritable())
+            return fileError(message::kOutputFileReadOnly, path);
+    }
     QStringList staged;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        targets << fileBehind(paths[index]);
-        const Result<QString> made = stageUnderOwnName(targets.back(), contents[static_cast<std::size_t>(index)]);
+        const Result<QString> made = stageUnderOwnName(targets[index], contents[static_cast<std::size_t>(index)]);
         if (!made.ok()) {
             removeAll(staged);
             return notWritten(paths[index], made.error().systemError);
