@@ -66,19 +66,41 @@ bool hasShape(const QJsonValue &grid, int width, int height)
     return true;
 }
 
+// A grid field given as rows of cells, but not as many as `dimensions` says: what disagrees.
+storage::MaybeError disagreesWithDimensions(const QJsonValue &grid, const QString &field, int width, int height)
+{
+    if (!grid.isArray())
+        return std::nullopt;
+    const QJsonArray rows = grid.toArray();
+    const QString size = message::kDimensionsSay.arg(width).arg(height);
+    if (rows.size() != height)
+        return storage::StorageError{message::kOtherRowCount.arg(size, field).arg(rows.size())};
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        if (rows[row].isArray() && rows[row].toArray().size() != width)
+            return storage::StorageError{
+                message::kOtherRowLength.arg(size, field).arg(row + 1).arg(rows[row].toArray().size())};
+    return std::nullopt;
+}
+
 QString cellName(int row, int column)
 {
     return message::kCellName.arg(row + 1).arg(column + 1);
 }
 
+QString blockOf(const QJsonObject &root)
+{
+    const QJsonValue block = root.value(ipuz::kBlock);
+    return block.isString() ? block.toString() : ipuz::kDefaultBlock;
+}
+
 storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crossword)
 {
     const QJsonValue solution = root.value(ipuz::kSolution);
+    if (storage::MaybeError error = disagreesWithDimensions(solution, ipuz::kSolution, crossword.width, crossword.height))
+        return error;
     if (!hasShape(solution, crossword.width, crossword.height))
         return notIpuz(message::kNoSolution.arg(crossword.width).arg(crossword.height));
-    const QJsonValue blockValue = root.value(ipuz::kBlock);
-    const QString block = blockValue.isString() ? blockValue.toString() : ipuz::kDefaultBlock;
-
+    const QString block = blockOf(root);
     const QJsonArray rows = solution.toArray();
     for (int row = 0; row < crossword.height; ++row) {
         const QJsonArray cells = rows[row].toArray();
@@ -95,6 +117,31 @@ storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crosswo
                 return storage::StorageError{message::kNotALetter.arg(cellName(row, column), shown)};
             }
             crossword.letters[cellIndex(row, column)] = *letter;
+        }
+    }
+    return std::nullopt;
+}
+
+// The puzzle grid has a cell wherever the solution has a letter: a letter under a block or an
+// omitted cell would make words the file never meant.
+storage::MaybeError checkPuzzleCells(const QJsonObject &root, const IpuzCrossword &crossword)
+{
+    const QJsonValue puzzle = root.value(ipuz::kPuzzle);
+    if (storage::MaybeError error = disagreesWithDimensions(puzzle, ipuz::kPuzzle, crossword.width, crossword.height))
+        return error;
+    if (!hasShape(puzzle, crossword.width, crossword.height))
+        return std::nullopt;
+    const QString block = blockOf(root);
+    const QJsonArray rows = puzzle.toArray();
+    for (int row = 0; row < crossword.height; ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        for (int column = 0; column < crossword.width; ++column) {
+            QJsonValue cell = cells[column];
+            if (cell.isObject())
+                cell = cell.toObject().value(ipuz::kCell);
+            const QString &letter = crossword.letters[cellIndex(row, column)];
+            if (!letter.isEmpty() && (cell.isNull() || (cell.isString() && cell.toString() == block)))
+                return storage::StorageError{message::kLetterWithoutCell.arg(cellName(row, column), letter)};
         }
     }
     return std::nullopt;
@@ -271,6 +318,8 @@ storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
     crossword.width = static_cast<int>(*width);
     crossword.height = static_cast<int>(*height);
     if (storage::MaybeError error = readSolution(root, crossword))
+        return *error;
+    if (storage::MaybeError error = checkPuzzleCells(root, crossword))
         return *error;
     readClues(root, crossword);
     return crossword;

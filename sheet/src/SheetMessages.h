@@ -37,6 +37,15 @@ inline const QString kGridTooLarge = QStringLiteral("Сетка кроссвор
 inline const QString kNotALetter =
     QStringLiteral("В решении (%1) стоит %2, а должна быть одна буква русского алфавита или пустая клетка.");
 inline const QString kCellName = QStringLiteral("строка %1, столбец %2");
+// %1 the cell, %2 the solution's letter there.
+inline const QString kLetterWithoutCell = QStringLiteral(
+    "В сетке (поле puzzle) на месте %1 нет клетки для буквы, а в решении (поле solution) там стоит буква %2: "
+    "файл противоречит сам себе.");
+// A grid field of another shape than `dimensions` gives: %1 kDimensionsSay, %2 the field, then
+// the number of its rows, or the row (from 1) and the number of its cells.
+inline const QString kDimensionsSay = QStringLiteral("По полю dimensions сетка %1 × %2 (ширина × высота)");
+inline const QString kOtherRowCount = QStringLiteral("%1, а в поле %2 строк: %3.");
+inline const QString kOtherRowLength = QStringLiteral("%1, а в поле %2 в строке %3 клеток: %4.");
 inline const QString kShownValue = QStringLiteral("«%1»");
 inline const QString kNoLetterValue = QStringLiteral("не буква");
 

@@ -387,7 +387,25 @@ void IpuzTest::refusedFilesGetAMessage_data()
     QTest::newRow("no size") << withReplaced(good, "\"height\": 3", "\"height\": 0")
                              << QStringLiteral("размеры сетки");
     QTest::newRow("rows of another width") << withReplaced(good, "\"width\": 3", "\"width\": 2")
-                                           << QStringLiteral("нет решения");
+                                           << QStringLiteral("По полю dimensions сетка 2 × 3 (ширина × высота), а в "
+                                                             "поле solution в строке 1 клеток: 3.");
+    QTest::newRow("fewer rows than dimensions says") << withReplaced(good, "\"height\": 3", "\"height\": 4")
+                                                     << QStringLiteral("По полю dimensions сетка 3 × 4 (ширина × "
+                                                                       "высота), а в поле solution строк: 3.");
+    QTest::newRow("a puzzle row of another length") << withReplaced(good, "[0, \"#\", 0]", "[0, \"#\"]")
+                                                    << QStringLiteral("а в поле puzzle в строке 2 клеток: 2.");
+    QTest::newRow("a block in the puzzle over a letter of the solution")
+        << withReplaced(good, "[1, 0, 2]", "[1, \"#\", 2]")
+        << QStringLiteral("В сетке (поле puzzle) на месте строка 1, столбец 2 нет клетки для буквы, а в решении (поле "
+                          "solution) там стоит буква О: файл противоречит сам себе.");
+    QTest::newRow("a block written as a cell object") << withReplaced(good, "[3, 0, 0]", "[3, 0, { \"cell\": \"#\" }]")
+                                                      << QStringLiteral("на месте строка 3, столбец 3 нет клетки для "
+                                                                        "буквы, а в решении (поле solution) там стоит буква Р");
+    QTest::newRow("an omitted puzzle cell over a letter") << withReplaced(good, "[3, 0, 0]", "[3, null, 0]")
+                                                          << QStringLiteral("на месте строка 3, столбец 2 нет клетки");
+    QTest::newRow("the file's own block sign in the puzzle over a letter")
+        << withReplaced(withReplaced(good, "\"#\"", "\"*\""), "[1, 0, 2]", "[1, \"*\", 2]")
+        << QStringLiteral("на месте строка 1, столбец 2 нет клетки");
     QTest::newRow("a Latin letter") << withReplaced(good, "\"О\", \"Т\"", "\"O\", \"Т\"")
                                     << QStringLiteral("строка 1, столбец 2) стоит «O»");
     QTest::newRow("two letters in a cell") << withReplaced(good, "\"Р\"", "\"РЫ\"")
