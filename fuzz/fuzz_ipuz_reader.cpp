@@ -64,7 +64,7 @@ void checkPlan(const sheet::IpuzCrossword &crossword, const sheet::ImportPlan &p
     fuzzCheck(stored + plan.notStored.size() == withText + crossword.otherLists.size(),
               "every clue with a text is stored or named as left out");
     const bool tooLong = std::any_of(plan.clues.begin(), plan.clues.end(),
-                                     [](const QString &clue) { return clue.size() > sheet::kClueBoxCharacters; });
+                                     [](const QString &clue) { return clue.size() > kLongestClue; });
     fuzzCheck(!tooLong || sheet::unstorableClueMessage(plan), "a clue longer than its box is refused");
 }
 

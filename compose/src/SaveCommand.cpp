@@ -24,7 +24,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
 
     const storage::ClueTexts &clues = state.txt;
     if (const std::optional<int> box = storage::firstUnstorableClue(clues)) {
-        dialogs.showMessage(notSavedMessage(message::kUnstorableClue.arg(*box + 1)), kErrorTitle);
+        dialogs.showMessage(notSavedMessage(message::kUnstorableClue.arg(*box + 1).arg(kLongestClue)), kErrorTitle);
         return;
     }
 

@@ -90,6 +90,10 @@ WordListRead readWordList(const QByteArray &bytes)
             continue;
         }
         firstLine.insert(*word, number);
+        if (split.clue.size() > kLongestClue) {
+            faults << message::kClueTooLong.arg(number).arg(split.clue.size()).arg(kLongestClue);
+            continue;
+        }
         if (!storage::isStorableClue(split.clue)) {
             fault(message::kUnstorableClue.arg(number));
             continue;

@@ -93,15 +93,15 @@ QString notStoredWarning(const QStringList &notStored)
 std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
 {
     const auto tooLong = std::find_if(plan.clues.begin(), plan.clues.end(),
-                                      [](const QString &clue) { return clue.size() > kClueBoxCharacters; });
+                                      [](const QString &clue) { return clue.size() > kLongestClue; });
     if (tooLong != plan.clues.end())
         return message::kClueTooLong.arg(plan.clueNames[tooLong - plan.clues.begin()])
             .arg(tooLong->size())
-            .arg(kClueBoxCharacters);
+            .arg(kLongestClue);
     const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
     if (!box)
         return std::nullopt;
-    return compose::message::kUnstorableClue.arg(plan.clueNames[*box]);
+    return compose::message::kUnstorableClue.arg(plan.clueNames[*box]).arg(kLongestClue);
 }
 
 }  // namespace krossvord::sheet

@@ -25,7 +25,7 @@ bool holdsLineBreak(const QString &text)
 
 std::optional<QByteArray> encodeLine(const QString &text)
 {
-    if (holdsLineBreak(text))
+    if (text.size() > kLongestClue || holdsLineBreak(text))
         return {};
     return encodeCp1251(text);
 }
@@ -76,6 +76,25 @@ StorageError tooLarge(const QString &path, qint64 size)
     return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size), kClueFileTooLargeError};
 }
 
+// The first line (from 1) longer than a clue may be; one byte is one character in Windows-1251.
+std::optional<int> firstOverlongLine(const QByteArray &bytes)
+{
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= bytes.size(); ++at) {
+        const bool lineEnd = at == bytes.size() || bytes[at] == '\r' || bytes[at] == '\n';
+        if (!lineEnd)
+            continue;
+        if (at - start > kLongestClue)
+            return line;
+        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+        ++line;
+    }
+    return std::nullopt;
+}
+
 // The file's bytes, or why not; `tooLarge` tells a file refused for its size from one that
 // could not be read at all (nor one that is no file: Open reports both with its general error).
 struct LimitedRead {
@@ -98,6 +117,10 @@ LimitedRead readWithin(const QString &path)
         return {fileError(message::kClueFileNotRead, path)};
     if (bytes->size() > kClueFileLimit)
         return {tooLarge(path, bytes->size()), true};
+    if (const std::optional<int> line = firstOverlongLine(*bytes))
+        return {StorageError{message::kClueLineTooLong.arg(QDir::toNativeSeparators(path)).arg(*line).arg(kLongestClue),
+                             kClueFileTooLargeError},
+                true};
     return {std::move(*bytes)};
 }
 

@@ -95,7 +95,8 @@ private Q_SLOTS:
     void clueBoxesTakeTheFocusOnlyInComposerMode_data();
     void clueBoxesTakeTheFocusOnlyInComposerMode();
     void backTabFromThePaletteReachesTheLastRowInGuessMode();
-    void clueBoxHasNoLengthLimit();
+    void clueBoxTakesAClueUpToTheLongestThatIsStored_data();
+    void clueBoxTakesAClueUpToTheLongestThatIsStored();
     void checkBoxShowsTheValueTheLogicKept();
     void screenReadersToggleOfTheCheckBoxActsAsAClick();
 
@@ -579,16 +580,28 @@ void MainWindowTest::backTabFromThePaletteReachesTheLastRowInGuessMode()
                                    QStringLiteral("cmd(0)")}));
 }
 
-void MainWindowTest::clueBoxHasNoLengthLimit()
+void MainWindowTest::clueBoxTakesAClueUpToTheLongestThatIsStored_data()
 {
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("the longest clue") << 32767 << 32767;
+    QTest::newRow("one character more") << 32768 << 32767;
+    QTest::newRow("100000 characters") << 100000 << 32767;
+}
+
+// The box takes as much as the layout list, the import and the clue file take, and no more.
+void MainWindowTest::clueBoxTakesAClueUpToTheLongestThatIsStored()
+{
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
     StartedWindow started(dataFolder_.path());
-    const QString longClue(100000, u'Ж');
+    const QString longClue(pasted, u'Ж');
     QApplication::clipboard()->setText(longClue);
     auto *box = started.control<QLineEdit>("txt", 0);
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text().size(), longClue.size());
-    QCOMPARE(started.window().state().txt[0], longClue);
+    QCOMPARE(box->text().size(), kept);
+    QCOMPARE(started.window().state().txt[0], longClue.left(kept));
 }
 
 void MainWindowTest::checkBoxShowsTheValueTheLogicKept()

@@ -52,6 +52,8 @@ void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue_data()
                                            << QStringLiteral("Элемент");
     QTest::newRow("CR LF line end") << QByteArray("КОТ — Зверь\r\n") << QStringLiteral("КОТ") << QStringLiteral("Зверь");
     QTest::newRow("fifteen letters") << QByteArray("предприниматель") << QStringLiteral("ПРЕДПРИНИМАТЕЛЬ") << QString();
+    QTest::newRow("the longest clue") << QByteArray("КОТ — ") + QString(kLongestClue, u'ж').toUtf8()
+                                      << QStringLiteral("КОТ") << QString(kLongestClue, u'ж');
 }
 
 void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue()
@@ -93,6 +95,10 @@ void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data()
                                                  << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
                                                                    "вопрос нельзя записать в файл вопросов, в нём есть "
                                                                    "знак, которого нет в кодировке Windows-1251");
+    QTest::newRow("a clue one character longer than the longest")
+        << QByteArray("КОТ — Зверь\nЛЕВ — ") + QString(kLongestClue + 1, u'ж').toUtf8()
+        << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 2: в вопросе 32768 знаков, а в поле для "
+                          "вопроса помещается не больше 32767");
     QTest::newRow("a separator without a word") << QByteArray(" — Зверь")
                                                 << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
                                                                   "«» — не одно русское слово из 2–15 букв");

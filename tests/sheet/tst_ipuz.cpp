@@ -280,7 +280,8 @@ void IpuzTest::aClueTheClueFileCannotHoldIsNamed()
     const sheet::ImportPlan plan = sheet::planImport(readOrFail(bytes));
     QCOMPARE(sheet::unstorableClueMessage(plan),
              std::optional<QString>(QStringLiteral("Вопрос 2 по вертикали нельзя записать в файл вопросов: в нём есть "
-                                                   "перевод строки или знак, которого нет в кодировке Windows-1251.")));
+                                                   "перевод строки или знак, которого нет в кодировке Windows-1251, или он "
+                                                   "длиннее 32767 знаков.")));
 }
 
 void IpuzTest::aClueLongerThanItsBoxIsRefusedByName_data()

@@ -75,6 +75,8 @@ private Q_SLOTS:
 
     void readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize_data();
     void readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize();
+    void readerRefusesALineLongerThanAClue_data();
+    void readerRefusesALineLongerThanAClue();
     void readerReportsAFileThatIsNotThere_data();
     void readerReportsAFileThatIsNotThere();
     void readerReportsAFileItMayNotRead();
@@ -113,6 +115,9 @@ void ClueFileTest::boxesGiveExactBytesAndComeBack_data()
     lastBoxLines.push_back({});
     QTest::newRow("only the last box") << QStringList{QStringLiteral("34=Я")}
                                        << QByteArray("\r\n").repeated(34) + "\xdf\r\n\r\n" << lastBoxLines;
+    QTest::newRow("the longest clue") << QStringList{QStringLiteral("0=") + QString(kLongestClue, u'Ж')}
+                                      << QByteArray(kLongestClue, '\xc6') + "\r\n\r\n"
+                                      << Lines{QString(kLongestClue, u'Ж'), {}};
     QTest::newRow("spaces only are a clue") << QStringList{"0=   "} << QByteArray("   \r\n\r\n") << Lines{"   ", ""};
     QTest::newRow("Cyrillic") << QStringList{QStringLiteral("0=Столица России")}
                               << QByteArray("\xd1\xf2\xee\xeb\xe8\xf6\xe0 \xd0\xee\xf1\xf1\xe8\xe8\r\n\r\n")
@@ -153,6 +158,8 @@ void ClueFileTest::clueTheFileCannotHoldIsRefused_data()
     QTest::newRow("a line feed") << QStringList{"1=A\nB"} << 1;
     QTest::newRow("a carriage return") << QStringList{"0=A\rB"} << 0;
     QTest::newRow("the first of two is named") << QStringList{QStringLiteral("5=字"), "7=\r\n"} << 5;
+    QTest::newRow("one character longer than a clue")
+        << QStringList{QStringLiteral("2=") + QString(kLongestClue + 1, u'Ж')} << 2;
 }
 
 void ClueFileTest::clueTheFileCannotHoldIsRefused()
@@ -191,17 +198,18 @@ void ClueFileTest::handEditedFileIsSplitIntoLines()
 
 void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize_data()
 {
-    QTest::addColumn<qint64>("lineLength");  // of the first line; two short lines follow
-    const qint64 otherBytes = 7;
-    QTest::newRow("one long line, the file just at the limit") << kClueFileLimit - otherBytes;
-    QTest::newRow("one byte past the limit") << kClueFileLimit - otherBytes + 1;
-    QTest::newRow("a line of 100 MB") << (qint64{100} << 20);
+    QTest::addColumn<qint64>("fileSize");  // lines of the longest clue, the last one shorter
+    QTest::newRow("the file just at the limit") << kClueFileLimit;
+    QTest::newRow("one byte past the limit") << kClueFileLimit + 1;
+    QTest::newRow("a file of 100 MB") << (qint64{100} << 20);
 }
 
 void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsSize()
 {
-    QFETCH(qint64, lineLength);
-    const QByteArray bytes = QByteArray(lineLength, '\xc0') + "\r\n\xdf\r\n\r\n";
+    QFETCH(qint64, fileSize);
+    const QByteArray fullLine = QByteArray(kLongestClue, '\xc0') + "\r\n";
+    QByteArray bytes = fullLine.repeated(fileSize / fullLine.size());
+    bytes += QByteArray(fileSize - bytes.size(), '\xc0');
     QVERIFY(writeFile(clueFilePath(), bytes));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
@@ -223,8 +231,48 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
     QVERIFY(!clues.value().notice);
     const std::optional<Lines> lines = decodeClueFile(read.value());
     QVERIFY(lines);
-    QCOMPARE(lines->size(), std::size_t{3});
-    QCOMPARE((*lines)[0], QString(lineLength, u'А'));
+    QCOMPARE(lines->size(), std::size_t(fileSize / fullLine.size() + 1));
+    QCOMPARE(lines->front(), QString(kLongestClue, u'А'));
+}
+
+void ClueFileTest::readerRefusesALineLongerThanAClue_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the lines before the long one
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<int>("line");  // named in the message; 0: the file is read
+    QTest::newRow("the longest clue") << QByteArray() << kLongestClue << 0;
+    QTest::newRow("one character more") << QByteArray() << kLongestClue + 1 << 1;
+    QTest::newRow("after CR LF, a lone CR and a lone LF, the longest clue")
+        << QByteArray("A\r\nB\rC\n") << kLongestClue << 0;
+    QTest::newRow("after CR LF, a lone CR and a lone LF, one character more")
+        << QByteArray("A\r\nB\rC\n") << kLongestClue + 1 << 4;
+}
+
+// Open, the sheet and the export take no clue that the box would cut.
+void ClueFileTest::readerRefusesALineLongerThanAClue()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(qsizetype, length);
+    QFETCH(int, line);
+    const QByteArray bytes = before + QByteArray(length, '\xc0') + "\r\n\r\n";
+    QVERIFY(writeFile(clueFilePath(), bytes));
+
+    const Result<QByteArray> read = readClueFile(clueFilePath());
+    const Result<CluesRead> clues = readClues(clueFilePath());
+    if (line == 0) {
+        QVERIFY(read.ok() && read.value() == bytes);
+        QVERIFY(clues.ok() && clues.value().bytes == bytes);
+        return;
+    }
+    const QString message = QStringLiteral("В файле вопросов %1 строка %2 длиннее 32767 знаков, а в поле для вопроса "
+                                           "помещается не больше 32767; файл не прочитан.")
+                                .arg(nativePath(clueFilePath()))
+                                .arg(line);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error().text, message);
+    QCOMPARE(read.error().systemError, kClueFileTooLargeError);
+    QVERIFY(!clues.ok());
+    QCOMPARE(clues.error().text, message);
 }
 
 void ClueFileTest::readerReportsAFileThatIsNotThere_data()

@@ -33,7 +33,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -161,7 +160,7 @@ void frmMain::buildClueBoxesAndLastRow()
         auto *box = new ClueBox(this);
         box->setObjectName(controlName("txt", i));
         box->setAccessibleName(clueBoxAccessibleName(i));
-        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setMaxLength(static_cast<int>(kLongestClue));
         place(box, {layout::kClueBoxLeft, layout::clueTop(i), layout::kClueBoxWidth, layout::kClueBoxHeight});
         controls_.txt[i] = box;
     }

@@ -19,10 +19,10 @@ inline const QString kNotSaved = QStringLiteral("\nКроссворд не за�
 // it from there, and a Save first puts it in place or refuses.
 inline const QString kCluesWaitStaged = QStringLiteral("\nКроссворд записан, его вопросы покажет команда «Открыть».");
 // Save and the import refuse a clue the clue file cannot hold; %1 names the clue (its box's number,
-// or its name in the imported file).
+// or its name in the imported file), %2 the longest clue.
 inline const QString kUnstorableClue = QStringLiteral(
     "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
-    "Windows-1251.");
+    "Windows-1251, или он длиннее %2 знаков.");
 // %1 the words saved, %2 the markers, %3 the first word without one.
 inline const QString kWordsPastTheMarkers =
     QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, записаны без номера.");

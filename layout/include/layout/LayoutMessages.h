@@ -15,6 +15,9 @@ inline const QString kRepeatedWord = QStringLiteral("строка %1: слово
 // %1 the line's number.
 inline const QString kUnstorableClue = QStringLiteral(
     "строка %1: вопрос нельзя записать в файл вопросов, в нём есть знак, которого нет в кодировке Windows-1251");
+// %1 the line's number, %2 the clue's length, %3 the longest clue.
+inline const QString kClueTooLong =
+    QStringLiteral("строка %1: в вопросе %2 знаков, а в поле для вопроса помещается не больше %3");
 inline const QString kNotUtf8 = QStringLiteral("строка %1: текст не в кодировке UTF-8");
 inline const QString kEmptyList = QStringLiteral("В списке нет ни одного слова: каждая строка пуста или начинается с #.");
 

@@ -21,6 +21,10 @@ inline constexpr int kClueCount = 35;    // numbers with a clue
 
 using ClueTexts = std::array<QString, kClueCount>;  // box i: the clue of number i + 1
 
+// The longest clue, in characters: what a clue box takes, and so what the layout list, the
+// import and the clue file take too.
+inline constexpr qsizetype kLongestClue = 32767;
+
 // A run of one letter is no word; the longest word spans the grid.
 inline constexpr int kShortestWord = 2;
 inline constexpr int kLongestWord = kGridSide;

@@ -25,9 +25,6 @@ ImportPlan planImport(const IpuzCrossword &crossword);
 // The one warning that names every clue left out; empty when none was.
 QString notStoredWarning(const QStringList &notStored);
 
-// A clue box is a line edit, which holds at most this many characters.
-inline constexpr qsizetype kClueBoxCharacters = 32767;
-
 // The message for a clue that its box or the clue file cannot hold, naming it; nothing when all
 // can be stored.
 std::optional<QString> unstorableClueMessage(const ImportPlan &plan);

@@ -23,7 +23,8 @@ using krossvord::ClueTexts;
 // result is empty.
 QByteArray encodeClueFile(const ClueTexts &clues);
 
-// Whether the file can hold this text as one clue: no line break, every character in Windows-1251.
+// Whether the file can hold this text as one clue: no line break, every character in
+// Windows-1251, no more than kLongestClue characters.
 bool isStorableClue(const QString &text);
 
 // The first box whose text the file cannot hold (a character outside Windows-1251, or a line
@@ -38,8 +39,9 @@ std::optional<std::vector<QString>> decodeClueFile(const QByteArray &bytes);
 // A clue file larger than this is no puzzle's: 35 clues of any real length take a few kilobytes.
 inline constexpr qint64 kClueFileLimit = qint64{1} << 20;
 
-// The whole file; one larger than kClueFileLimit is refused unread, and its error carries
-// kClueFileTooLargeError, so that every reader can refuse it as Open does.
+// The whole file; one larger than kClueFileLimit is refused unread, one with a line longer than
+// a clue may be (kLongestClue) is refused too, and their error carries kClueFileTooLargeError,
+// so that every reader can refuse them as Open does.
 Result<QByteArray> readClueFile(const QString &path);
 inline constexpr int kClueFileTooLargeError = EFBIG;
 

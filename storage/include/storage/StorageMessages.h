@@ -68,6 +68,9 @@ inline const QString kClueLinkLeadsNowhere =
 // %2 is the size in bytes.
 inline const QString kClueFileTooLarge = QStringLiteral(
     "Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому не прочитан.");
+// %1 the file, %2 the line (from 1), %3 the longest clue.
+inline const QString kClueLineTooLong = QStringLiteral(
+    "В файле вопросов %1 строка %2 длиннее %3 знаков, а в поле для вопроса помещается не больше %3; файл не прочитан.");
 inline const QString kCluesTooLarge = QStringLiteral(
     "Вопросы заняли бы в файле %1 %2 байт, больше предела в 1 МиБ, который может прочитать команда «Открыть».");
 // %1 is the staged clue file's path, %2 the clue file's.
