@@ -91,7 +91,7 @@ WordListRead readWordList(const QByteArray &bytes)
         }
         firstLine.insert(*word, number);
         if (split.clue.size() > kLongestClue) {
-            faults << message::kClueTooLong.arg(number).arg(split.clue.size()).arg(kLongestClue);
+            fault(message::kClueTooLong.arg(number).arg(split.clue.size()).arg(kLongestClue));
             continue;
         }
         if (!storage::isStorableClue(split.clue)) {
