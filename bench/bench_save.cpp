@@ -4,11 +4,11 @@
 
 #include "BenchSupport.h"
 #include "compose/SaveCommand.h"
-#include "compose/StoredWords.h"
 #include "compose/WordScanner.h"
 #include "state/FormState.h"
 #include "state/Layout.h"
 #include "storage/ClueFile.h"
+#include "storage/StoredWords.h"
 #include "storage/WordTable.h"
 #include "storage/WordTableSchema.h"
 #include "storage/WordTableSql.h"
@@ -127,7 +127,7 @@ bool bareDurableReplace(const QString &folderPath, const QString &filePath, cons
 void BM_BareSqliteReplace(benchmark::State &state)
 {
     const EmptyFolder folder;
-    const std::vector<storage::WordRecord> words = compose::recordsOf(compose::wordsOnGrid(fullGridPuzzle()));
+    const std::vector<storage::WordRecord> words = storage::recordsOf(compose::wordsOnGrid(fullGridPuzzle()));
     bool stored = true;
     for (auto _ : state)
         stored = bareReplace(folder.folder().databasePath(), words);
@@ -142,7 +142,7 @@ void BM_BareSqliteReplaceAndDurableClueFile(benchmark::State &state)
 {
     const EmptyFolder folder;
     const FormState puzzle = fullGridPuzzle();
-    const std::vector<storage::WordRecord> words = compose::recordsOf(compose::wordsOnGrid(puzzle));
+    const std::vector<storage::WordRecord> words = storage::recordsOf(compose::wordsOnGrid(puzzle));
     const QByteArray clues = storage::encodeClueFile(puzzle.txt);
     const storage::DataFolder &data = folder.folder();
     bool stored = true;

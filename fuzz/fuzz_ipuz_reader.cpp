@@ -3,12 +3,12 @@
 // every clue on its first cell and put every letter back in its place.
 
 #include "FuzzCheck.h"
-#include "compose/StoredWords.h"
 #include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
 #include "sheet/IpuzReader.h"
 #include "sheet/IpuzWriter.h"
 #include "sheet/PuzzleImport.h"
+#include "storage/StoredWords.h"
 #include "storage/WordTable.h"
 
 #include <QByteArray>
@@ -46,7 +46,7 @@ void checkCrossword(const sheet::IpuzCrossword &crossword)
 
 sheet::PuzzleDocument storedAfter(const sheet::ImportPlan &plan)
 {
-    const std::vector<storage::WordRecord> words = compose::recordsOf(plan.words);
+    const std::vector<storage::WordRecord> words = storage::recordsOf(plan.words);
     const std::vector<storage::StoredRecord> records(words.begin(), words.end());
     return sheet::documentOf(records, std::vector<QString>(plan.clues.begin(), plan.clues.end()));
 }

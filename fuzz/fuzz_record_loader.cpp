@@ -8,9 +8,9 @@
 
 #include "FuzzCheck.h"
 #include "compose/NumberMarkers.h"
-#include "compose/StoredWords.h"
 #include "solve/OpenCommand.h"
 #include "state/Layout.h"
+#include "storage/StoredWords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -99,7 +99,7 @@ void checkLoadedState(const FormState &state, const std::vector<storage::StoredR
             continue;
         }
         fuzzCheck(std::size_t(k) < records.size() && records[k], "a shown marker belongs to a readable record");
-        const std::optional<PlacedWord> word = compose::placedWordOf(*records[k]);
+        const std::optional<PlacedWord> word = storage::placedWordOf(*records[k]);
         fuzzCheck(word.has_value(), "only an across or down record shows its marker");
         const std::optional<int> start = numberCell(*word);
         fuzzCheck(start && standsOn(marker, *start), "a shown marker stands on its record's first cell");

@@ -6,6 +6,7 @@
 #include "compose/StorePuzzle.h"
 #include "compose/WordScanner.h"
 #include "state/PuzzleEdits.h"
+#include "storage/StorageMessages.h"
 
 namespace krossvord::compose {
 
@@ -24,7 +25,7 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
 
     const storage::ClueTexts &clues = state.txt;
     if (const std::optional<int> box = storage::firstUnstorableClue(clues)) {
-        dialogs.showMessage(notSavedMessage(message::kUnstorableClue.arg(*box + 1).arg(kLongestClue)), kErrorTitle);
+        dialogs.showMessage(notSavedMessage(storage::message::kUnstorableClue.arg(*box + 1).arg(kLongestClue)), kErrorTitle);
         return;
     }
 

@@ -1,14 +1,14 @@
 #include "compose/StorePuzzle.h"
 
-#include "compose/StoredWords.h"
 #include "storage/StoredPuzzle.h"
+#include "storage/StoredWords.h"
 
 namespace krossvord::compose {
 
 storage::Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
                                              const storage::ClueTexts &clues)
 {
-    return storage::storePuzzle(lock, recordsOf(words), storage::encodeClueFile(clues));
+    return storage::storePuzzle(lock, storage::recordsOf(words), storage::encodeClueFile(clues));
 }
 
 storage::Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,

@@ -1,6 +1,6 @@
 #include "sheet/PuzzleDocument.h"
 
-#include "compose/StoredWords.h"
+#include "storage/StoredWords.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ PuzzleDocument documentOf(const Puzzle &puzzle)
 PuzzleDocument documentOf(const std::vector<storage::StoredRecord> &records, const std::vector<QString> &clueLines)
 {
     Puzzle puzzle;
-    puzzle.words = compose::placedWordsOf(records);
+    puzzle.words = storage::placedWordsOf(records);
     std::copy_n(clueLines.begin(), std::min(clueLines.size(), puzzle.clues.size()), puzzle.clues.begin());
     return documentOf(puzzle);
 }

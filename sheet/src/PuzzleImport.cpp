@@ -1,8 +1,8 @@
 #include "sheet/PuzzleImport.h"
 
 #include "SheetMessages.h"
-#include "compose/ComposeMessages.h"
 #include "puzzle/NamedItems.h"
+#include "storage/StorageMessages.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ std::optional<int> startCellOf(const IpuzCrossword &crossword, const IpuzClue &c
     return clue.numberedCell;
 }
 
-std::optional<std::size_t> wordOf(const compose::WordList &words, Direction direction, std::optional<int> start)
+std::optional<std::size_t> wordOf(const std::vector<PlacedWord> &words, Direction direction, std::optional<int> start)
 {
     if (!start)
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<std::size_t> wordOf(const compose::WordList &words, Direction dire
 
 // Writers disagree on whether the top-left cell is [1, 1] or [0, 0]: the counting under which
 // more clues start a word wins, [1, 1] on a tie.
-int firstCoordinate(const IpuzCrossword &crossword, const compose::WordList &words)
+int firstCoordinate(const IpuzCrossword &crossword, const std::vector<PlacedWord> &words)
 {
     const auto matches = [&](int first) {
         return std::count_if(crossword.clues.begin(), crossword.clues.end(), [&](const IpuzClue &clue) {
@@ -101,7 +101,7 @@ std::optional<QString> unstorableClueMessage(const ImportPlan &plan)
     const std::optional<int> box = storage::firstUnstorableClue(plan.clues);
     if (!box)
         return std::nullopt;
-    return compose::message::kUnstorableClue.arg(plan.clueNames[*box]).arg(kLongestClue);
+    return storage::message::kUnstorableClue.arg(plan.clueNames[*box]).arg(kLongestClue);
 }
 
 }  // namespace krossvord::sheet

@@ -1,15 +1,15 @@
 #ifndef KROSSVORD_SHEETMESSAGES_H
 #define KROSSVORD_SHEETMESSAGES_H
 
-#include "state/AppMessages.h"
+#include "puzzle/PuzzleName.h"
 
 #include <QString>
 
-// The texts of the printed sheet, of ipuz reading and import, and of printing's messages.
+// The texts of the printed sheet and of ipuz reading and import.
 namespace krossvord::sheet::message {
 
 // The sheet's title, also the PDF's and the ipuz file's.
-inline const QString &kTitle = krossvord::message::kProgramTitle;
+inline const QString &kTitle = kPuzzleName;
 inline const QString kAcrossHeading = QStringLiteral("По горизонтали");
 inline const QString kDownHeading = QStringLiteral("По вертикали");
 inline const QString kAnswersHeading = QStringLiteral("Ответы");
@@ -69,16 +69,6 @@ inline const QString kNoStoredPuzzle = QStringLiteral("В файле %1 нет �
 inline const QString kCluesLeftEmpty = QStringLiteral(" Вопросы оставлены пустыми.");
 inline const QString kDamagedClueFile =
     QStringLiteral("Файл %1 повреждён: это не текст в кодировке Windows-1251. Вопросы оставлены пустыми.");
-
-// Printing.
-inline const QString kPrintTitle = QStringLiteral("Печать");
-using krossvord::message::kErrorTitle;
-inline const QString kScreenDiffers = QStringLiteral(
-    "Буквы или вопросы на экране отличаются от записанного кроссворда, а печатается записанный. Записать "
-    "кроссворд с экрана перед печатью?");
-inline const QString kNothingToPrint = QStringLiteral("\nПечатать нечего.");
-// Follows why the PDF file printed to was not written.
-inline const QString kPrintFileKept = QStringLiteral(" Файл не записан и не изменён.");
 
 }  // namespace krossvord::sheet::message
 

@@ -2,10 +2,10 @@
 
 #include "SolveMessages.h"
 #include "compose/NumberMarkers.h"
-#include "compose/StoredWords.h"
 #include "solve/OpenTask.h"
 #include "state/PuzzleEdits.h"
 #include "storage/StoredPuzzle.h"
+#include "storage/StoredWords.h"
 
 #include <QDir>
 
@@ -39,7 +39,7 @@ int loadRecords(FormState &state, const std::vector<storage::StoredRecord> &reco
 {
     compose::RightNum(state);
     compose::NumberMarkers(state);
-    const std::vector<std::optional<PlacedWord>> words = compose::placedWordsOf(records);
+    const std::vector<std::optional<PlacedWord>> words = storage::placedWordsOf(records);
     for (std::size_t place = 0; place < words.size(); ++place) {
         if (words[place])
             placeWord(state, place, *words[place]);

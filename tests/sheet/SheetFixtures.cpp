@@ -1,10 +1,10 @@
 #include "SheetFixtures.h"
 
 #include "compose/StorePuzzle.h"
-#include "compose/StoredWords.h"
 #include "compose/WordScanner.h"
-#include "puzzle/Numbering.h"
 #include "puzzle/Grid.h"
+#include "puzzle/Numbering.h"
+#include "storage/StoredWords.h"
 
 #include <QFile>
 
@@ -37,7 +37,7 @@ namespace {
 // The words Save finds on the grid, in the order it stores them.
 std::vector<storage::StoredRecord> recordsOnGrid(const GridLetters &letters)
 {
-    const std::vector<storage::WordRecord> records = compose::recordsOf(wordsOf(letters));
+    const std::vector<storage::WordRecord> records = storage::recordsOf(wordsOf(letters));
     return {records.begin(), records.end()};
 }
 
@@ -110,7 +110,7 @@ void storeThroughSave(const storage::DataFolder &folder, const std::vector<stora
 {
     compose::WordList words;
     for (const storage::StoredRecord &record : records)
-        words.push_back(*compose::placedWordOf(*record));
+        words.push_back(*storage::placedWordOf(*record));
     storage::ClueTexts clues;
     std::copy_n(clueLines.begin(), std::min(clueLines.size(), clues.size()), clues.begin());
     if (!compose::storePuzzle(folder, words, clues).ok())

@@ -1,8 +1,8 @@
 #include "SheetFixtures.h"
-#include "compose/StoredWords.h"
 #include "sheet/IpuzReader.h"
 #include "sheet/IpuzWriter.h"
 #include "sheet/PuzzleImport.h"
+#include "storage/StoredWords.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +28,7 @@ sheet::IpuzCrossword readOrFail(const QByteArray &bytes)
 // What the import stores, read back as Open reads it.
 sheet::PuzzleDocument storedAfterImport(const sheet::ImportPlan &plan)
 {
-    const std::vector<storage::WordRecord> words = compose::recordsOf(plan.words);
+    const std::vector<storage::WordRecord> words = storage::recordsOf(plan.words);
     const std::vector<storage::StoredRecord> records(words.begin(), words.end());
     return sheet::documentOf(records, std::vector<QString>(plan.clues.begin(), plan.clues.end()));
 }
@@ -204,7 +204,7 @@ void IpuzTest::handWritten13By13GoesInAtTheTopLeftNumberedBySaveRules()
     QCOMPARE(crossword.letters[cellIndex(12, 13)], QString());
 
     const sheet::ImportPlan plan = sheet::planImport(crossword);
-    const compose::WordList expected{
+    const std::vector<PlacedWord> expected{
         {QStringLiteral("ЙОГУРТ"), 0, 0, Direction::Across}, {QStringLiteral("ЛАПА"), 3, 2, Direction::Across},
         {QStringLiteral("ЁЖ"), 12, 0, Direction::Across},    {QStringLiteral("ЙОД"), 0, 0, Direction::Down},
         {QStringLiteral("ТЁЩА"), 0, 5, Direction::Down},     {QStringLiteral("ЮГ"), 11, 12, Direction::Down},

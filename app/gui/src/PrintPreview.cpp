@@ -21,7 +21,7 @@ QString sheetName(sheet::SheetKind kind)
 }
 
 // The choice of sheet, first on the preview's own tool bar, where a small window still shows it.
-void offerSheets(QPrintPreviewDialog &preview, const sheet::PrintJob &job, sheet::SheetKind &shown)
+void offerSheets(QPrintPreviewDialog &preview, const compose::PrintJob &job, sheet::SheetKind &shown)
 {
     auto *toolBar = preview.findChild<QToolBar *>();
     auto *pages = preview.findChild<QPrintPreviewWidget *>();
@@ -51,7 +51,7 @@ bool printsToAFile(QPrinter &printer)
 
 }  // namespace
 
-void showPrintPreview(QWidget *parent, const sheet::PrintJob &job, Dialogs &dialogs)
+void showPrintPreview(QWidget *parent, const compose::PrintJob &job, Dialogs &dialogs)
 {
     if (job.sheets.empty())
         return;
@@ -66,7 +66,7 @@ void showPrintPreview(QWidget *parent, const sheet::PrintJob &job, Dialogs &dial
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&job, &shown, &dialogs](QPrinter *target) {
                          if (printsToAFile(*target))
-                             sheet::printToFile(job.document, shown, target->outputFileName(), dialogs);
+                             compose::printToFile(job.document, shown, target->outputFileName(), dialogs);
                          else
                              sheet::paintSheet(job.document, shown, *target);
                      });

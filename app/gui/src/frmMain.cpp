@@ -253,8 +253,8 @@ void frmMain::watchPrintKey()
 
 void frmMain::printStoredPuzzle()
 {
-    std::optional<sheet::PrintJob> job;
-    handle([this, &job] { job = sheet::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
+    std::optional<compose::PrintJob> job;
+    handle([this, &job] { job = compose::preparePrint(state_, dialogs_, folder_, [this] { save(); }); });
     if (job)
         showPrintPreview(this, *job, dialogs_);
 }

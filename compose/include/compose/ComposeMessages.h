@@ -18,11 +18,6 @@ inline const QString kNotSaved = QStringLiteral("\nКроссворд не за�
 // Follows the storage error of a clue file that stayed staged: Open puts it in place or reads
 // it from there, and a Save first puts it in place or refuses.
 inline const QString kCluesWaitStaged = QStringLiteral("\nКроссворд записан, его вопросы покажет команда «Открыть».");
-// Save and the import refuse a clue the clue file cannot hold; %1 names the clue (its box's number,
-// or its name in the imported file), %2 the longest clue.
-inline const QString kUnstorableClue = QStringLiteral(
-    "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
-    "Windows-1251, или он длиннее %2 знаков.");
 // %1 the words saved, %2 the markers, %3 the first word without one.
 inline const QString kWordsPastTheMarkers =
     QStringLiteral("Записано слов: %1. Номеров всего %2, поэтому слова, начиная с %3-го, записаны без номера.");
@@ -36,6 +31,15 @@ inline const QString kNoSuggestions = QStringLiteral("Подходящих сл�
 inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
 inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");
 inline const QString kSuggestionRows = QStringLiteral("%1, строки %2–%3");
+
+// Print (Ctrl+P): the question before it and a stored puzzle that cannot be printed.
+inline const QString kPrintTitle = QStringLiteral("Печать");
+inline const QString kScreenDiffers = QStringLiteral(
+    "Буквы или вопросы на экране отличаются от записанного кроссворда, а печатается записанный. Записать "
+    "кроссворд с экрана перед печатью?");
+inline const QString kNothingToPrint = QStringLiteral("\nПечатать нечего.");
+// Follows why the PDF file printed to was not written.
+inline const QString kPrintFileKept = QStringLiteral(" Файл не записан и не изменён.");
 
 }  // namespace krossvord::compose::message
 

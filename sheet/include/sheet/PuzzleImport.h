@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_PUZZLEIMPORT_H
 #define KROSSVORD_PUZZLEIMPORT_H
 
-#include "compose/WordScanner.h"
+#include "puzzle/PlacedWord.h"
 #include "sheet/IpuzReader.h"
 #include "storage/ClueFile.h"
 
@@ -14,7 +14,7 @@ namespace krossvord::sheet {
 // What an import stores: the words as Save finds and numbers them on the grid of the
 // crossword's letters, and each clue in the box of its word's number.
 struct ImportPlan {
-    compose::WordList words;
+    std::vector<PlacedWord> words;
     storage::ClueTexts clues;
     std::array<QString, kClueCount> clueNames;  // the file's name of the clue in each box
     QStringList notStored;                      // clues left out, each with the reason

@@ -46,6 +46,12 @@ inline const QString kFolderPathTooLong = QStringLiteral(
 inline const QString kDatabaseExists = QStringLiteral("Файл базы данных %1 уже существует и не будет заменён.");
 inline const QString kDatabaseNotCreated = QStringLiteral("Не удалось создать базу данных %1.");
 
+// Save and the import refuse a clue the clue file cannot hold; %1 names the clue (its box's number,
+// or its name in the imported file), %2 the longest clue.
+inline const QString kUnstorableClue = QStringLiteral(
+    "Вопрос %1 нельзя записать в файл вопросов: в нём есть перевод строки или знак, которого нет в кодировке "
+    "Windows-1251, или он длиннее %2 знаков.");
+
 inline const QString kClueFileNotFound = QStringLiteral("Файл вопросов %1 не найден.");
 // %2 is what stands there (FileKindMessages.h).
 inline const QString kClueFileIsNoFile = QStringLiteral("Вместо файла вопросов %1 находится %2.");

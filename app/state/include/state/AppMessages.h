@@ -1,13 +1,15 @@
 #ifndef KROSSVORD_APPMESSAGES_H
 #define KROSSVORD_APPMESSAGES_H
 
+#include "puzzle/PuzzleName.h"
+
 #include <QString>
 
 // The texts and titles of the main window and of its dialogs.
 namespace krossvord::message {
 
 // The program's name: the window's title and the title of its notices.
-inline const QString kProgramTitle = QStringLiteral("Кроссворд");
+inline const QString &kProgramTitle = kPuzzleName;
 // The title of every message about something that went wrong.
 inline const QString kErrorTitle = QStringLiteral("Ошибка");
 

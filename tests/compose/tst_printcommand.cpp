@@ -1,6 +1,6 @@
 #include "SheetFixtures.h"
+#include "compose/PrintCommand.h"
 #include "compose/SaveCommand.h"
-#include "sheet/PrintRequest.h"
 #include "solve/OpenCommand.h"
 #include "state/GridTyping.h"
 #include "state/PuzzleEdits.h"
@@ -40,9 +40,9 @@ struct StoredPuzzle {
     void write(int cell, const QString &letter) { writeByHand(state, history, cell, letter); }
     void typeClue(int box, const QString &text) { editClue(state, box, text); }
 
-    std::optional<sheet::PrintJob> print()
+    std::optional<compose::PrintJob> print()
     {
-        return sheet::preparePrint(state, dialogs, data.folder(), [this] {
+        return compose::preparePrint(state, dialogs, data.folder(), [this] {
             ++saves;
             save();
         });
@@ -62,7 +62,7 @@ const QString kDiffers = QStringLiteral("Буквы или вопросы на �
 
 }  // namespace
 
-class PrintRequestTest : public QObject {
+class PrintCommandTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -78,10 +78,10 @@ private Q_SLOTS:
     void aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving();
 };
 
-void PrintRequestTest::composerPrintsTheStoredPuzzleOnBothSheetsWithoutAskingWhenTheScreenIsIt()
+void PrintCommandTest::composerPrintsTheStoredPuzzleOnBothSheetsWithoutAskingWhenTheScreenIsIt()
 {
     OpenedPuzzle puzzle;
-    const std::optional<sheet::PrintJob> job = puzzle.print();
+    const std::optional<compose::PrintJob> job = puzzle.print();
     QVERIFY(job);
     QVERIFY(puzzle.dialogs.questions.isEmpty());
     QVERIFY(job->sheets == (std::vector<sheet::SheetKind>{sheet::SheetKind::Blank, sheet::SheetKind::Answers}));
@@ -89,7 +89,7 @@ void PrintRequestTest::composerPrintsTheStoredPuzzleOnBothSheetsWithoutAskingWhe
     QCOMPARE(job->document.clues, test::smallPuzzle().clues);
 }
 
-void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo_data()
+void PrintCommandTest::aChangedScreenIsNamedAndNotSavedOnNo_data()
 {
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("box");
@@ -97,7 +97,7 @@ void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo_data()
     QTest::newRow("a clue") << -1 << 1;
 }
 
-void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo()
+void PrintCommandTest::aChangedScreenIsNamedAndNotSavedOnNo()
 {
     QFETCH(int, cell);
     QFETCH(int, box);
@@ -108,7 +108,7 @@ void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo()
         puzzle.typeClue(box, QStringLiteral("Место для стрельбы"));
     puzzle.dialogs.yesNoAnswers = {false};
 
-    const std::optional<sheet::PrintJob> job = puzzle.print();
+    const std::optional<compose::PrintJob> job = puzzle.print();
     QCOMPARE(puzzle.dialogs.questions.size(), 1);
     QCOMPARE(puzzle.dialogs.questions.front().text, kDiffers);
     QCOMPARE(puzzle.dialogs.questions.front().title, QStringLiteral("Печать"));
@@ -118,34 +118,34 @@ void PrintRequestTest::aChangedScreenIsNamedAndNotSavedOnNo()
     QCOMPARE(job->document.clues, test::smallPuzzle().clues);
 }
 
-void PrintRequestTest::yesSavesTheScreenFirstAndPrintsIt()
+void PrintCommandTest::yesSavesTheScreenFirstAndPrintsIt()
 {
     OpenedPuzzle puzzle;
     puzzle.typeClue(1, QStringLiteral("Место для стрельбы"));
     puzzle.dialogs.yesNoAnswers = {true};
 
-    const std::optional<sheet::PrintJob> job = puzzle.print();
+    const std::optional<compose::PrintJob> job = puzzle.print();
     QCOMPARE(puzzle.saves, 1);
     QVERIFY(job);
     QCOMPARE(job->document.clueOf(2), QStringLiteral("Место для стрельбы"));
     QCOMPARE(job->document.letters, test::smallPuzzle().letters);
-    QVERIFY(!sheet::offersToSaveFirst(puzzle.state));
+    QVERIFY(!compose::offersToSaveFirst(puzzle.state));
 }
 
-void PrintRequestTest::guessModePrintsTheStoredBlankSheetWithoutAsking()
+void PrintCommandTest::guessModePrintsTheStoredBlankSheetWithoutAsking()
 {
     OpenedPuzzle puzzle;
     puzzle.state.chb = 1;
     puzzle.state.Label1[0].caption = QString();  // the solver's letters, not the puzzle's
 
-    const std::optional<sheet::PrintJob> job = puzzle.print();
+    const std::optional<compose::PrintJob> job = puzzle.print();
     QVERIFY(puzzle.dialogs.questions.isEmpty());
     QVERIFY(job);
     QVERIFY(job->sheets == std::vector<sheet::SheetKind>{sheet::SheetKind::Blank});
     QCOMPARE(job->document.letters, test::smallPuzzle().letters);
 }
 
-void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted_data()
+void PrintCommandTest::cluesOfASaveCutOffAfterItsWordsArePrinted_data()
 {
     QTest::addColumn<bool>("linked");  // Tasks.db is a link the user made to a file elsewhere
     QTest::newRow("the clue file in the folder") << false;
@@ -154,7 +154,7 @@ void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted_data()
 
 // The words are committed with the new clues' checksum, which still wait in the staged file
 // beside the file they replace: the sheet shows those, as the next Open would.
-void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted()
+void PrintCommandTest::cluesOfASaveCutOffAfterItsWordsArePrinted()
 {
     QFETCH(bool, linked);
     const test::TempDataFolder data;
@@ -176,13 +176,13 @@ void PrintRequestTest::cluesOfASaveCutOffAfterItsWordsArePrinted()
     FormState state;
     state.chb = 1;
     test::FakeDialogs dialogs;
-    const std::optional<sheet::PrintJob> job = sheet::preparePrint(state, dialogs, data.folder(), [] {});
+    const std::optional<compose::PrintJob> job = compose::preparePrint(state, dialogs, data.folder(), [] {});
     QVERIFY(job);
     QCOMPARE(job->document.clueOf(2), QStringLiteral("Место для стрельбы"));
     QCOMPARE(test::fileState(clueFile), oldClues);
 }
 
-void PrintRequestTest::nothingStoredIsToldAndNothingPrinted()
+void PrintCommandTest::nothingStoredIsToldAndNothingPrinted()
 {
     const test::TempDataFolder data;
     FormState state;
@@ -192,14 +192,14 @@ void PrintRequestTest::nothingStoredIsToldAndNothingPrinted()
     test::FakeDialogs dialogs;
     dialogs.yesNoAnswers = {false};
 
-    QVERIFY(!sheet::preparePrint(state, dialogs, data.folder(), [] {}));
+    QVERIFY(!compose::preparePrint(state, dialogs, data.folder(), [] {}));
     QCOMPARE(dialogs.questions.size(), 1);
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.messages.front().text.endsWith(QStringLiteral("нет записанного кроссворда.\nПечатать нечего.")));
     QCOMPARE(dialogs.messages.front().title, QStringLiteral("Ошибка"));
 }
 
-void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving_data()
+void PrintCommandTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving_data()
 {
     QTest::addColumn<QStringList>("story");
     QTest::newRow("freshly started") << QStringList{};
@@ -213,7 +213,7 @@ void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSavin
 }
 
 // A question answered «Да» here would store the screen over the puzzle: no question may come.
-void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving()
+void PrintCommandTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSaving()
 {
     QFETCH(QStringList, story);
     StoredPuzzle puzzle;
@@ -233,7 +233,7 @@ void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSavin
     const test::FolderFiles stored = puzzle.data.files();
     puzzle.dialogs.yesNoAnswers = {true};
 
-    const std::optional<sheet::PrintJob> job = puzzle.print();
+    const std::optional<compose::PrintJob> job = puzzle.print();
     QVERIFY(puzzle.dialogs.questions.isEmpty());
     QCOMPARE(puzzle.saves, 0);
     QVERIFY2(puzzle.data.files() == stored, "the stored puzzle changed");
@@ -241,5 +241,5 @@ void PrintRequestTest::aScreenNotChangedByHandOrWithoutAWordIsNotOfferedForSavin
     QVERIFY(!job->document.words.empty());
 }
 
-QTEST_APPLESS_MAIN(PrintRequestTest)
-#include "tst_printrequest.moc"
+QTEST_APPLESS_MAIN(PrintCommandTest)
+#include "tst_printcommand.moc"

@@ -1,23 +1,23 @@
-#include "sheet/PrintRequest.h"
+#include "compose/PrintCommand.h"
 
-#include "SheetMessages.h"
+#include "compose/ComposeMessages.h"
 #include "compose/WordScanner.h"
 #include "sheet/SheetExport.h"
 #include "sheet/StoredDocument.h"
 #include "storage/files/OutputFiles.h"
 
-namespace krossvord::sheet {
+namespace krossvord::compose {
 
-std::vector<SheetKind> sheetsFor(const FormState &state)
+std::vector<sheet::SheetKind> sheetsFor(const FormState &state)
 {
     if (inGuessMode(state))
-        return {SheetKind::Blank};
-    return {SheetKind::Blank, SheetKind::Answers};
+        return {sheet::SheetKind::Blank};
+    return {sheet::SheetKind::Blank, sheet::SheetKind::Answers};
 }
 
 bool offersToSaveFirst(const FormState &state)
 {
-    return !inGuessMode(state) && state.editedSinceStored && !compose::wordsOnGrid(state).empty();
+    return !inGuessMode(state) && state.editedSinceStored && !wordsOnGrid(state).empty();
 }
 
 std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, const storage::DataFolder &folder,
@@ -25,7 +25,7 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
 {
     if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle))
         save();
-    storage::Result<StoredDocument> stored = readStoredDocument(folder);
+    storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(folder);
     if (!stored.ok()) {
         dialogs.showMessage(stored.error().text + message::kNothingToPrint, message::kErrorTitle);
         return std::nullopt;
@@ -33,10 +33,10 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
     return PrintJob{std::move(stored).value().document, sheetsFor(state)};
 }
 
-void printToFile(const PuzzleDocument &document, SheetKind kind, const QString &path, Dialogs &dialogs)
+void printToFile(const sheet::PuzzleDocument &document, sheet::SheetKind kind, const QString &path, Dialogs &dialogs)
 {
-    if (const storage::MaybeError failed = storage::writeOutputFiles({path}, {sheetPdf(document, kind)}))
+    if (const storage::MaybeError failed = storage::writeOutputFiles({path}, {sheet::sheetPdf(document, kind)}))
         dialogs.showMessage(failed->text + message::kPrintFileKept, message::kErrorTitle);
 }
 
-}  // namespace krossvord::sheet
+}  // namespace krossvord::compose

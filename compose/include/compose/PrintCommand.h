@@ -1,5 +1,5 @@
-#ifndef KROSSVORD_PRINTREQUEST_H
-#define KROSSVORD_PRINTREQUEST_H
+#ifndef KROSSVORD_PRINTCOMMAND_H
+#define KROSSVORD_PRINTCOMMAND_H
 
 #include "sheet/SheetPainter.h"
 #include "state/Dialogs.h"
@@ -10,16 +10,16 @@
 #include <optional>
 #include <vector>
 
-namespace krossvord::sheet {
+namespace krossvord::compose {
 
 // What the print preview shows: the stored puzzle, on the sheets the mode allows.
 struct PrintJob {
-    PuzzleDocument document;
-    std::vector<SheetKind> sheets;  // the first is shown first
+    sheet::PuzzleDocument document;
+    std::vector<sheet::SheetKind> sheets;  // the first is shown first
 };
 
 // The sheets each mode may print: the solver never reaches the answers.
-std::vector<SheetKind> sheetsFor(const FormState &state);
+std::vector<sheet::SheetKind> sheetsFor(const FormState &state);
 
 // Whether Print offers to save the screen first: in composer mode, after the composer changed a
 // cell or a clue since start-up, the last Save or the last Open, and only when the grid holds a
@@ -36,8 +36,8 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
 // Print to a PDF file named in Qt's print dialogs: the sheet's PDF is written whole, as the export
 // writes its files, never into the file while it is painted, so that a full disk or a refused
 // write leaves the file that stood there byte for byte; the message says why.
-void printToFile(const PuzzleDocument &document, SheetKind kind, const QString &path, Dialogs &dialogs);
+void printToFile(const sheet::PuzzleDocument &document, sheet::SheetKind kind, const QString &path, Dialogs &dialogs);
 
-}  // namespace krossvord::sheet
+}  // namespace krossvord::compose
 
 #endif
