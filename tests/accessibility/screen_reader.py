@@ -17,6 +17,9 @@ from gi.repository import Gio, GLib  # noqa: E402
 WAIT_SECONDS = 20
 KEY_LEFT, KEY_RIGHT, KEY_DOWN = 0xFF51, 0xFF53, 0xFF54
 KEY_CYRILLIC_SMALL_A = 0x6C1
+KEY_CONTROL, KEY_A, KEY_RETURN = 0xFFE3, 0x61, 0xFF0D
+# The composer password of a fresh folder, typed into «Защита».
+PASSWORD = "12345"
 
 failures = []
 
@@ -117,11 +120,64 @@ class Listener:
         return wait_for("focus event after the key", lambda: self.focused[before:] and self.focused[-1])
 
 
+class PasswordWatch:
+    """What every program on the bus hears from the password field: its events, as they come."""
+
+    def __init__(self):
+        self.heard = []
+        for kind in ("object:text-changed", "object:property-change", "object:text-caret-moved",
+                     "object:text-selection-changed", "object:state-changed"):
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    def on_event(self, event):
+        try:
+            if event.source.getRoleName() != "password text":
+                return
+            self.heard.append((event.type, str(event.any_data), event.source.name, event.source.description))
+        except Exception:  # the dialog can be gone by the time its event is read
+            pass
+
+    def inserted(self):
+        return [data for kind, data, _, _ in self.heard if kind.startswith("object:text-changed:insert")]
+
+
+def press_keys(*keysyms):
+    for keysym in keysyms:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def check_the_password_stays_off_the_bus(application, window, watch):
+    # Leaving guess mode asks for the password: the field's text is selected and typed over. The
+    # box is clicked with the mouse: the modal dialog would hold up the reply to an action.
+    extents = named(window, "check box", "Режим отгадывания").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(extents.x + 8, extents.y + extents.height // 2, "b1c")
+    field = wait_for("the password field", lambda: find(application, lambda o: o.getRoleName() == "password text"))
+    pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_PRESS)
+    press_keys(KEY_A)
+    pyatspi.Registry.generateKeyboardEvent(KEY_CONTROL, None, pyatspi.KEY_RELEASE)
+    press_keys(*(ord(character) for character in PASSWORD))
+    # The prefilled text came in first; then one event for each typed character.
+    typed = wait_for("an event for each typed character",
+                     lambda: len(watch.inserted()) > len(PASSWORD) and watch.inserted()[-len(PASSWORD):])
+    text = field.queryText()
+    shown = text.getText(0, text.characterCount)
+    told = [shown, field.name, field.description] + [" ".join(heard) for heard in watch.heard]
+    check("no event or text of the field holds a typed character",
+          [line for line in told if any(character in line for character in PASSWORD)], [])
+    check("each typed character is told as one mask character",
+          [len(data) == 1 and not data.isalnum() for data in typed], [True] * len(PASSWORD))
+    press_keys(KEY_RETURN)
+    check("the typed password is the one the field passes on",
+          wait_for("composer mode", lambda: "составителя" in window.description and window.description),
+          "Режим составителя, выбрана буква Б")
+
+
 def main(folder):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([os.path.join(folder, "krossvord")], env=environment)
     try:
         listener = Listener()
+        watch = PasswordWatch()
         application = wait_for("program on the accessibility bus", lambda: started(program) and program_application())
         press(wait_for("OK of the start-up notice", lambda: named(application, "push button", "OK")))
         window = wait_for("main window", lambda: find(application, lambda o: o.name == "Кроссворд" and o.childCount > 300))
@@ -161,6 +217,7 @@ def main(folder):
               "Клетка: строка 3, столбец 2, пусто")
         check("in guess mode a word's number and clue are read", listener.after_key(KEY_LEFT),
               "Клетка: строка 3, столбец 1, пусто; слово 2, без вопроса")
+        check_the_password_stays_off_the_bus(application, window, watch)
     finally:
         program.kill()
         program.wait()

@@ -1,5 +1,6 @@
 #include "gui/QtDialogs.h"
 
+#include "PasswordAccessibility.h"
 #include "state/AppMessages.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ bool QtDialogs::askYesNo(const QString &text, const QString &title)
 QString QtDialogs::askPassword(const QString &title, const QString &prompt, const QString &prefilled)
 {
     beforeOpening();
+    maskPasswordTextEvents();
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

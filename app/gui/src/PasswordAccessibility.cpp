@@ -1,0 +1,91 @@
+#include "PasswordAccessibility.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QStyle>
+
+#include <optional>
+
+namespace krossvord::app {
+
+namespace {
+
+QAccessible::UpdateHandler nextHandler = nullptr;
+void maskingHandler(QAccessibleEvent *event);
+
+void passOn(QAccessibleEvent *event)
+{
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // Qt hands an event to the platform's bridge only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(maskingHandler);
+}
+
+// The text as the field shows it: one mask character for each, or none when it shows nothing.
+std::optional<QString> masked(const QLineEdit &field, const QString &text)
+{
+    if (field.echoMode() == QLineEdit::NoEcho)
+        return std::nullopt;
+    const QChar mask(field.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, &field));
+    return QString(text.size(), mask);
+}
+
+// The line edit sends its text events with itself as the object.
+void maskingHandler(QAccessibleEvent *event)
+{
+    const auto *field = qobject_cast<const QLineEdit *>(event->object());
+    if (!field || field->echoMode() == QLineEdit::Normal) {
+        passOn(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<const QAccessibleTextInsertEvent *>(event);
+        if (const std::optional<QString> text = masked(*field, inserted->textInserted())) {
+            QAccessibleTextInsertEvent shown(event->object(), inserted->changePosition(), *text);
+            shown.setCursorPosition(inserted->cursorPosition());
+            passOn(&shown);
+        }
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<const QAccessibleTextRemoveEvent *>(event);
+        if (const std::optional<QString> text = masked(*field, removed->textRemoved())) {
+            QAccessibleTextRemoveEvent shown(event->object(), removed->changePosition(), *text);
+            shown.setCursorPosition(removed->cursorPosition());
+            passOn(&shown);
+        }
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<const QAccessibleTextUpdateEvent *>(event);
+        const std::optional<QString> before = masked(*field, updated->textRemoved());
+        const std::optional<QString> after = masked(*field, updated->textInserted());
+        if (before && after) {
+            QAccessibleTextUpdateEvent shown(event->object(), updated->changePosition(), *before, *after);
+            shown.setCursorPosition(updated->cursorPosition());
+            passOn(&shown);
+        }
+        return;
+    }
+    default:
+        passOn(event);
+    }
+}
+
+}  // namespace
+
+void maskPasswordTextEvents()
+{
+    static const bool installed = [] {
+        nextHandler = QAccessible::installUpdateHandler(maskingHandler);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace krossvord::app
