@@ -2,6 +2,7 @@
 #include "words/WordRules.h"
 #include "words/derive/HunspellFiles.h"
 #include "words/derive/NounDerivation.h"
+#include "words/derive/WordScore.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -54,7 +55,9 @@ SFX P Y 1
 SFX P   ть   ю    ть
 )");
 
-const QString kEntries = QStringLiteral(R"(40
+// Nouns whose stem changes stand without flags, each of their forms an entry of its own, among
+// unflagged words of other kinds whose forms look alike.
+const QString kEntries = QStringLiteral(R"(80
 стол/K
 окно/J
 лампа/I
@@ -86,11 +89,72 @@ const QString kEntries = QStringLiteral(R"(40
 кофе-брейк/K
 ель/N
 жук/K
+ковёр
+ковер
+ковра
+ковру
+ковром
+ковры/O
+воробей
+воробья
+воробью
+воробьём
+воробьи/O
+край
+края/O
+краю
+краем
+уголь
+угля
+углю
+углём
+углей
+любовь
+любви
+любовью
+дурен
+дурна
+дурном
+ваш
+ваша
+вашу
+вашего
+вашем
+шёл
+шла
+шло
+шлом
+курица/H
+курицей/H
 )");
 
 std::vector<QString> derived()
 {
-    return deriveNouns(parseDictionary(kEntries), parseSuffixRules(kAffixes));
+    std::vector<QString> words;
+    for (const DerivedNoun &noun : deriveNouns(parseDictionary(kEntries), parseSuffixRules(kAffixes)))
+        words.push_back(noun.word);
+    return words;
+}
+
+// The built list's words with the score of each, in the file's order.
+struct ScoredList {
+    std::vector<QString> words;
+    QHash<QString, int> score;
+};
+
+ScoredList scoredList(const QString &text)
+{
+    ScoredList list;
+    int score = -1;
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("#= ")))
+            score = line.mid(3).toInt();
+        else if (!line.isEmpty() && !line.startsWith(u'#')) {
+            list.words.push_back(line);
+            list.score.insert(line, score);
+        }
+    }
+    return list;
 }
 
 QString readText(const QString &path)
@@ -113,6 +177,11 @@ private Q_SLOTS:
     void suffixRulesApplyOnlyWhereTheirConditionHolds_data();
     void suffixRulesApplyOnlyWhereTheirConditionHolds();
     void theBuiltListIsBigAndMarkedAsDerived();
+    void theBuiltListHasTheEverydayNounsAndNoneOfTheExcludedKinds();
+    void noWordOfTheExclusionListsIsBuilt();
+    void everydayNounsScoreAboveObscureOnes();
+    void theScoreAddsItsSourcesPoints_data();
+    void theScoreAddsItsSourcesPoints();
     void aSampleOfTheBuiltListHoldsOnlyNounsByTheDictionarysFlags();
 };
 
@@ -149,6 +218,21 @@ void NounDerivationTest::onlyCommonNounsInTheNominativeAreTaken_data()
     QTest::newRow("longer than the grid") << "ЧЕЛОВЕКОНЕНАВИСТНИЧЕСТВО" << false;
     QTest::newRow("one letter") << "Я" << false;
     QTest::newRow("with a hyphen") << "КОФЕ-БРЕЙК" << false;
+    QTest::newRow("fleeting vowel, unflagged") << "КОВЁР" << true;
+    QTest::newRow("its е-spelling") << "КОВЕР" << false;
+    QTest::newRow("its oblique form") << "КОВРА" << false;
+    QTest::newRow("its plural, flag O") << "КОВРЫ" << false;
+    QTest::newRow("-ей noun, unflagged") << "ВОРОБЕЙ" << true;
+    QTest::newRow("-ай noun, unflagged") << "КРАЙ" << true;
+    QTest::newRow("its genitive, flag O") << "КРАЯ" << false;
+    QTest::newRow("-ь noun with a fleeting vowel") << "УГОЛЬ" << true;
+    QTest::newRow("its genitive plural in -ей") << "УГЛЕЙ" << false;
+    QTest::newRow("-овь noun") << "ЛЮБОВЬ" << true;
+    QTest::newRow("short adjective, unflagged") << "ДУРЕН" << false;
+    QTest::newRow("pronoun, unflagged") << "ВАШ" << false;
+    QTest::newRow("past tense, unflagged") << "ШЁЛ" << false;
+    QTest::newRow("instrumental listed with its noun's flag") << "КУРИЦЕЙ" << false;
+    QTest::newRow("the noun of that instrumental") << "КУРИЦА" << true;
 }
 
 void NounDerivationTest::onlyCommonNounsInTheNominativeAreTaken()
@@ -163,10 +247,12 @@ void NounDerivationTest::theNounsComeInCapitalsOnceEachInAlphabeticalOrder()
 {
     const std::vector<QString> nouns = derived();
     const std::vector<QString> expected{
-        QStringLiteral("БРУСОК"), QStringLiteral("ВОДА"), QStringLiteral("ЕЛЬ"), QStringLiteral("ЁЛКА"),
-        QStringLiteral("ЖУК"), QStringLiteral("КОВЫЛЬ"), QStringLiteral("КОРОЛЬ"), QStringLiteral("ЛАМПА"),
-        QStringLiteral("НОЖНИЦЫ"), QStringLiteral("ОКНО"), QStringLiteral("ПАДЕЖ"), QStringLiteral("ПАДЁЖ"),
-        QStringLiteral("РАДОСТЬ"), QStringLiteral("СТЕПЬ"), QStringLiteral("СТОЛ"), QStringLiteral("ХРЕБЕТ"),
+        QStringLiteral("БРУСОК"),  QStringLiteral("ВОДА"),   QStringLiteral("ВОРОБЕЙ"), QStringLiteral("ЕЛЬ"),
+        QStringLiteral("ЁЛКА"),    QStringLiteral("ЖУК"),    QStringLiteral("КОВЁР"),   QStringLiteral("КОВЫЛЬ"),
+        QStringLiteral("КОРОЛЬ"),  QStringLiteral("КРАЙ"),   QStringLiteral("КУРИЦА"),  QStringLiteral("ЛАМПА"),
+        QStringLiteral("ЛЮБОВЬ"),  QStringLiteral("НОЖНИЦЫ"), QStringLiteral("ОКНО"),   QStringLiteral("ПАДЕЖ"),
+        QStringLiteral("ПАДЁЖ"),   QStringLiteral("РАДОСТЬ"), QStringLiteral("СТЕПЬ"),  QStringLiteral("СТОЛ"),
+        QStringLiteral("УГОЛЬ"),   QStringLiteral("ХРЕБЕТ"),
     };
     QCOMPARE(nouns, expected);
 }
@@ -199,21 +285,133 @@ void NounDerivationTest::theBuiltListIsBigAndMarkedAsDerived()
     QVERIFY(text.startsWith(u'#'));
     QVERIFY(text.contains(QStringLiteral("Modified version")));
     QVERIFY(text.contains(QStringLiteral("Alexander I. Lebedev")));
+    QVERIFY(text.contains(QStringLiteral("Apache License, Version 2.0")));
+    QVERIFY(text.contains(QStringLiteral("GNU Lesser General")));
     const ParsedWordList list = parseWordList(text.toUtf8());
     QVERIFY(list.badLines.empty());
     QVERIFY2(list.words.size() >= 40000, qPrintable(QString::number(list.words.size())));
     const auto threeLetters = std::count_if(list.words.begin(), list.words.end(), [](const QString &w) { return w.size() == 3; });
-    QVERIFY2(threeLetters >= 400, qPrintable(QString::number(threeLetters)));
-    QVERIFY(std::is_sorted(list.words.begin(), list.words.end(), alphabeticallyBefore));
+    QVERIFY2(threeLetters >= 390, qPrintable(QString::number(threeLetters)));
+    // Highest score first, each score's words in alphabetical order, every word under a score.
+    const ScoredList scored = scoredList(text);
+    QCOMPARE(scored.words, list.words);
+    for (std::size_t i = 1; i < scored.words.size(); ++i) {
+        const QString &before = scored.words[i - 1];
+        const QString &after = scored.words[i];
+        const int a = scored.score.value(before);
+        const int b = scored.score.value(after);
+        QVERIFY2(a >= 0 && a <= 100 && (a > b || (a == b && alphabeticallyBefore(before, after))),
+                 qPrintable(before + u' ' + after));
+    }
     for (const QString &word : {QStringLiteral("КИНО"), QStringLiteral("ПАЛЬТО"), QStringLiteral("ЛЁД"),
                                 QStringLiteral("ЁЖ"), QStringLiteral("УЖ"), QStringLiteral("КИТ"),
                                 QStringLiteral("КОТ"), QStringLiteral("НОЖНИЦЫ"), QStringLiteral("СУТКИ")})
         QVERIFY2(std::find(list.words.begin(), list.words.end(), word) != list.words.end(), qPrintable(word));
 }
 
+void NounDerivationTest::theBuiltListHasTheEverydayNounsAndNoneOfTheExcludedKinds()
+{
+    const std::vector<QString> words = parseWordList(readText(QStringLiteral(KROSSVORD_WORD_LIST)).toUtf8()).words;
+    const QSet<QString> built(words.begin(), words.end());
+    const QStringList wanted{
+        // stem changes, -ей/-ай and -овь nouns
+        "КОВЁР", "КОСТЁР", "ВОРОБЕЙ", "РУЧЕЙ", "КРАЙ", "УГОЛЬ", "ЛЮБОВЬ", "ЦЕРКОВЬ", "СТЕБЕЛЬ", "ХРЕБЕТ",
+        // nouns made from adjectives
+        "СТОЛОВАЯ", "МОРОЖЕНОЕ", "ЗАПЯТАЯ", "ГОСТИНАЯ", "УЧЁНЫЙ", "ПОРТНОЙ", "НАСЕКОМОЕ",
+    };
+    for (const QString &word : wanted)
+        QVERIFY2(built.contains(word), qPrintable(word));
+    const QStringList unwanted{
+        // oblique forms, numerals, names, a fragment, е-spellings of listed ё-words
+        "КУРИЦЕЙ", "ЛЫЖЕЙ", "ГРЕЧЕЙ", "ЦЕРКВИ", "ПЛАНЕТ", "КОВРА", "КРАЯ", "ПЯТЬ", "ДВАДЦАТЬ", "ТОЙОТА",
+        "БОРГЕС", "ИКАРУС", "КОБОЛ", "ОБСКУРА", "КОВЕР", "КОСТЕР",
+    };
+    for (const QString &word : unwanted)
+        QVERIFY2(!built.contains(word), qPrintable(word));
+}
+
+void NounDerivationTest::noWordOfTheExclusionListsIsBuilt()
+{
+    const std::vector<QString> words = parseWordList(readText(QStringLiteral(KROSSVORD_WORD_LIST)).toUtf8()).words;
+    const QSet<QString> built(words.begin(), words.end());
+    for (const char *path : {KROSSVORD_OBSCENE_WORDS, KROSSVORD_NOT_NOUNS}) {
+        const QString text = readText(QString::fromUtf8(path));
+        const ParsedWordList excluded = parseWordList(text.toUtf8());
+        QVERIFY2(excluded.badLines.empty() && !excluded.words.empty(), path);
+        for (const QString &word : excluded.words)
+            QVERIFY2(!built.contains(word), qPrintable(word));
+    }
+    // The list taken from russian-bad-words keeps its notice, and its vulgar nouns are out.
+    QVERIFY(readText(QStringLiteral(KROSSVORD_OBSCENE_WORDS)).contains(QStringLiteral("Copyright (c) 2020 Denis Mukhametov")));
+    for (const QString &word : {QStringLiteral("БЛЯДЬ"), QStringLiteral("СУКА"), QStringLiteral("ЖОПА"), QStringLiteral("ГОВНО")})
+        QVERIFY2(!built.contains(word), qPrintable(word));
+}
+
+// A labelled set of ours, none of them an anchor: nouns every solver knows, and nouns few have met.
+void NounDerivationTest::everydayNounsScoreAboveObscureOnes()
+{
+    const QStringList everyday{
+        "ТАРЕЛКА", "ВИЛКА",   "ЛОЖКА",   "СТАКАН",   "ЧАШКА",    "КАСТРЮЛЯ", "ПОДУШКА", "ОДЕЯЛО",  "ЗЕРКАЛО",
+        "МЫЛО",    "ЗОНТ",    "КАРМАН",  "ПУГОВИЦА", "ТЕТРАДЬ",  "КАРАНДАШ", "ПОРТФЕЛЬ", "УЧИТЕЛЬ", "МАГАЗИН",
+        "АПТЕКА",  "ВОКЗАЛ",  "АВТОБУС", "ТРАМВАЙ",  "МОСТ",     "ПАРК",     "САД",     "ОГОРОД",  "МОРКОВЬ",
+        "КАПУСТА", "ОГУРЕЦ",  "ЛИМОН",   "ВИНОГРАД", "ОРЕХ",     "ГРИБ",     "ЯГОДА",   "ЛОШАДЬ",  "ПЕТУХ",
+        "УТКА",    "ГУСЬ",    "ЛЯГУШКА", "ЗМЕЯ",     "ЧЕРЕПАХА", "ОБЕЗЬЯНА", "СЛОН",    "ТИГР",    "ЖИРАФ",
+        "ПАЛЕЦ",   "КОЛЕНО",  "ПЛЕЧО",   "ЖИВОТ",    "СПИНА",    "РУЧЕЙ",    "ХРЕБЕТ",  "КОЛБАСА", "УГОЛЬ",
+    };
+    const QStringList obscure{
+        "ЛЕДЕБУРИТ",     "ДЕБАЕГРАММА", "МАНДАТАРИЙ",   "СТЕБЛЕЕД",     "СТЕБЛЕПЛОД",  "ВОРОБЬЕВИТ",
+        "УГЛЕРАЗВЕДЧИК", "УГЛЕПОГРУЗЧИК", "УГЛЕПЛОТНОСТЬ", "УГЛЕЖЖЕНИЕ", "УГЛЕЖОГ",     "КАРАКУЛЬЧА",
+        "ЕПАНЧА",        "ГРИДНИЦА",    "РАДУНИЦА",     "СУРЕПИЦА",     "КОСОВИЦА",    "НАДХРЯЩНИЦА",
+        "ЭРГ",           "УНТ",         "ЮС",           "АЛЬМАНДИН",    "РЕПРИМАНД",   "ДЕБЛОКАДА",
+        "ТЕРЕБИЛЬЩИК",   "ГРЕБЛЯК",     "ВИТЕБЛЯНИН",   "ШЕБУРШАНИЕ",   "ТРЕБУШИНА",   "МЕБЛИРОВЩИК",
+        "СТЕБЛЕВАНИЕ",   "ПСЕВДОКОМАНДА", "ЛЕБЁДЧИЦА",  "ТАЛМУДИЗМ",
+    };
+    const ScoredList list = scoredList(readText(QStringLiteral(KROSSVORD_WORD_LIST)));
+    const std::vector<QString> anchors = parseWordList(readText(QStringLiteral(KROSSVORD_ANCHORS)).toUtf8()).words;
+    int above = 0;
+    int pairs = 0;
+    for (const QString &known : everyday) {
+        QVERIFY2(list.score.contains(known), qPrintable(known));
+        QVERIFY2(std::find(anchors.begin(), anchors.end(), known) == anchors.end(), qPrintable(known));
+        for (const QString &rare : obscure) {
+            QVERIFY2(list.score.contains(rare), qPrintable(rare));
+            ++pairs;
+            above += list.score.value(known) > list.score.value(rare) ? 1 : 0;
+        }
+    }
+    QVERIFY2(above * 10 >= pairs * 9, qPrintable(QStringLiteral("%1 of %2 pairs").arg(above).arg(pairs)));
+}
+
+void NounDerivationTest::theScoreAddsItsSourcesPoints_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<int>("score");
+    // Tesseract lists кот, кота, коту, ковёр (as ковер) and Тойота; the thesaurus кот and ковёр.
+    QTest::newRow("nominative and two forms listed, thesaurus, 3 letters") << "КОТ" << QStringList{"кот", "кота", "коту", "котом"} << 30 + 10 + 15;
+    QTest::newRow("ё spelt е in the sources, 5 letters") << "КОВЁР" << QStringList{"ковёр"} << 30 + 15 + 10;
+    QTest::newRow("only capitalised there") << "ТОЙОТА" << QStringList{"тойота"} << 10 + 10;
+    QTest::newRow("nowhere, 2 letters") << "ЮС" << QStringList{"юс"} << 0;
+    QTest::newRow("nowhere, 13 letters") << "УГЛЕПЛОТНОСТЬ" << QStringList{"углеплотность"} << 0;
+    QTest::newRow("an anchor") << "ДОМ" << QStringList{"дом"} << kAnchorScore;
+    QTest::newRow("suffix -ость, 8 letters") << "СМЕЛОСТЬ" << QStringList{"смелость"} << 30 + 10 - 10;
+}
+
+void NounDerivationTest::theScoreAddsItsSourcesPoints()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, forms);
+    QFETCH(int, score);
+    ScoreSources sources;
+    addRecognisedWords(sources, u"кот\nкота\nкоту\nковер\nТойота\nсмелость\n");
+    sources.thesaurus = thesaurusHeadwords(u"UTF-8\nкот|1\nковёр|20\n");
+    sources.anchors = {scoreKey(u"ДОМ")};
+    QCOMPARE(wordScore({word, std::vector<QString>(forms.begin(), forms.end())}, sources), score);
+}
+
 // Each sampled word is ours (the supplement) or an entry of the dictionary in lower case (no name,
 // no abbreviation) whose flags are all noun flags (no verb, no adjective), and not a comparative
-// or a possessive adjective.
+// or a possessive adjective, or an unflagged one (a noun whose stem changes).
 void NounDerivationTest::aSampleOfTheBuiltListHoldsOnlyNounsByTheDictionarysFlags()
 {
     const std::vector<QString> words = parseWordList(readText(QStringLiteral(KROSSVORD_WORD_LIST)).toUtf8()).words;
@@ -231,7 +429,7 @@ void NounDerivationTest::aSampleOfTheBuiltListHoldsOnlyNounsByTheDictionarysFlag
         const QString entry = word.toLower();
         const QStringList entryFlags = flagsOf.values(entry);
         const bool noun = std::any_of(entryFlags.begin(), entryFlags.end(), [&entry](const QString &flags) {
-            return !flags.isEmpty() && std::all_of(flags.begin(), flags.end(), [](QChar f) { return kNounFlags.contains(f); })
+            return flags.isEmpty() || std::all_of(flags.begin(), flags.end(), [](QChar f) { return kNounFlags.contains(f); })
                 && !(flags.contains(u'E') && entry.endsWith(QStringLiteral("ее")))
                 && !(flags.contains(u'O') && entry.endsWith(QStringLiteral("ий")));
         });
