@@ -10,7 +10,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
-  qt6-base-dev libqt6sql6-sqlite libsodium-dev zlib1g-dev hunspell-ru
+  qt6-base-dev libqt6sql6-sqlite libsodium-dev zlib1g-dev hunspell-ru tesseract-ocr tesseract-ocr-rus mythes-ru
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   cmake make g++ pkg-config
 )

@@ -90,13 +90,18 @@ WriterRun prepare(Writer writer, const TempDataFolder &data, const QTemporaryDir
     case Writer::Dictionary: {  // from a dictionary without a word: the supplement's words alone
         const QString dic = input.filePath(QStringLiteral("ru_RU.dic"));
         const QString aff = input.filePath(QStringLiteral("ru_RU.aff"));
+        const QString noSource = input.filePath(QStringLiteral("empty.txt"));
         plant(dic, "0\n");
         plant(aff, {});
+        plant(noSource, {});
         const QString list = data.path() + QStringLiteral("/krossvord-words.txt");
         plant(list, kEarlier);
         return {QStringLiteral(KROSSVORD_DERIVE_NOUNS),
-                {dic, aff, QStringLiteral(KROSSVORD_WORDS_DATA "/supplement.txt"),
-                 QStringLiteral(KROSSVORD_WORDS_DATA "/hunspell-ru-notice.txt"), list},
+                {QStringLiteral("--dic"), dic, QStringLiteral("--aff"), aff, QStringLiteral("--supplement"),
+                 QStringLiteral(KROSSVORD_WORDS_DATA "/supplement.txt"), QStringLiteral("--recognised"), noSource,
+                 QStringLiteral("--thesaurus"), noSource, QStringLiteral("--anchors"),
+                 QStringLiteral(KROSSVORD_WORDS_DATA "/anchors.txt"), QStringLiteral("--notice"),
+                 QStringLiteral(KROSSVORD_WORDS_DATA "/hunspell-ru-notice.txt"), QStringLiteral("--output"), list},
                 {},
                 list};
     }
