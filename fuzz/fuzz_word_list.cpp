@@ -32,10 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         seen.insert(word);
     }
     int previous = 0;
-    for (const BadLine &line : list.badLines) {
+    for (const BadLine &line : list.badLines.named) {
         fuzzCheck(line.number > previous && line.number <= lines, "bad lines are named once each, in order");
         previous = line.number;
     }
+    fuzzCheck(list.badLines.named.size() == static_cast<std::size_t>(std::min(list.badLines.count, kNamedBadLines)),
+              "the first bad lines are kept, the rest counted");
     fuzzCheck(badLinesMessage(QStringLiteral("list.txt"), list.badLines).isEmpty() == list.badLines.empty(),
               "bad lines make one message");
 

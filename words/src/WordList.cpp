@@ -15,7 +15,6 @@ namespace {
 
 // A bad line is named by its start only, with anything that would not print made visible.
 constexpr qsizetype kShownLineLength = 40;
-constexpr std::size_t kNamedBadLines = 10;
 
 QString shownText(const QString &text)
 {
@@ -27,6 +26,83 @@ QString shownText(const QString &text)
     return text.size() > kShownLineLength ? shown + QStringLiteral("…") : shown;
 }
 
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QByteArrayView withoutAsciiBlanks(QByteArrayView line)
+{
+    while (!line.isEmpty() && isAsciiBlank(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isAsciiBlank(line.back()))
+        line.chop(1);
+    return line;
+}
+
+// The capital of one Russian letter as UTF-8 writes it (two bytes), or a null character.
+QChar capitalOfPair(unsigned char lead, unsigned char trail)
+{
+    if (lead == 0xD0) {
+        if (trail >= 0x90 && trail <= 0xAF)  // А..Я
+            return QChar(char16_t(u'А' + (trail - 0x90)));
+        if (trail >= 0xB0 && trail <= 0xBF)  // а..п
+            return QChar(char16_t(u'А' + (trail - 0xB0)));
+        if (trail == 0x81)
+            return QChar(u'Ё');
+    } else if (lead == 0xD1) {
+        if (trail >= 0x80 && trail <= 0x8F)  // р..я
+            return QChar(char16_t(u'Р' + (trail - 0x80)));
+        if (trail == 0x91)
+            return QChar(u'Ё');
+    }
+    return {};
+}
+
+// A line of Russian letters alone, in either case: its capitals straight from the bytes; none
+// for any other line. Nearly every line of a list is such, and decoding, composing and raising
+// each one the general way costs several times the whole of this.
+std::optional<QString> plainRussianCapitals(QByteArrayView line)
+{
+    if (line.isEmpty() || line.size() % 2 != 0)
+        return std::nullopt;
+    QString capitals(line.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < capitals.size(); ++i) {
+        const QChar capital = capitalOfPair(static_cast<unsigned char>(line[2 * i]), static_cast<unsigned char>(line[2 * i + 1]));
+        if (capital.isNull())
+            return std::nullopt;
+        capitals[i] = capital;
+    }
+    return capitals;
+}
+
+enum class LineKind { Blank, Word, Bad };
+
+// What one line holds: the word (when it is one) in `word`, and for a bad line its text as far
+// as it decodes in `text`.
+LineKind readLine(QByteArrayView bytes, QString &word, QString &text)
+{
+    const QByteArrayView line = withoutAsciiBlanks(bytes);
+    if (line.isEmpty())
+        return LineKind::Blank;
+    if (std::optional<QString> capitals = plainRussianCapitals(line);
+        capitals && capitals->size() >= kShortestWord && capitals->size() <= kLongestWord) {
+        word = std::move(*capitals);
+        return LineKind::Word;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = QString(decoder(line)).trimmed();
+    if (decoder.hasError())
+        return LineKind::Bad;
+    if (text.isEmpty() || text.startsWith(u'#'))
+        return LineKind::Blank;
+    std::optional<QString> found = gridWord(text);
+    if (!found)
+        return LineKind::Bad;
+    word = std::move(*found);
+    return LineKind::Word;
+}
+
 }  // namespace
 
 ParsedWordList parseWordList(QByteArrayView bytes)
@@ -36,6 +112,8 @@ ParsedWordList parseWordList(QByteArrayView bytes)
     int number = 0;
     // A byte order mark some editors put first is no part of the first word.
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    QString word;
+    QString text;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -44,18 +122,20 @@ ParsedWordList parseWordList(QByteArrayView bytes)
         start = end + 1;
         ++number;
 
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString line = QString(decoder(lineBytes)).trimmed();
-        if (!decoder.hasError() && (line.isEmpty() || line.startsWith(u'#')))
-            continue;
-        const std::optional<QString> word = decoder.hasError() ? std::nullopt : gridWord(line);
-        if (!word) {
-            list.badLines.push_back({number, line});
-            continue;
-        }
-        if (!seen.contains(*word)) {
-            seen.insert(*word);
-            list.words.push_back(*word);
+        switch (readLine(lineBytes, word, text)) {
+        case LineKind::Blank:
+            break;
+        case LineKind::Bad:
+            if (static_cast<int>(list.badLines.named.size()) < kNamedBadLines)
+                list.badLines.named.push_back({number, text});
+            ++list.badLines.count;
+            break;
+        case LineKind::Word:
+            if (!seen.contains(word)) {
+                seen.insert(word);
+                list.words.push_back(word);
+            }
+            break;
         }
     }
     return list;
@@ -82,16 +162,16 @@ storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
     return parseWordList(*bytes);
 }
 
-QString badLinesMessage(const QString &path, const std::vector<BadLine> &badLines)
+QString badLinesMessage(const QString &path, const BadLines &badLines)
 {
     if (badLines.empty())
         return {};
     QStringList named;
-    for (std::size_t i = 0; i < badLines.size() && i < kNamedBadLines; ++i)
-        named.append(message::kBadLine.arg(badLines[i].number).arg(shownText(badLines[i].text)));
+    for (const BadLine &line : badLines.named)
+        named.append(message::kBadLine.arg(line.number).arg(shownText(line.text)));
     QString lines = named.join(QStringLiteral(", "));
-    if (badLines.size() > kNamedBadLines)
-        lines += message::kMoreBadLines.arg(badLines.size() - kNamedBadLines);
+    if (const int rest = badLines.count - static_cast<int>(badLines.named.size()); rest > 0)
+        lines += message::kMoreBadLines.arg(rest);
     return message::kBadLines.arg(path, lines);
 }
 

@@ -16,9 +16,20 @@ struct BadLine {
     QString text;
 };
 
+// A message names only the first bad lines; the rest are counted, not kept, so that a big file
+// of them costs no more than its count.
+inline constexpr int kNamedBadLines = 10;
+
+struct BadLines {
+    std::vector<BadLine> named;  // the first ones, at most kNamedBadLines
+    int count = 0;               // all of them
+
+    bool empty() const { return count == 0; }
+};
+
 struct ParsedWordList {
     std::vector<QString> words;  // capitals, in the file's order, each once
-    std::vector<BadLine> badLines;
+    BadLines badLines;
 };
 
 // A list file's bytes: UTF-8, one word a line (CR LF or LF), blank lines and lines starting with
@@ -34,7 +45,7 @@ inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 storage::Result<ParsedWordList> readWordList(const QString &path, bool optional);
 
 // The one message that names a list's bad lines; empty when it has none.
-QString badLinesMessage(const QString &path, const std::vector<BadLine> &badLines);
+QString badLinesMessage(const QString &path, const BadLines &badLines);
 
 }  // namespace krossvord::words
 
