@@ -6,10 +6,10 @@
 
 namespace krossvord::compose {
 
-const words::Dictionary &composerDictionary(words::LazyWords &words, Dialogs &dialogs)
+const words::Dictionary *composerDictionary(words::BackgroundWords &words, Dialogs &dialogs)
 {
     QStringList messages;
-    const words::Dictionary &dictionary = words.dictionary(messages);
+    const words::Dictionary *dictionary = words.dictionary(messages);
     for (const QString &text : messages)
         dialogs.showMessage(text, message::kProgramTitle);
     return dictionary;

@@ -113,15 +113,19 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
                             message::kProgramTitle);
 }
 
-void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words)
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words)
 {
     if (inGuessMode(state))
         return;
-    const words::Dictionary &dictionary = composerDictionary(words, dialogs);
+    const words::Dictionary *dictionary = composerDictionary(words, dialogs);
+    if (!dictionary) {
+        dialogs.showMessage(message::kWordsLoadingForFill, message::kProgramTitle);
+        return;
+    }
     std::vector<QString> candidates;
-    candidates.reserve(static_cast<std::size_t>(dictionary.size()));
-    for (int id = 0; id < dictionary.size(); ++id)
-        candidates.push_back(dictionary.word(id));
+    candidates.reserve(static_cast<std::size_t>(dictionary->size()));
+    for (int id = 0; id < dictionary->size(); ++id)
+        candidates.push_back(dictionary->word(id));
     fillScreenFrom(state, history, dialogs, candidates);
 }
 

@@ -13,6 +13,7 @@ public:
 
     FormState &state() { return formState(); }
     using frmMain::showState;
+    using frmMain::wordListsRead;
 };
 
 }  // namespace krossvord::test

@@ -215,16 +215,21 @@ void LayoutKeysTest::guessModeAsksForNoListAndChangesNothing()
 
 namespace {
 
+// The data folder's own dictionary, there before the window starts (it reads the lists from then on).
+const test::TempDataFolder &withDictionary(const test::TempDataFolder &data)
+{
+    QFile list(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")));
+    if (!list.open(QIODevice::WriteOnly) ||
+        list.write("# слова для теста\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
+                   "АНКЕТА\nКАРТА\nРОСА\n") < 0)
+        qFatal("cannot write the dictionary");
+    return data;
+}
+
 // A dictionary of the data folder's own, and a screen of three crossing words with their clues.
 struct ScreenToFill {
     explicit ScreenToFill()
     {
-        QFile list(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")));
-        if (!list.open(QIODevice::WriteOnly) ||
-            list.write("# слова для теста\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
-                       "АНКЕТА\nКАРТА\nРОСА\n") < 0)
-            qFatal("cannot write the dictionary");
-        list.close();
         FormState &state = started.window().state();
         const packing::Packed packed = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1);
         for (int cell = 0; cell < kCellCount; ++cell)
@@ -235,10 +240,11 @@ struct ScreenToFill {
         started.window().showState();
         started.answerer().takeSeen();
         started.control<QWidget>("cmd", 0)->setFocus();
+        QTRY_VERIFY(started.window().wordListsRead());
     }
 
     const test::TempDataFolder data;
-    StartedWindow started{data.path()};
+    StartedWindow started{withDictionary(data).path()};
 };
 
 std::vector<PlacedWord> wordsOnScreen(StartedWindow &started)

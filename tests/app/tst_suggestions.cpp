@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace krossvord;
@@ -33,7 +35,7 @@ void writeLists(const test::TempDataFolder &data, const QByteArray &ownList)
 }
 
 // The grid's first row has Т in its third cell; the keyboard cursor on the first cell, across.
-void prepareRow(StartedWindow &started)
+void putCursorOnRow(StartedWindow &started)
 {
     started.window().state().Label1[2].caption = QStringLiteral("Т");
     started.window().showState();
@@ -41,6 +43,33 @@ void prepareRow(StartedWindow &started)
     started.control<QWidget>("cmd", 0)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(started.window().state().cursor.cell, std::optional(0));
+}
+
+// The same once the word lists are read.
+void prepareRow(StartedWindow &started)
+{
+    putCursorOnRow(started);
+    QTRY_VERIFY(started.window().wordListsRead());
+}
+
+// An own list of 16 MiB of distinct words (none is dropped as a repeat), whose reading takes
+// the background a good while.
+QByteArray bigOwnList()
+{
+    constexpr qsizetype kBytes = 16 * 1024 * 1024;
+    QRandomGenerator random(23);
+    QByteArray bytes;
+    bytes.reserve(kBytes + 64);
+    while (bytes.size() < kBytes) {
+        // Capitals А to Я without Ё, as UTF-8 writes them: 0xD0 and 0x90 to 0xAF.
+        const int length = 6 + static_cast<int>(random.bounded(7u));
+        for (int i = 0; i < length; ++i) {
+            bytes += char(0xD0);
+            bytes += char(0x90 + random.bounded(32u));
+        }
+        bytes += '\n';
+    }
+    return bytes;
 }
 
 void pressCtrlSpace()
@@ -100,6 +129,7 @@ private Q_SLOTS:
     void noFittingWordIsSaid();
     void aBadLineOfTheOwnListIsNamedOnceOnly();
     void guessModeShowsNothing();
+    void theWindowAnswersWhileABigListIsReadAndCtrlSpaceWaitsForIt();
 };
 
 void SuggestionsTest::initTestCase()
@@ -232,6 +262,46 @@ void SuggestionsTest::guessModeShowsNothing()
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(started.answerer().seen().isEmpty());
     QCOMPARE(otherControls(started) << firstRow(started), before);
+}
+
+void SuggestionsTest::theWindowAnswersWhileABigListIsReadAndCtrlSpaceWaitsForIt()
+{
+    const test::TempDataFolder data;
+    writeLists(data, bigOwnList());
+    StartedWindow started(data.path());
+    // A key, a click on the palette and one on the grid, each handled while the lists are read.
+    putCursorOnRow(started);
+    started.click(test::TestingFrmMain::controlName("cmd", 5));
+    QCOMPARE(started.window().state().intLetter, 5);
+    QTest::mouseClick(started.control<QWidget>("Label1", 20), Qt::LeftButton);
+    QCOMPARE(started.window().state().Label1[20].caption, started.control<QPushButton>("cmd", 5)->text());
+    QVERIFY2(!started.window().wordListsRead(), "the list was read before the window was used");
+
+    // The fill says the dictionary is not there yet, and changes nothing.
+    const QStringList others = otherControls(started) << firstRow(started);
+    started.answerer().pressOk();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    QCOMPARE(started.answerer().takeSeen().front().text,
+             QStringLiteral("Словарь загружается… Нажмите Ctrl+Shift+L ещё раз, когда он загрузится."));
+    QCOMPARE(otherControls(started) << firstRow(started), others);
+
+    // Ctrl+Space says so too, and its list takes the place of the notice once the words are read.
+    started.window().activateWindow();
+    QTRY_COMPARE(test::focusName(), QStringLiteral("cmd(5)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    const QStringList beforeList = otherControls(started) << firstRow(started);
+    pressCtrlSpace();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(heading(), QStringLiteral("Словарь загружается…"));
+    QVERIFY(!openList());
+    QVERIFY(!started.window().wordListsRead());
+    QTRY_VERIFY_WITH_TIMEOUT(openList(), 120000);
+    QVERIFY2(heading().startsWith(QStringLiteral("Подходит слов: ")), qPrintable(heading()));
+    QVERIFY2(openList()->item(0)->text().endsWith(QStringLiteral(" (свой)")), qPrintable(openList()->item(0)->text()));
+    QTest::keyClick(openList(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(otherControls(started) << firstRow(started), beforeList);
 }
 
 QTEST_MAIN(SuggestionsTest)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,10 +38,11 @@ private Q_SLOTS:
     void listLinesGiveCapitalsAndBadLinesAreNamed_data();
     void listLinesGiveCapitalsAndBadLinesAreNamed();
     void badLinesAreNamedInOneMessage();
+    void aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest();
     void aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid();
     void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes_data();
     void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes();
-    void listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce();
+    void listsAreReadOnceInTheBackgroundAndTheirMessagesComeOnce();
     void ownWordsComeFirstAndCountOnceWhenInBothLists();
     void patternsAreParsedFromRussianLettersAndQuestionMarks_data();
     void patternsAreParsedFromRussianLettersAndQuestionMarks();
@@ -72,7 +74,7 @@ void WordListsTest::listLinesGiveCapitalsAndBadLinesAreNamed()
     const ParsedWordList list = parseWordList(bytes);
     QCOMPARE(QStringList(list.words.begin(), list.words.end()), words);
     QList<int> numbers;
-    for (const BadLine &line : list.badLines)
+    for (const BadLine &line : list.badLines.named)
         numbers.append(line.number);
     QCOMPARE(numbers, badLines);
 }
@@ -89,6 +91,23 @@ void WordListsTest::badLinesAreNamedInOneMessage()
     QVERIFY(!message.contains(QStringLiteral("строка 12")));
     QVERIFY(message.contains(QStringLiteral("и ещё 2")));
     QVERIFY(badLinesMessage(QStringLiteral("/x/list.txt"), {}).isEmpty());
+}
+
+void WordListsTest::aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest()
+{
+    constexpr int kBad = 200000;
+    QByteArray bytes("кот\n");
+    for (int i = 0; i < kBad; ++i)
+        bytes += "bad line " + QByteArray::number(i) + "\n";
+    bytes += "кит\n";
+    const ParsedWordList list = parseWordList(bytes);
+    QCOMPARE(QStringList(list.words.begin(), list.words.end()), (QStringList{"КОТ", "КИТ"}));
+    QCOMPARE(list.badLines.count, kBad);
+    QCOMPARE(static_cast<int>(list.badLines.named.size()), kNamedBadLines);
+    QCOMPARE(list.badLines.named.back().number, kNamedBadLines + 1);
+    QCOMPARE(list.badLines.named.back().text, QStringLiteral("bad line %1").arg(kNamedBadLines - 1));
+    const QString message = badLinesMessage(QStringLiteral("/x/list.txt"), list.badLines);
+    QVERIFY2(message.endsWith(QStringLiteral(" и ещё %1.").arg(kBad - kNamedBadLines)), qPrintable(message));
 }
 
 void WordListsTest::aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid()
@@ -145,24 +164,30 @@ void WordListsTest::aListThatIsNoFileIsNamedUnreadAndTheOtherListServes()
     QVERIFY(loaded.dictionary.contains(QStringLiteral("КОТ")));
 }
 
-void WordListsTest::listsAreReadAtFirstUseOnlyAndTheirMessagesComeOnce()
+void WordListsTest::listsAreReadOnceInTheBackgroundAndTheirMessagesComeOnce()
 {
     QTemporaryDir folder;
     const WordFiles files{folder.path()};
-    LazyWords lazy(files);
+    BackgroundWords background(files);
     QVERIFY(writeFile(files.derivedListPath(), "кот\n"));
     QVERIFY(writeFile(files.ownListPath(), "кит\ncat\n"));
-    QVERIFY(!lazy.loaded());
+    QSignalSpy loaded(&background, &BackgroundWords::loaded);
+    background.start();
+    QVERIFY(loaded.wait(10000));
 
     QStringList messages;
-    QCOMPARE(lazy.dictionary(messages).size(), 2);
+    const Dictionary *dictionary = background.dictionary(messages);
+    QVERIFY(dictionary);
+    QCOMPARE(dictionary->size(), 2);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.front().contains(QStringLiteral("строка 2 («cat»)")));
 
     QVERIFY(writeFile(files.ownListPath(), "кит\nдуб\nfox\n"));
+    background.start();
     messages.clear();
-    QCOMPARE(lazy.dictionary(messages).size(), 2);
+    QCOMPARE(background.dictionary(messages)->size(), 2);
     QVERIFY(messages.isEmpty());
+    QCOMPARE(loaded.size(), 1);
 }
 
 void WordListsTest::ownWordsComeFirstAndCountOnceWhenInBothLists()

@@ -2,6 +2,8 @@
 
 #include "words/WordList.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace krossvord::words {
 
 namespace {
@@ -29,14 +31,38 @@ LoadedWords loadWords(const WordFiles &files)
     return loaded;
 }
 
-const Dictionary &LazyWords::dictionary(QStringList &messages)
+BackgroundWords::BackgroundWords(WordFiles files, QObject *parent) : QObject(parent), files_(std::move(files))
+{
+    connect(&reading_, &QFutureWatcherBase::finished, this, &BackgroundWords::loaded);
+}
+
+BackgroundWords::~BackgroundWords()
+{
+    // Once its result is taken, the future has nothing more to wait for.
+    if (started_ && !words_)
+        reading_.waitForFinished();
+}
+
+void BackgroundWords::start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    reading_.setFuture(QtConcurrent::run([files = files_] { return loadWords(files); }));
+}
+
+const Dictionary *BackgroundWords::dictionary(QStringList &messages)
 {
     if (!words_) {
-        LoadedWords loaded = loadWords(files_);
+        start();
+        // Asked before the watcher's own signal came: the future knows it is done already.
+        if (!reading_.future().isFinished())
+            return nullptr;
+        LoadedWords loaded = reading_.future().takeResult();
         messages = std::move(loaded.messages);
         words_ = std::move(loaded.dictionary);
     }
-    return *words_;
+    return &*words_;
 }
 
 }  // namespace krossvord::words

@@ -4,6 +4,7 @@
 #include "state/AppMessages.h"
 #include "CheckBoxAccessible.h"
 #include "ClueBox.h"
+#include "compose/ComposeMessages.h"
 #include "compose/ComposerDictionary.h"
 #include "gui/Fonts.h"
 #include "GridCellAccessible.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     watchMousePresses();
     watchPrintKey();
     watchLayoutKeys();
+    watchWordLoading();
     dialogs_.setBeforeOpening([this] { showState(); });
 
     formLoad(state_, dialogs_);
@@ -282,6 +284,22 @@ void frmMain::fillFromDictionary()
     handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_); });
 }
 
+void frmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    words_.start();
+}
+
+void frmMain::watchWordLoading()
+{
+    connect(&words_, &words::BackgroundWords::loaded, this, [this] {
+        if (waitingSuggestions_ && waitingSuggestions_->isVisible()) {
+            waitingSuggestions_->close();
+            suggestWords();
+        }
+    });
+}
+
 void frmMain::suggestWords()
 {
     const std::optional<compose::SuggestionSlot> slot = compose::suggestionSlot(state_);
@@ -290,14 +308,22 @@ void frmMain::suggestWords()
     // The keyboard is in use: the cursor shows the cell the words are for.
     state_.cursor.drawn = true;
     showState();
-    const words::Dictionary &dictionary = compose::composerDictionary(words_, dialogs_);
-    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(dictionary, state_, *slot));
-    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
-    connect(popup, &SuggestionPopup::chosen, this, [this, &dictionary, list](int index) {
-        handle([this, &dictionary, &list, index] { compose::takeSuggestion(state_, history_, dictionary, *list, index); });
-    });
     QLabel *cell = controls_.Label1[slot->cell];
-    popup->showBeside(QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size()), slot->direction == Direction::Across);
+    const QRect cellRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+    const bool below = slot->direction == Direction::Across;
+    const words::Dictionary *dictionary = compose::composerDictionary(words_, dialogs_);
+    if (!dictionary) {
+        auto *waiting = new SuggestionPopup(compose::message::kWordsLoading, {}, this);
+        waitingSuggestions_ = waiting;
+        waiting->showBeside(cellRect, below);
+        return;
+    }
+    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(*dictionary, state_, *slot));
+    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
+    connect(popup, &SuggestionPopup::chosen, this, [this, dictionary, list](int index) {
+        handle([this, dictionary, &list, index] { compose::takeSuggestion(state_, history_, *dictionary, *list, index); });
+    });
+    popup->showBeside(cellRect, below);
 }
 
 void frmMain::save()

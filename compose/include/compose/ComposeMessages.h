@@ -31,6 +31,10 @@ inline const QString kNoSuggestions = QStringLiteral("Подходящих сл�
 inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
 inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");
 inline const QString kSuggestionRows = QStringLiteral("%1, строки %2–%3");
+// While the word lists are still being read: the list's heading, and the fill's message.
+inline const QString kWordsLoading = QStringLiteral("Словарь загружается…");
+inline const QString kWordsLoadingForFill =
+    QStringLiteral("Словарь загружается… Нажмите Ctrl+Shift+L ещё раз, когда он загрузится.");
 
 // Print (Ctrl+P): the question before it and a stored puzzle that cannot be printed.
 inline const QString kPrintTitle = QStringLiteral("Печать");

@@ -8,9 +8,9 @@
 
 namespace krossvord::compose {
 
-// The word lists that the composer's keys use (the fill, the suggestions), read at the first
-// use; what that reading found wrong is told then, once.
-const words::Dictionary &composerDictionary(words::LazyWords &words, Dialogs &dialogs);
+// The word lists that the composer's keys use (the fill, the suggestions), or null while they
+// are still being read; what the reading found wrong is told at the first use after it, once.
+const words::Dictionary *composerDictionary(words::BackgroundWords &words, Dialogs &dialogs);
 
 }  // namespace krossvord::compose
 

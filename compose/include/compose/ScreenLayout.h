@@ -27,8 +27,9 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
 // named. Nothing in guess mode, nothing on an empty grid.
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates);
 
-// The same from the dictionary, read at its first use; what its reading has to say is shown first.
-void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::LazyWords &words);
+// The same from the dictionary; what its reading has to say is shown first, and while it is still
+// being read the composer is told so and nothing changes.
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words);
 
 }  // namespace krossvord::compose
 

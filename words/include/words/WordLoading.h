@@ -4,6 +4,8 @@
 #include "words/Dictionary.h"
 #include "words/WordFiles.h"
 
+#include <QFutureWatcher>
+#include <QObject>
 #include <QStringList>
 
 #include <optional>
@@ -19,18 +21,32 @@ struct LoadedWords {
 // (or its bad lines) out and says so in one message each.
 LoadedWords loadWords(const WordFiles &files);
 
-// The lists are read when they are first needed, not before.
-class LazyWords {
+// The lists read once, on a thread of Qt's pool, so that a big list never holds up the thread
+// that asks for them. The dictionary is built there and handed over whole when it is done.
+class BackgroundWords : public QObject {
+    Q_OBJECT
+
 public:
-    explicit LazyWords(WordFiles files) : files_(std::move(files)) {}
+    explicit BackgroundWords(WordFiles files, QObject *parent = nullptr);
+    // Waits for a reading still going.
+    ~BackgroundWords() override;
 
-    bool loaded() const { return words_.has_value(); }
+    // Begins the reading; once begun, it is not begun again.
+    void start();
+    bool isRead() const { return words_.has_value() || reading_.isFinished(); }
 
-    // The dictionary, read at the first call; only that call gets the loading's messages.
-    const Dictionary &dictionary(QStringList &messages);
+    // The dictionary once it is read, else null (and the reading begun if it was not); only the
+    // first call that gets it gets the loading's messages.
+    const Dictionary *dictionary(QStringList &messages);
+
+Q_SIGNALS:
+    // The reading is done: dictionary() gives it from now on.
+    void loaded();
 
 private:
     WordFiles files_;
+    bool started_ = false;
+    QFutureWatcher<LoadedWords> reading_;
     std::optional<Dictionary> words_;
 };
 

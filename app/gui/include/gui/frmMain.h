@@ -9,6 +9,7 @@
 
 #include "words/WordLoading.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -57,6 +58,11 @@ protected:
     // from what it shows, so a key costs the controls it changes and a clue box's typing is not
     // disturbed.
     void showState();
+
+    // The word lists are read in the background from the window's first showing on.
+    void showEvent(QShowEvent *event) override;
+    // For a subclass that waits for them.
+    bool wordListsRead() const { return words_.isRead(); }
 
 private:
     struct Controls {
@@ -144,14 +150,18 @@ private:
     void layOutList();
     void fillFromDictionary();
     // Ctrl+Space in composer mode: the words that fit the cursor's slot, in a list beside its cell.
+    // While the word lists are being read the list says so, and the words take its place as soon
+    // as they are read, if it is still open.
     void suggestWords();
+    void watchWordLoading();
     void save();
 
     FormState state_;
     EditHistory history_;
     QtDialogs &dialogs_;
     storage::DataFolder folder_;
-    words::LazyWords words_;
+    words::BackgroundWords words_;
+    QPointer<QWidget> waitingSuggestions_;
     Controls controls_;
     ShownControls shown_;
 };
