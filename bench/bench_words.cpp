@@ -1,6 +1,8 @@
-// The word lists: reading them at first use, building the pattern index (time and memory), one
-// pattern query (p50 and p99 over 1,000 random patterns) and a slot's suggestions on a busy grid.
+// The word lists: reading them (the built ones, and a 60 MiB list at the composer's list's name:
+// time and peak memory), building the pattern index (time and the heap it keeps), one pattern
+// query (p50 and p99 over 1,000 random patterns) and a slot's suggestions on a busy grid.
 
+#include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
 #include "puzzle/Numbering.h"
 #include "words/Dictionary.h"
@@ -12,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +42,7 @@ const Dictionary &dictionary()
     return built;
 }
 
-void BM_ListsReadAtFirstUse(benchmark::State &state)
+void BM_ListsRead(benchmark::State &state)
 {
     const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
     for (auto _ : state) {
@@ -46,25 +50,104 @@ void BM_ListsReadAtFirstUse(benchmark::State &state)
         benchmark::DoNotOptimize(loaded.dictionary.size());
     }
 }
-BENCHMARK(BM_ListsReadAtFirstUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListsRead)->Unit(benchmark::kMillisecond);
 
-// The process's resident memory, from /proc.
-double residentMiB()
+// What the heap holds now, freed blocks not counted: unlike the resident memory, it falls when
+// something is freed and does not stand still while freed memory is reused.
+std::size_t heapBytes()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
+
+double mebibytes(double bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+// A line of /proc/self/status in KiB, e.g. "VmHWM".
+double statusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble();
+    }
+    return 0;
+}
+
+// The process's peak resident memory starts again from what it holds now.
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        qFatal("cannot reset the peak memory");
+}
+
+// The built dictionary and, as the composer's own list, 60 MiB of distinct words of 4 to 12
+// letters (none dropped as a repeat, so every one reaches the index) or of lines none of which
+// is a word.
+const QTemporaryDir &bigListFolder(bool badLines)
+{
+    static QTemporaryDir folders[2];
+    QTemporaryDir &folder = folders[badLines ? 1 : 0];
+    const WordFiles files{folder.path()};
+    if (QFile::exists(files.ownListPath()))
+        return folder;
+    if (!QFile::copy(QStringLiteral(KROSSVORD_WORD_LIST), files.derivedListPath()))
+        qFatal("cannot copy the dictionary");
+    constexpr qsizetype kBytes = 60 * 1024 * 1024;
+    QByteArray bytes;
+    bytes.reserve(kBytes + 64);
+    QRandomGenerator random(60);
+    while (bytes.size() < kBytes) {
+        if (badLines) {
+            bytes += "not a word " + QByteArray::number(random.generate()) + '\n';
+            continue;
+        }
+        const int length = 4 + static_cast<int>(random.bounded(9u));
+        for (int i = 0; i < length; ++i) {
+            const QChar letter = alphabetLetter(static_cast<int>(random.bounded(static_cast<quint32>(kAlphabetSize))));
+            bytes += QString(letter).toUtf8();
+        }
+        bytes += '\n';
+    }
+    QFile list(files.ownListPath());
+    if (!list.open(QIODevice::WriteOnly) || list.write(bytes) != bytes.size())
+        qFatal("cannot write the big list");
+    return folder;
+}
+
+void BM_BigListRead(benchmark::State &state)
+{
+    const bool badLines = state.range(0) == 1;
+    const WordFiles files{bigListFolder(badLines).path()};
+    double peakMiB = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        const double before = statusKiB("VmRSS");
+        {
+            LoadedWords loaded = loadWords(files);
+            benchmark::DoNotOptimize(loaded.dictionary.size());
+        }
+        peakMiB = std::max(peakMiB, (statusKiB("VmHWM") - before) / 1024.0);
+    }
+    const double fileMiB = mebibytes(static_cast<double>(QFileInfo(files.ownListPath()).size()));
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["peak_added_MiB"] = peakMiB;
+    state.counters["peak_limit_MiB"] = 3 * fileMiB + 50;
+}
+BENCHMARK(BM_BigListRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_IndexBuild(benchmark::State &state)
 {
-    // What one dictionary (words, lookup table and index) adds to the process.
+    // What one dictionary (words, lookup table and index) keeps on the heap.
     const std::vector<QString> copied = derivedWords();
-    const double before = residentMiB();
+    const std::size_t before = heapBytes();
     const Dictionary kept(copied, {});
-    state.counters["dictionary_MiB"] = residentMiB() - before;
+    state.counters["dictionary_MiB"] = mebibytes(static_cast<double>(heapBytes() - before));
 
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -72,10 +155,25 @@ void BM_IndexBuild(benchmark::State &state)
         bytes = built.indexBytes();
         benchmark::DoNotOptimize(built.size());
     }
-    state.counters["index_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["index_MiB"] = mebibytes(static_cast<double>(bytes));
     state.counters["words"] = static_cast<double>(derivedWords().size());
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
+
+// What the window keeps once it has read both lists: the dictionary and everything it holds.
+void BM_ListsKeptByTheWindow(benchmark::State &state)
+{
+    const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
+    double keptMiB = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapBytes();
+        LoadedWords loaded = loadWords(files);
+        keptMiB = mebibytes(static_cast<double>(heapBytes() - before));
+        benchmark::DoNotOptimize(loaded.dictionary.size());
+    }
+    state.counters["kept_MiB"] = keptMiB;
+}
+BENCHMARK(BM_ListsKeptByTheWindow)->Unit(benchmark::kMillisecond);
 
 // Each pattern keeps some letters of a random word of the list, so most of them match something.
 std::vector<Pattern> randomPatterns(int count)
