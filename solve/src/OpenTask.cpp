@@ -20,18 +20,14 @@ bool onlyTheClosingLineIsLeft(const std::vector<QString> &lines)
 
 }  // namespace
 
-void OpenTask(FormState &state, Dialogs &dialogs, const storage::Result<storage::CluesRead> &clues)
+void OpenTask(FormState &state, Dialogs &dialogs, const storage::OpenedClues &clues)
 {
-    if (!clues.ok()) {
-        if (clues.error().isLeftToCaller())
-            reportSystemError(dialogs);
-        else
-            dialogs.showMessage(clues.error().text, message::kErrorTitle);
-        return;
-    }
-    fillClueBoxes(state, dialogs, clues.value().bytes);
-    if (clues.value().notice)
-        dialogs.showMessage(clues.value().notice->text, message::kErrorTitle);
+    if (clues.bytes)
+        fillClueBoxes(state, dialogs, *clues.bytes);
+    else if (clues.warnings.isEmpty())
+        reportSystemError(dialogs);
+    for (const QString &warning : clues.warnings)
+        dialogs.showMessage(warning, message::kErrorTitle);
 }
 
 void fillClueBoxes(FormState &state, Dialogs &dialogs, const QByteArray &bytes)

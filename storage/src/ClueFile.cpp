@@ -180,14 +180,14 @@ Result<QByteArray> readClueFile(const QString &path)
     return readWithin(path).bytes;
 }
 
-Result<CluesRead> readClues(const QString &path)
+OpenedClues readClues(const QString &path)
 {
     LimitedRead read = readWithin(path);
     if (read.bytes.ok())
-        return CluesRead{std::move(read.bytes).value(), {}};
+        return {std::move(read.bytes).value(), {}};
     if (read.tooLarge)
-        return read.bytes.error();
-    return StorageError::leftToCaller();
+        return {std::nullopt, {read.bytes.error().text}};
+    return {};
 }
 
 Result<QString> clueFileTarget(const QString &clueFilePath)

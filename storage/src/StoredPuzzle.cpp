@@ -43,18 +43,14 @@ Result<OpenedPuzzle> readPuzzle(const DataFolder &folder, std::chrono::milliseco
     if (!records.ok())
         return records.error();
 
-    OpenedPuzzle opened{std::move(records).value(), CluesRead{}};
+    OpenedPuzzle opened{std::move(records).value(), {}};
     if (opened.records.empty())
         return opened;
-    Result<CluesRead> clues = readClues(settled.value().path);
+    opened.clues = readClues(settled.value().path);
     const MaybeError &notPlaced = settled.value().notPlaced;
-    if (notPlaced && clues.ok() && !clues.value().notice) {
-        CluesRead read = std::move(clues).value();
-        read.notice = StorageError{
-            notPlaced->text + message::kCluesReadFromStaged.arg(QDir::toNativeSeparators(settled.value().path))};
-        clues = std::move(read);
-    }
-    opened.clues = std::move(clues);
+    if (notPlaced && opened.clues.bytes && opened.clues.warnings.isEmpty())
+        opened.clues.warnings << notPlaced->text
+                + message::kCluesReadFromStaged.arg(QDir::toNativeSeparators(settled.value().path));
     return opened;
 }
 

@@ -213,7 +213,7 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
     QVERIFY(writeFile(clueFilePath(), bytes));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
-    const Result<CluesRead> clues = readClues(clueFilePath());
+    const OpenedClues clues = readClues(clueFilePath());
     if (bytes.size() > kClueFileLimit) {
         const QString tooLarge = QStringLiteral("Файл вопросов %1 занимает %2 байт, больше предела в 1 МиБ, и потому "
                                                 "не прочитан.")
@@ -221,14 +221,14 @@ void ClueFileTest::readerTakesAFileUpToTheLimitWholeAndRefusesALargerOneWithItsS
                                      .arg(bytes.size());
         QVERIFY(!read.ok());
         QCOMPARE(read.error().text, tooLarge);
-        QVERIFY(!clues.ok());
-        QCOMPARE(clues.error().text, tooLarge);
+        QVERIFY(!clues.bytes);
+        QCOMPARE(clues.warnings, QStringList{tooLarge});
         return;
     }
     QVERIFY(read.ok());
     QVERIFY(read.value() == bytes);
-    QVERIFY(clues.ok() && clues.value().bytes == bytes);
-    QVERIFY(!clues.value().notice);
+    QVERIFY(clues.bytes == bytes);
+    QVERIFY(clues.warnings.isEmpty());
     const std::optional<Lines> lines = decodeClueFile(read.value());
     QVERIFY(lines);
     QCOMPARE(lines->size(), std::size_t(fileSize / fullLine.size() + 1));
@@ -258,10 +258,10 @@ void ClueFileTest::readerRefusesALineLongerThanAClue()
     QVERIFY(writeFile(clueFilePath(), bytes));
 
     const Result<QByteArray> read = readClueFile(clueFilePath());
-    const Result<CluesRead> clues = readClues(clueFilePath());
+    const OpenedClues clues = readClues(clueFilePath());
     if (line == 0) {
         QVERIFY(read.ok() && read.value() == bytes);
-        QVERIFY(clues.ok() && clues.value().bytes == bytes);
+        QVERIFY(clues.bytes == bytes);
         return;
     }
     const QString message = QStringLiteral("В файле вопросов %1 строка %2 длиннее 32767 знаков, а в поле для вопроса "
@@ -271,8 +271,8 @@ void ClueFileTest::readerRefusesALineLongerThanAClue()
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, message);
     QCOMPARE(read.error().systemError, kClueFileTooLargeError);
-    QVERIFY(!clues.ok());
-    QCOMPARE(clues.error().text, message);
+    QVERIFY(!clues.bytes);
+    QCOMPARE(clues.warnings, QStringList{message});
 }
 
 void ClueFileTest::readerReportsAFileThatIsNotThere_data()
@@ -297,8 +297,8 @@ void ClueFileTest::readerReportsAFileThatIsNotThere()
     const Result<QByteArray> read = readClueFile(clueFilePath());
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, message.arg(nativePath(clueFilePath())));
-    const Result<CluesRead> clues = readClues(clueFilePath());
-    QVERIFY(!clues.ok() && clues.error().isLeftToCaller());
+    const OpenedClues clues = readClues(clueFilePath());
+    QVERIFY(!clues.bytes && clues.warnings.isEmpty());
 }
 
 void ClueFileTest::readerReportsAFileItMayNotRead()

@@ -196,7 +196,7 @@ void StoredPuzzleTest::clueFileThatIsALinkIsWrittenThroughToItsTarget()
 
     const Result<OpenedPuzzle> opened = readPuzzle(puzzle.files());
     QVERIFY(opened.ok());
-    QVERIFY(opened.value().clues.ok() && opened.value().clues.value().bytes == kNewClues);
+    QVERIFY(opened.value().clues.bytes == kNewClues);
 }
 
 void StoredPuzzleTest::clueFileThatIsALinkToNothingIsRefused()
@@ -252,7 +252,7 @@ void StoredPuzzleTest::openWhileAnotherWindowHoldsTheFolderWaitsAndLeavesItsStag
     QVERIFY(other.kill());
     const Result<OpenedPuzzle> afterwards = readPuzzle(puzzle.files(), 0ms);
     QVERIFY(afterwards.ok());
-    QVERIFY(afterwards.value().clues.ok() && afterwards.value().clues.value().bytes == kOldClues);
+    QVERIFY(afterwards.value().clues.bytes == kOldClues);
     QVERIFY(!QFileInfo::exists(puzzle.staged()));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cerrno>
@@ -45,15 +46,15 @@ inline constexpr qint64 kClueFileLimit = qint64{1} << 20;
 Result<QByteArray> readClueFile(const QString &path);
 inline constexpr int kClueFileTooLargeError = EFBIG;
 
-// The clue file as Open shows it.
-struct CluesRead {
-    QByteArray bytes;
-    MaybeError notice;  // what the user is told about it besides
+// The clue file as Open finds it: its bytes, or none when it is not read; and what the user is
+// told about it, in the order told. A file refused for its size is told why; one that cannot be
+// read at all comes with no warning, and Open tells its own general error.
+struct OpenedClues {
+    std::optional<QByteArray> bytes;
+    QStringList warnings;
 };
 
-// The clue file for Open; a file refused for its size is explained, one that cannot be read at all
-// is left to the caller (Open reports it with its general error).
-Result<CluesRead> readClues(const QString &path);
+OpenedClues readClues(const QString &path);
 
 // The file that Save replaces: the clue file itself, or, where the user made the clue file a
 // link, the file it points to, so that the link stays and its target gets the new clues, as the

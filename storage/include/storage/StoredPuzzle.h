@@ -32,12 +32,12 @@ struct Stored {
 // puzzle goes through here.
 Result<Stored> storePuzzle(FolderLock &lock, const std::vector<WordRecord> &words, const QByteArray &clueFileBytes);
 
-// The stored puzzle as Open reads it.
+// The stored puzzle as Open reads it: the records and, only when there is one, the saved clue
+// file. Its warnings end with why the saved clues had to be read from the staged file, when they
+// had to.
 struct OpenedPuzzle {
     std::vector<StoredRecord> records;
-    // The saved clue file, read only when there is a record. Its notice tells when the saved
-    // clues had to be read from the staged file, and why.
-    Result<CluesRead> clues;
+    OpenedClues clues;
 };
 
 // Takes the folder's lock, settles a cut-off Save, then reads every record and, when there is

@@ -15,7 +15,6 @@ struct StorageError {
 
     // A failure the caller tells the user about in its own words.
     static StorageError leftToCaller(int systemError = 0) { return StorageError{QString(), systemError}; }
-    bool isLeftToCaller() const { return text.isEmpty(); }
 };
 
 // Empty on success.
