@@ -68,7 +68,7 @@ void paintSheet(const PuzzleDocument &document, SheetKind kind, QPagedPaintDevic
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
-    const SheetPainter sheet(document, kind, painter, page.size());
+    const SheetPainter sheet(document, kind);
     const int pages = sheet.pageCount();
     for (int index = 0; index < pages; ++index) {
         if (index > 0)
@@ -99,7 +99,7 @@ std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind
     {
         QPainter painter(&picture);
         const QRectF page(QPointF(), picture.size());
-        const SheetPainter sheet(document, kind, painter, page.size());
+        const SheetPainter sheet(document, kind);
         for (int index = 0; index < sheet.pageCount(); ++index) {
             painter.fillRect(page, Qt::white);
             sheet.paintPage(painter, page, index);

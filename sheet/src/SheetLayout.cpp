@@ -4,12 +4,15 @@
 #include "puzzle/Grid.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
-#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace krossvord::sheet {
 
@@ -279,23 +282,52 @@ struct SetParagraphs {
     std::vector<std::shared_ptr<const QTextLayout>> paragraphs;
 };
 
-SetParagraphs setParagraphs(const std::vector<FlowItem> &flow, double textPoints, int columns, const QPainter &painter,
-                            const QSizeF &page)
+// A picture of one pixel stands for a device of kLayoutDpi: the lists are measured on it.
+QImage layoutDevice()
 {
-    const PageScale scale(painter, QRectF(QPointF(), page), {kLargestCellMm, textPoints, columns});
-    const ParagraphSetter setter(scale, columnWidthMm(columns), kListsBottomMm - kMarginMm);
-    SetParagraphs set{textPoints, columns, {}};
-    set.paragraphs.reserve(flow.size());
-    for (const FlowItem &item : flow)
-        set.paragraphs.push_back(setter.set(item));
-    return set;
+    QImage device(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = static_cast<int>(std::lround(kLayoutDpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    return device;
 }
 
+QRectF layoutPage()
+{
+    const double pixelsPerMm = kLayoutDpi / 25.4;
+    return {0, 0, kPageWidthMm * pixelsPerMm, kPageHeightMm * pixelsPerMm};
+}
+
+// The paragraphs of the flows laid out, each in every text size and column count tried, each
+// set once: the answers sheet's flow begins with the blank sheet's, whose paragraphs it takes
+// over. Every flow asked for must begin with the one asked for before.
+class ParagraphSets {
+public:
+    explicit ParagraphSets(QPaintDevice *device) : device_(device) {}
+
+    const SetParagraphs &of(const std::vector<FlowItem> &flow, double textPoints, int columns)
+    {
+        SetParagraphs &set = sets_.try_emplace({textPoints, columns}, SetParagraphs{textPoints, columns, {}}).first->second;
+        if (set.paragraphs.size() < flow.size()) {
+            const PageScale scale(device_, layoutPage(), {kLargestCellMm, textPoints, columns});
+            const ParagraphSetter setter(scale, columnWidthMm(columns), kListsBottomMm - kMarginMm);
+            set.paragraphs.reserve(flow.size());
+            for (std::size_t i = set.paragraphs.size(); i < flow.size(); ++i)
+                set.paragraphs.push_back(setter.set(flow[i]));
+        }
+        return set;
+    }
+
+private:
+    QPaintDevice *device_;
+    std::map<std::pair<double, int>, SetParagraphs> sets_;
+};
+
 SheetLayout place(const std::vector<FlowItem> &flow, const SetParagraphs &set, const GridFrame &frame, double cellMm,
-                  const QPainter &painter, const QSizeF &page)
+                  QPaintDevice *device)
 {
     const SheetSizes sizes{cellMm, set.textPoints, set.columns};
-    const PageScale scale(painter, QRectF(QPointF(), page), sizes);
+    const PageScale scale(device, layoutPage(), sizes);
     const double gridWidth = frame.columns * cellMm;
     const double firstTop = kGridTopMm + frame.rows * cellMm + (frame.rows > 0 ? kCluesGapMm : 0.0);
     ColumnFlow columns(scale, set.columns, firstTop, columnWidthMm(set.columns));
@@ -309,10 +341,34 @@ SheetLayout place(const std::vector<FlowItem> &flow, const SetParagraphs &set, c
     return {sizes, frame, QPointF((kPageWidthMm - gridWidth) / 2, kGridTopMm), columns.takeLines(), pages};
 }
 
+// The largest sizes, cells no larger than `largestCellMm`, that put the lists on one page.
+SheetLayout layOutFlow(const std::vector<FlowItem> &flow, const GridFrame &frame, double largestCellMm,
+                       ParagraphSets &paragraphs, QPaintDevice *device)
+{
+    // Most sheets that do not fit are known at once, with a single laying out of their lists.
+    SheetLayout smallest =
+        place(flow, paragraphs.of(flow, kSmallestTextPoints, 3), frame, kSmallestCellMm, device);
+    if (smallest.pageCount > 1 &&
+        place(flow, paragraphs.of(flow, kSmallestTextPoints, 2), frame, kSmallestCellMm, device).pageCount > 1)
+        return smallest;
+    // The text's size matters most to the reader, then the cells'.
+    for (double text = kLargestTextPoints; text > kSmallestTextPoints - kSizeStep / 2; text -= kSizeStep) {
+        const SetParagraphs *sets[] = {&paragraphs.of(flow, text, 2), &paragraphs.of(flow, text, 3)};
+        for (double cell = largestCellMm; cell > kSmallestCellMm - kSizeStep / 2; cell -= kSizeStep) {
+            for (const SetParagraphs *set : sets) {
+                SheetLayout layout = place(flow, *set, frame, cell, device);
+                if (layout.pageCount == 1)
+                    return layout;
+            }
+        }
+    }
+    return smallest;
+}
+
 }  // namespace
 
-PageScale::PageScale(const QPainter &painter, const QRectF &page, const SheetSizes &sizes)
-    : device_(painter.device()), page_(page), pixelsPerMm_(page.width() / kPageWidthMm), sizes_(sizes)
+PageScale::PageScale(QPaintDevice *device, const QRectF &page, const SheetSizes &sizes)
+    : device_(device), page_(page), pixelsPerMm_(page.width() / kPageWidthMm), sizes_(sizes)
 {
 }
 
@@ -336,29 +392,16 @@ QFont PageScale::font(TextRole role) const
     return font;
 }
 
-SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page)
+SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind)
 {
-    const std::vector<FlowItem> flow = flowOf(document, kind);
+    QImage device = layoutDevice();
+    ParagraphSets paragraphs(&device);
     const GridFrame frame = frameOf(document);
-    // Most sheets that do not fit are known at once, with a single laying out of their lists.
-    SheetLayout smallest =
-        place(flow, setParagraphs(flow, kSmallestTextPoints, 3, painter, page), frame, kSmallestCellMm, painter, page);
-    if (smallest.pageCount > 1 &&
-        place(flow, setParagraphs(flow, kSmallestTextPoints, 2, painter, page), frame, kSmallestCellMm, painter, page)
-                .pageCount > 1)
-        return smallest;
-    // The text's size matters most to the reader, then the cells'.
-    for (double text = kLargestTextPoints; text > kSmallestTextPoints - kSizeStep / 2; text -= kSizeStep) {
-        const SetParagraphs sets[] = {setParagraphs(flow, text, 2, painter, page), setParagraphs(flow, text, 3, painter, page)};
-        for (double cell = kLargestCellMm; cell > kSmallestCellMm - kSizeStep / 2; cell -= kSizeStep) {
-            for (const SetParagraphs &set : sets) {
-                SheetLayout layout = place(flow, set, frame, cell, painter, page);
-                if (layout.pageCount == 1)
-                    return layout;
-            }
-        }
-    }
-    return smallest;
+    double largestCell = kLargestCellMm;
+    if (kind == SheetKind::Answers)
+        largestCell =
+            layOutFlow(flowOf(document, SheetKind::Blank), frame, kLargestCellMm, paragraphs, &device).sizes.cellMm;
+    return layOutFlow(flowOf(document, kind), frame, largestCell, paragraphs, &device);
 }
 
 }  // namespace krossvord::sheet

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-QT_FORWARD_DECLARE_CLASS(QPainter)
+QT_FORWARD_DECLARE_CLASS(QPaintDevice)
 QT_FORWARD_DECLARE_CLASS(QTextLayout)
 
 // Where everything of the sheet goes: the sizes chosen for the page, the grid's frame and the
@@ -19,11 +19,11 @@ namespace krossvord::sheet {
 
 enum class TextRole { Title, Heading, Line, CellNumber, Letter };
 
-// Millimetres on the page to the painter's device pixels, and the fonts in the sizes the sheet
-// asks for, whatever the device's resolution.
+// Millimetres on the page to a device's pixels, and the fonts in the sizes the sheet asks for,
+// whatever the device's resolution.
 class PageScale {
 public:
-    PageScale(const QPainter &painter, const QRectF &page, const SheetSizes &sizes);
+    PageScale(QPaintDevice *device, const QRectF &page, const SheetSizes &sizes);
 
     QRectF rect(const QRectF &mm) const;
     QPointF point(const QPointF &mm) const;
@@ -60,13 +60,18 @@ struct SheetLayout {
     SheetSizes sizes;
     GridFrame frame;
     QPointF gridTopLeftMm;
-    std::vector<PlacedLines> lines;
+    std::vector<PlacedLines> lines;  // their paragraphs in pixels of kLayoutDpi
     int pageCount = 1;
 };
 
+// The lists are laid out at this resolution, whatever device the sheet is painted on, so that
+// the printer, the PDF and the pictures get the same sizes, columns and lines.
+inline constexpr int kLayoutDpi = 1200;
+
 // The largest sizes that put the sheet on one page, or the smallest and as many pages as the
-// lists need. The text is laid out on the painter's device, for pages of the size given.
-SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page);
+// lists need. The answers sheet's cells are never larger than the blank sheet's, in which the
+// solver writes.
+SheetLayout layOutSheet(const PuzzleDocument &document, SheetKind kind);
 
 }  // namespace krossvord::sheet
 

@@ -111,20 +111,24 @@ private:
     const SheetLayout &layout_;
 };
 
-// Only the lines placed on the page are drawn, however long their paragraph.
+// Only the lines placed on the page are drawn, however long their paragraph. They were laid out
+// at kLayoutDpi and are drawn scaled to the device.
 void drawLines(QPainter &painter, const PageScale &scale, const PlacedLines &placed)
 {
-    const QPointF origin = scale.point(placed.topLeftMm) - QPointF(0, placed.paragraph->lineAt(placed.firstLine).y());
+    painter.save();
+    painter.translate(scale.point(placed.topLeftMm));
+    const double toDevice = scale.pixels(25.4 / kLayoutDpi);
+    painter.scale(toDevice, toDevice);
+    const QPointF origin(0, -placed.paragraph->lineAt(placed.firstLine).y());
     for (int line = placed.firstLine; line < placed.endLine; ++line)
         placed.paragraph->lineAt(line).draw(&painter, origin);
+    painter.restore();
 }
 
 }  // namespace
 
-SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page)
-    : document_(document),
-      kind_(kind),
-      layout_(std::make_shared<const SheetLayout>(layOutSheet(document, kind, painter, page)))
+SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind)
+    : document_(document), kind_(kind), layout_(std::make_shared<const SheetLayout>(layOutSheet(document, kind)))
 {
 }
 
@@ -135,7 +139,7 @@ int SheetPainter::pageCount() const
 
 void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageIndex) const
 {
-    const PageScale scale(painter, page, layout_->sizes);
+    const PageScale scale(painter.device(), page, layout_->sizes);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

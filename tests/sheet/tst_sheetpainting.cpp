@@ -1,7 +1,9 @@
 #include "SheetFixtures.h"
 #include "sheet/SheetExport.h"
 
+#include <QDir>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -192,7 +194,87 @@ SheetMeasure measure(const QByteArray &pdf, int leftNumber, int rightNumber, int
     return sheet;
 }
 
+// The pages of a PDF as poppler draws them, in grey at the PNG's resolution.
+std::vector<QImage> pdfPages(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(sheet::kPictureDpi),
+                                               QStringLiteral("-gray"), path, dir.filePath(QStringLiteral("page"))});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    std::vector<QImage> pages;
+    for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name))
+        pages.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    return pages;
+}
+
+std::vector<QImage> pngPages(const sheet::PuzzleDocument &document, sheet::SheetKind kind)
+{
+    std::vector<QImage> pages;
+    for (const QByteArray &png : sheet::sheetPngs(document, kind))
+        pages.push_back(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_Grayscale8));
+    return pages;
+}
+
+// What the print preview shows is painted on its printer: the same printer writing a PDF file.
+QByteArray printerPdf(const sheet::PuzzleDocument &document, sheet::SheetKind kind)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    sheet::paintSheet(document, kind, printer);
+    printer.newPage();  // nothing is drawn on it: the file is finished when the painter ends
+    QFile file(printer.outputFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The share of dark pixels of either picture with no dark pixel of the other within two pixels:
+// near nothing for two drawings of one layout, whoever drew them. Poppler may make a page a
+// pixel wider or taller; the pictures are compared where both have pixels.
+double unmatchedShare(const QImage &a, const QImage &b)
+{
+    constexpr int reach = 2;
+    const int width = std::min(a.width(), b.width());
+    const int height = std::min(a.height(), b.height());
+    const auto dark = [](const QImage &picture, int x, int y) { return picture.constScanLine(y)[x] < 128; };
+    const auto unmatched = [&](const QImage &from, const QImage &to, qint64 &darkCount) {
+        qint64 alone = 0;
+        for (int y = reach; y < height - reach; ++y)
+            for (int x = reach; x < width - reach; ++x) {
+                if (!dark(from, x, y))
+                    continue;
+                ++darkCount;
+                bool near = false;
+                for (int dy = -reach; dy <= reach && !near; ++dy)
+                    for (int dx = -reach; dx <= reach && !near; ++dx)
+                        near = dark(to, x + dx, y + dy);
+                alone += near ? 0 : 1;
+            }
+        return alone;
+    };
+    if (qAbs(a.width() - b.width()) > 1 || qAbs(a.height() - b.height()) > 1)
+        return 1.0;
+    qint64 darkCount = 0;
+    const qint64 alone = unmatched(a, b, darkCount) + unmatched(b, a, darkCount);
+    return darkCount == 0 ? 0.0 : static_cast<double>(alone) / static_cast<double>(darkCount);
+}
+
 }  // namespace
+
+// The realistic puzzle with a clue of `length` characters for every one of its words.
+sheet::PuzzleDocument realisticPuzzleWithCluesOf(int length)
+{
+    std::vector<QString> clues(kClueCount, QStringLiteral("Слово вопроса номер ").repeated(10).left(length));
+    return sheet::documentOf(test::realisticPuzzleRecords(), clues);
+}
 
 // The realistic puzzle with a clue for every one of its words: the empty boxes take the first
 // part of the written clues, up to their first comma.
@@ -236,6 +318,10 @@ private Q_SLOTS:
     void clueLongerThanAColumnIsCutAtItsFootWithAnEllipsis();
     void everyPageIsOnePngInEightBitGreyAt300Dpi();
     void gridIsCentredAndAFullRowFillsTheWidthWithinTheMargins();
+    void answersSheetCellsAreNeverLargerThanTheBlankSheets_data();
+    void answersSheetCellsAreNeverLargerThanTheBlankSheets();
+    void pngAndPrinterPagesArePicturesOfThePdfPages_data();
+    void pngAndPrinterPagesArePicturesOfThePdfPages();
     void letterStaysBelowTheNumbersOfItsCell_data();
     void letterStaysBelowTheNumbersOfItsCell();
 };
@@ -317,7 +403,7 @@ void SheetPaintingTest::sheetTakesTheLargestSizesThatFitOnOnePage_data()
     QTest::newRow("4 words, answers") << test::smallPuzzle() << sheet::SheetKind::Answers << smallApart << 1 << 12.0
                                       << 11.0 << 1;
     QTest::newRow("24 words, blank") << test::realisticPuzzle() << sheet::SheetKind::Blank << realisticApart << 1
-                                     << 10.0 << 10.5 << 3;
+                                     << 10.5 << 10.5 << 3;
     QTest::newRow("24 words, answers") << test::realisticPuzzle() << sheet::SheetKind::Answers << realisticApart << 1
                                        << 10.0 << 9.0 << 2;
     QTest::newRow("24 words, every clue, blank")
@@ -464,6 +550,64 @@ void SheetPaintingTest::gridIsCentredAndAFullRowFillsTheWidthWithinTheMargins()
     QVERIFY2(qAbs(narrowLeft - centredGridLeftMm(1)) < 0.5, qPrintable(QString::number(narrowLeft)));
     QVERIFY2(qAbs(narrowRight - (sheet::kPageWidthMm - centredGridLeftMm(1))) < 0.5,
              qPrintable(QString::number(narrowRight)));
+}
+
+void SheetPaintingTest::answersSheetCellsAreNeverLargerThanTheBlankSheets_data()
+{
+    QTest::addColumn<sheet::PuzzleDocument>("document");
+    QTest::addColumn<double>("blankCellMm");
+    QTest::addColumn<double>("answersCellMm");
+    QTest::newRow("24 words") << test::realisticPuzzle() << 10.5 << 10.0;
+    QTest::newRow("24 clues of 22 characters") << realisticPuzzleWithCluesOf(22) << 12.0 << 10.5;
+    QTest::newRow("24 clues of 37 characters") << realisticPuzzleWithCluesOf(37) << 10.5 << 10.5;
+    QTest::newRow("24 clues of 46 characters") << realisticPuzzleWithCluesOf(46) << 11.5 << 10.0;
+    QTest::newRow("24 clues of 52 characters") << realisticPuzzleWithCluesOf(52) << 10.0 << 10.0;
+}
+
+// The solver writes in the blank sheet's cells: the answers sheet may only make them smaller.
+void SheetPaintingTest::answersSheetCellsAreNeverLargerThanTheBlankSheets()
+{
+    QFETCH(sheet::PuzzleDocument, document);
+    QFETCH(double, blankCellMm);
+    QFETCH(double, answersCellMm);
+    const SheetMeasure blank = measure(sheet::sheetPdf(document, sheet::SheetKind::Blank), 1, 24, 14);
+    const SheetMeasure answers = measure(sheet::sheetPdf(document, sheet::SheetKind::Answers), 1, 24, 14);
+    QVERIFY2(qAbs(blank.cellMm - blankCellMm) < 0.1, qPrintable(QString::number(blank.cellMm)));
+    QVERIFY2(qAbs(answers.cellMm - answersCellMm) < 0.1, qPrintable(QString::number(answers.cellMm)));
+    QCOMPARE(answers.pages, 1);
+}
+
+void SheetPaintingTest::pngAndPrinterPagesArePicturesOfThePdfPages_data()
+{
+    QTest::addColumn<sheet::PuzzleDocument>("document");
+    QTest::addColumn<sheet::SheetKind>("kind");
+    QTest::newRow("4 words, answers") << test::smallPuzzle() << sheet::SheetKind::Answers;
+    QTest::newRow("24 words, blank") << test::realisticPuzzle() << sheet::SheetKind::Blank;
+    for (const int length : {22, 37, 46, 52})
+        for (const sheet::SheetKind kind : {sheet::SheetKind::Blank, sheet::SheetKind::Answers})
+            QTest::addRow("24 clues of %d characters, %s", length, kind == sheet::SheetKind::Blank ? "blank" : "answers")
+                << realisticPuzzleWithCluesOf(length) << kind;
+    QTest::newRow("100 words on two pages, answers") << test::fullGridPuzzle() << sheet::SheetKind::Answers;
+}
+
+// One layout on every device: the same sizes, columns and lines in the PNG, the PDF and what the
+// printer prints.
+void SheetPaintingTest::pngAndPrinterPagesArePicturesOfThePdfPages()
+{
+    QFETCH(sheet::PuzzleDocument, document);
+    QFETCH(sheet::SheetKind, kind);
+    const std::vector<QImage> pdf = pdfPages(sheet::sheetPdf(document, kind));
+    const std::vector<QImage> png = pngPages(document, kind);
+    const std::vector<QImage> printed = pdfPages(printerPdf(document, kind));
+    QVERIFY(!pdf.empty());
+    QCOMPARE(png.size(), pdf.size());
+    QCOMPARE(printed.size(), pdf.size());
+    for (std::size_t page = 0; page < pdf.size(); ++page) {
+        const double pngShare = unmatchedShare(png[page], pdf[page]);
+        const double printedShare = unmatchedShare(printed[page], pdf[page]);
+        QVERIFY2(pngShare < 0.02, qPrintable(QStringLiteral("PNG page %1: %2").arg(page + 1).arg(pngShare)));
+        QVERIFY2(printedShare < 0.02, qPrintable(QStringLiteral("printed page %1: %2").arg(page + 1).arg(printedShare)));
+    }
 }
 
 void SheetPaintingTest::letterStaysBelowTheNumbersOfItsCell_data()

@@ -39,12 +39,11 @@ struct SheetLayout;
 // numbers, centred and cut to the rows and columns that hold them, and the clue lists in
 // columns below it; on the answers sheet also the letters and the answers. One drawing for the
 // printer, the PDF and the pictures: every page is painted into a target rectangle that stands
-// for the whole A4 page, in the painter's device pixels; the device's resolution sets the size
-// of the text. The sheet is laid out once, for pages of the size given on the painter's device,
-// and painted on that device or another of its resolution.
+// for the whole A4 page, in the painter's device pixels. The sheet is laid out once, whatever
+// it is painted on, so that every device shows the same sizes, columns and lines.
 class SheetPainter {
 public:
-    SheetPainter(const PuzzleDocument &document, SheetKind kind, const QPainter &painter, const QSizeF &page);
+    SheetPainter(const PuzzleDocument &document, SheetKind kind);
 
     // One, unless the lists do not fit even at the smallest sizes.
     int pageCount() const;
