@@ -19,18 +19,17 @@ using namespace krossvord;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const packing::WordListRead read = packing::readWordList(bytes);
-    if (!read.problem.isEmpty()) {
-        fuzzCheck(read.entries.empty(), "a list at fault gives no entries");
-        fuzzCheck(read.problem == packing::message::kEmptyList ||
-                      read.problem.startsWith(packing::message::kListRefused.arg(QString())),
+    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutList(bytes);
+    if (!list.ok()) {
+        fuzzCheck(list.error().text == packing::message::kEmptyList ||
+                      list.error().text.startsWith(packing::message::kListRefused.arg(QString())),
                   "a list at fault is named in one message");
         return 0;
     }
-    fuzzCheck(!read.entries.empty(), "a list without fault has entries");
+    fuzzCheck(!list.value().empty(), "a list without fault has entries");
     QSet<QString> words;
     int line = 0;
-    for (const packing::ListEntry &entry : read.entries) {
+    for (const packing::ListEntry &entry : list.value()) {
         fuzzCheck(russianWord(entry.word) == entry.word, "a word is Russian capitals, composed");
         fuzzCheck(entry.word.size() >= kShortestWord && entry.word.size() <= kLongestWord,
                   "a word fits the grid");
@@ -41,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         line = entry.line;
     }
     // A small budget keeps each input quick; what is laid out must still be Save's words.
-    const packing::ListLayout layout = packing::layOutList(read.entries, 1, {2000, std::chrono::milliseconds(1000)});
-    fuzzCheck(layout.words.size() + static_cast<std::size_t>(layout.leftOut.size()) == read.entries.size(),
+    const packing::ListLayout layout = packing::layOutList(list.value(), 1, {2000, std::chrono::milliseconds(1000)});
+    fuzzCheck(layout.words.size() + static_cast<std::size_t>(layout.leftOut.size()) == list.value().size(),
               "every word is placed or named as left out");
     return 0;
 }

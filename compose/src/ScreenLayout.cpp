@@ -133,12 +133,12 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
 {
     if (inGuessMode(state))
         return;
-    const packing::WordListRead read = packing::readWordListFile(listPath);
-    if (!read.problem.isEmpty()) {
-        dialogs.showMessage(read.problem, message::kErrorTitle);
+    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutListFile(listPath);
+    if (!list.ok()) {
+        dialogs.showMessage(list.error().text, message::kErrorTitle);
         return;
     }
-    const packing::ListLayout layout = packing::layOutList(read.entries, kScreenSeed);
+    const packing::ListLayout layout = packing::layOutList(list.value(), kScreenSeed);
     ScreenEdit edit = screenBefore(state);
     for (int cell = 0; cell < kCellCount; ++cell)
         edit.captionsAfter[cell] = layout.letters[cell].isNull() ? QString() : QString(layout.letters[cell]);

@@ -55,9 +55,9 @@ bool skipped(const QString &line)
 
 }  // namespace
 
-WordListRead readWordList(const QByteArray &bytes)
+storage::Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes)
 {
-    WordListRead read;
+    std::vector<ListEntry> entries;
     // Only the faults the message names are kept; the others are counted.
     QStringList faults;
     qsizetype faultCount = 0;
@@ -98,30 +98,28 @@ WordListRead readWordList(const QByteArray &bytes)
             fault(message::kUnstorableClue.arg(number));
             continue;
         }
-        read.entries.push_back({*word, split.clue, number});
+        entries.push_back({*word, split.clue, number});
     }
-    if (faultCount > 0) {
-        read.entries.clear();
-        read.problem = message::kListRefused.arg(namedAtMost(faults, QStringLiteral("\n"), faultCount));
-    } else if (read.entries.empty()) {
-        read.problem = message::kEmptyList;
-    }
-    return read;
+    if (faultCount > 0)
+        return storage::StorageError{message::kListRefused.arg(namedAtMost(faults, QStringLiteral("\n"), faultCount))};
+    if (entries.empty())
+        return storage::StorageError{message::kEmptyList};
+    return entries;
 }
 
-WordListRead readWordListFile(const QString &path)
+storage::Result<std::vector<ListEntry>> readLayoutListFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     // Opened without waiting: a pipe or a device given as the list must not hold the program up.
     storage::ReadOnlyFile file(path);
     if (file.openError() == 0 && !file.isRegular())
-        return {{}, message::kListIsNoFile.arg(shown, file.otherKind())};
+        return storage::StorageError{message::kListIsNoFile.arg(shown, file.otherKind())};
     const std::optional<QByteArray> bytes = file.readUpTo(kWordListLimit + 1);
     if (!bytes)
-        return {{}, message::kListNotRead.arg(shown)};
+        return storage::StorageError{message::kListNotRead.arg(shown)};
     if (bytes->size() > kWordListLimit)
-        return {{}, message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
-    return readWordList(*bytes);
+        return storage::StorageError{message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
+    return readLayoutList(*bytes);
 }
 
 }  // namespace krossvord::packing

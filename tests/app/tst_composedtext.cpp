@@ -99,10 +99,13 @@ QString ComposedTextTest::readThrough(Reader reader, const QString &word, const 
     switch (reader) {
     case Reader::LayoutListWord:
     case Reader::LayoutListClue: {
-        const packing::WordListRead read = packing::readWordList((word + QStringLiteral(" — ") + clue + u'\n').toUtf8());
-        if (read.entries.size() != 1)
-            return read.problem;
-        return reader == Reader::LayoutListWord ? read.entries.front().word : read.entries.front().clue;
+        const storage::Result<std::vector<packing::ListEntry>> read =
+            packing::readLayoutList((word + QStringLiteral(" — ") + clue + u'\n').toUtf8());
+        if (!read.ok())
+            return read.error().text;
+        if (read.value().size() != 1)
+            return {};
+        return reader == Reader::LayoutListWord ? read.value().front().word : read.value().front().clue;
     }
     case Reader::IpuzLetter:
     case Reader::IpuzClue: {

@@ -143,7 +143,7 @@ void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
     QCOMPARE(started.answerer().seen().size(), 1);  // every word went in: nothing to tell
 
     // The grid holds the list's words alone, each clue in the box of its word's number.
-    const std::vector<packing::ListEntry> entries = packing::readWordList(kList).entries;
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
     GridLetters grid;
     for (int cell = 0; cell < kCellCount; ++cell)
         grid[cell] = started.window().state().Label1[cell].caption;

@@ -80,19 +80,20 @@ void ListLayoutTest::everyLayoutKeepsTheRules()
     QFETCH(QByteArray, list);
     QFETCH(int, leastPlaced);
     QFETCH(int, pieces);
-    const packing::WordListRead read = packing::readWordList(list);
-    QCOMPARE(read.problem, QString());
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
+    const std::vector<packing::ListEntry> &entries = read.value();
 
-    const packing::ListLayout layout = packing::layOutList(read.entries, 7, kTestBudget);
+    const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
     const QString grid = packing::gridText(layout.letters);
-    QVERIFY2(test::listLayoutFault(read.entries, layout).isEmpty(), qPrintable(test::listLayoutFault(read.entries, layout) + u'\n' + grid));
+    QVERIFY2(test::listLayoutFault(entries, layout).isEmpty(), qPrintable(test::listLayoutFault(entries, layout) + u'\n' + grid));
     QVERIFY2(static_cast<int>(layout.words.size()) >= leastPlaced, qPrintable(grid + QString::number(layout.words.size())));
     QVERIFY2(test::pieceCount(layout.letters) == pieces, qPrintable(grid));
 
-    const packing::Packed packed = packing::pack(wordsOf(read.entries), 7, kTestBudget);
-    QVERIFY2(test::packingFault(wordsOf(read.entries), packed).isEmpty(), qPrintable(test::packingFault(wordsOf(read.entries), packed)));
+    const packing::Packed packed = packing::pack(wordsOf(entries), 7, kTestBudget);
+    QVERIFY2(test::packingFault(wordsOf(entries), packed).isEmpty(), qPrintable(test::packingFault(wordsOf(entries), packed)));
     QCOMPARE(packing::gridText(packed.letters), grid);
-    QCOMPARE(packing::gridText(packing::layOutList(read.entries, 7, kTestBudget).letters), grid);
+    QCOMPARE(packing::gridText(packing::layOutList(entries, 7, kTestBudget).letters), grid);
 }
 
 void ListLayoutTest::aFaultyListIsNotLaidOut_data()
@@ -107,17 +108,18 @@ void ListLayoutTest::aFaultyListIsNotLaidOut()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, named);
-    const packing::WordListRead read = packing::readWordList(list);
-    QVERIFY2(read.problem.contains(named), qPrintable(read.problem));
-    QVERIFY(read.entries.empty());
-    const packing::ListLayout layout = packing::layOutList(read.entries, 7, kTestBudget);
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    QVERIFY(!read.ok());
+    QVERIFY2(read.error().text.contains(named), qPrintable(read.error().text));
+    // A list at fault gives no entries: nothing is laid out.
+    const packing::ListLayout layout = packing::layOutList({}, 7, kTestBudget);
     QVERIFY(layout.words.empty());
     QCOMPARE(test::pieceCount(layout.letters), 0);
 }
 
 void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
 {
-    const std::vector<packing::ListEntry> entries = packing::readWordList(longList()).entries;
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
     const packing::ListLayout cut = packing::layOutList(entries, 7, {1, std::chrono::milliseconds(60'000)});
     QVERIFY(cut.budgetSpent);
     QCOMPARE(cut.words.size(), std::size_t{1});
@@ -131,7 +133,7 @@ void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
 
 void ListLayoutTest::wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored()
 {
-    const std::vector<packing::ListEntry> entries = packing::readWordList(longList()).entries;
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
     const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
     QVERIFY(layout.words.size() > std::size_t{kClueCount});
     QCOMPARE(layout.cluesWithoutBox.size(), static_cast<qsizetype>(layout.words.size() - kClueCount));
@@ -143,7 +145,7 @@ void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
     const std::vector<QString> start{QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")};
     const packing::Packed before = packing::pack(start, 1, kTestBudget);
     QCOMPARE(before.placements.size(), start.size());
-    std::vector<QString> candidates = wordsOf(packing::readWordList(longList()).entries);
+    std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
     candidates.push_back(QStringLiteral("РАК"));  // on the grid already
 
     const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestBudget);

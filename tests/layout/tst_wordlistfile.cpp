@@ -61,17 +61,17 @@ void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue()
     QFETCH(QByteArray, line);
     QFETCH(QString, word);
     QFETCH(QString, clue);
-    const packing::WordListRead read = packing::readWordList(line);
-    QCOMPARE(read.problem, QString());
-    QCOMPARE(entriesText(read.entries), QStringLiteral("1 %1|%2").arg(word, clue));
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(line);
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
+    QCOMPARE(entriesText(read.value()), QStringLiteral("1 %1|%2").arg(word, clue));
 }
 
 void WordListFileTest::commentsBlankLinesAndTheByteOrderMarkAreSkippedAndLinesKeepTheirNumbers()
 {
-    const packing::WordListRead read = packing::readWordList(
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(
         "\xEF\xBB\xBF# Животные\n\n   \nКОТ — Зверь\n  # ЛЕВ — не в списке\r\nсобака\n");
-    QCOMPARE(read.problem, QString());
-    QCOMPARE(entriesText(read.entries), QStringLiteral("4 КОТ|Зверь\n6 СОБАКА|"));
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
+    QCOMPARE(entriesText(read.value()), QStringLiteral("4 КОТ|Зверь\n6 СОБАКА|"));
 }
 
 void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data()
@@ -113,18 +113,19 @@ void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, message);
-    const packing::WordListRead read = packing::readWordList(list);
-    QCOMPARE(read.problem, message);
-    QVERIFY(read.entries.empty());
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error().text, message);
 }
 
 void WordListFileTest::aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest()
 {
-    const packing::WordListRead read = packing::readWordList(QByteArray("Я\n").repeated(25));
-    QVERIFY(read.entries.empty());
-    QVERIFY(read.problem.contains(QStringLiteral("строка 20: «Я»")));
-    QVERIFY(!read.problem.contains(QStringLiteral("строка 21")));
-    QVERIFY(read.problem.endsWith(QStringLiteral("\nи ещё 5")));
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(QByteArray("Я\n").repeated(25));
+    QVERIFY(!read.ok());
+    const QString &problem = read.error().text;
+    QVERIFY(problem.contains(QStringLiteral("строка 20: «Я»")));
+    QVERIFY(!problem.contains(QStringLiteral("строка 21")));
+    QVERIFY(problem.endsWith(QStringLiteral("\nи ещё 5")));
 }
 
 QTEST_MAIN(WordListFileTest)
@@ -143,9 +144,10 @@ void WordListFileTest::aListThatIsNoFileIsRefusedByWhatStandsThere()
     QVERIFY(test::plantNonRegular(kind, path));
 
     // A pipe would hold a blocking open until something writes into it.
-    const packing::WordListRead read = packing::readWordListFile(path);
-    QVERIFY(read.entries.empty());
-    QVERIFY2(read.problem.contains(path) && read.problem.contains(test::shownKind(kind)), qPrintable(read.problem));
+    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutListFile(path);
+    QVERIFY(!read.ok());
+    const QString &problem = read.error().text;
+    QVERIFY2(problem.contains(path) && problem.contains(test::shownKind(kind)), qPrintable(problem));
 }
 
 #include "tst_wordlistfile.moc"

@@ -68,7 +68,7 @@ void LayoutToolTest::theLaidOutListIsWhatOpenShows()
 {
     const test::TempDataFolder data;
     QTemporaryDir in;
-    const std::vector<packing::ListEntry> entries = packing::readWordList(kList).entries;
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
 
     const test::ToolRun result = layoutTool(data, {QStringLiteral("--seed"), QStringLiteral("3"), listFile(in, kList)});
     QCOMPARE(result.exitCode, 0);

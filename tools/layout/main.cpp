@@ -65,18 +65,18 @@ int main(int argc, char *argv[])
         tools::tell(packing::message::kSeedNotANumber);
         return tools::kBadCommandLine;
     }
-    const packing::WordListRead read = packing::readWordListFile(*file);
-    if (!read.problem.isEmpty())
-        return tools::refuseStoring(read.problem);
+    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutListFile(*file);
+    if (!list.ok())
+        return tools::refuseStoring(list.error().text);
 
-    const packing::ListLayout layout = packing::layOutList(read.entries, *seedValue);
+    const packing::ListLayout layout = packing::layOutList(list.value(), *seedValue);
     if (const int refused =
             tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), layout.words, layout.clues))
         return refused;
 
     if (!layout.cluesWithoutBox.isEmpty())
         tools::tell(packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount));
-    reportLayout(layout, read.entries.size());
+    reportLayout(layout, list.value().size());
     tools::report(packing::message::kStored);
     return 0;
 }

@@ -2,6 +2,7 @@
 #define KROSSVORD_LAYOUT_WORDLISTFILE_H
 
 #include "puzzle/Numbering.h"
+#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,19 +23,14 @@ struct ListEntry {
     int line = 0;  // counted from 1
 };
 
-// The entries in list order, or, when any line is at fault, none and one message naming every
+// The entries in list order, at least one; or, when any line is at fault, one message naming every
 // such line (a line that is not one word of 2–15 Russian letters, a word given twice, a clue
 // the clue file cannot hold, text that is not UTF-8) by its number.
-struct WordListRead {
-    std::vector<ListEntry> entries;
-    QString problem;
-};
-
-WordListRead readWordList(const QByteArray &bytes);
+storage::Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes);
 
 // The same of a file, read no further than a list can be long; a file that cannot be read, or
 // is longer, gives a message naming it.
-WordListRead readWordListFile(const QString &path);
+storage::Result<std::vector<ListEntry>> readLayoutListFile(const QString &path);
 
 }  // namespace krossvord::packing
 
