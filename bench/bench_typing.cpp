@@ -62,8 +62,16 @@ public:
         FormState &state = formState();
         for (int i = 0; i < kCellCount; ++i)
             state.Label1[i].caption = letters.at(i % letters.size());
+        putCursorOnTypedCell();
+    }
+
+    // Typing across, as the keyboard leaves it.
+    void putCursorOnTypedCell()
+    {
+        FormState &state = formState();
         state.cursor.cell = kTypedCell;
-        state.cursor.drawn = true;  // as the keyboard leaves it
+        state.cursor.direction = TypingDirection::Across;
+        state.cursor.drawn = true;
         showState();
     }
 
@@ -90,9 +98,10 @@ public:
             cell->setText(letters.at(i % letters.size()));
             cells_[i] = cell;
         }
-        cells_[kTypedCell]->setCursorShown(true);
+        putCursorOnTypedCell();
     }
 
+    void putCursorOnTypedCell() { moveCursor(false); }
     bool cursorOnTypedCell() const { return cells_[kTypedCell]->isCursorShown(); }
     QLabel *cell(int index) const { return cells_[index]; }
 
@@ -141,9 +150,13 @@ struct Session {
     }
 };
 
-// The window that takes the keys is made the active one first.
-void activate(QWidget *window)
+// The window that takes the keys is made the active one first, with the cursor where each
+// benchmark starts (the one before may have left it a cell on); the events that follow are
+// handled before the first key.
+template <typename Window>
+void activate(Window *window)
 {
+    window->putCursorOnTypedCell();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the window did not become active");

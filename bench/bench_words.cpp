@@ -42,16 +42,6 @@ const Dictionary &dictionary()
     return built;
 }
 
-void BM_ListsRead(benchmark::State &state)
-{
-    const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
-    for (auto _ : state) {
-        LoadedWords loaded = loadWords(files);
-        benchmark::DoNotOptimize(loaded.dictionary.size());
-    }
-}
-BENCHMARK(BM_ListsRead)->Unit(benchmark::kMillisecond);
-
 // What the heap holds now, freed blocks not counted: unlike the resident memory, it falls when
 // something is freed and does not stand still while freed memory is reused.
 std::size_t heapBytes()
@@ -64,6 +54,22 @@ double mebibytes(double bytes)
 {
     return bytes / (1024.0 * 1024.0);
 }
+
+// What the window keeps once it has read both lists (the dictionary and all it holds, on the
+// heap), and the time the reading takes.
+void BM_ListsRead(benchmark::State &state)
+{
+    const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
+    double keptMiB = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapBytes();
+        LoadedWords loaded = loadWords(files);
+        keptMiB = mebibytes(static_cast<double>(heapBytes() - before));
+        benchmark::DoNotOptimize(loaded.dictionary.size());
+    }
+    state.counters["kept_MiB"] = keptMiB;
+}
+BENCHMARK(BM_ListsRead)->Unit(benchmark::kMillisecond);
 
 // A line of /proc/self/status in KiB, e.g. "VmHWM".
 double statusKiB(const QByteArray &field)
@@ -143,12 +149,6 @@ BENCHMARK(BM_BigListRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_IndexBuild(benchmark::State &state)
 {
-    // What one dictionary (words, lookup table and index) keeps on the heap.
-    const std::vector<QString> copied = derivedWords();
-    const std::size_t before = heapBytes();
-    const Dictionary kept(copied, {});
-    state.counters["dictionary_MiB"] = mebibytes(static_cast<double>(heapBytes() - before));
-
     std::size_t bytes = 0;
     for (auto _ : state) {
         const Dictionary built(derivedWords(), {});
@@ -159,21 +159,6 @@ void BM_IndexBuild(benchmark::State &state)
     state.counters["words"] = static_cast<double>(derivedWords().size());
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
-
-// What the window keeps once it has read both lists: the dictionary and everything it holds.
-void BM_ListsKeptByTheWindow(benchmark::State &state)
-{
-    const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
-    double keptMiB = 0;
-    for (auto _ : state) {
-        const std::size_t before = heapBytes();
-        LoadedWords loaded = loadWords(files);
-        keptMiB = mebibytes(static_cast<double>(heapBytes() - before));
-        benchmark::DoNotOptimize(loaded.dictionary.size());
-    }
-    state.counters["kept_MiB"] = keptMiB;
-}
-BENCHMARK(BM_ListsKeptByTheWindow)->Unit(benchmark::kMillisecond);
 
 // Each pattern keeps some letters of a random word of the list, so most of them match something.
 std::vector<Pattern> randomPatterns(int count)
