@@ -82,13 +82,13 @@ void WordListsTest::listLinesGiveCapitalsAndBadLinesAreNamed()
 void WordListsTest::badLinesAreNamedInOneMessage()
 {
     QByteArray bytes("кот\n");
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kNamedBadLines + 2; ++i)
         bytes += "cat\n";
     const QString message = badLinesMessage(QStringLiteral("/x/list.txt"), parseWordList(bytes).badLines);
     QVERIFY(message.contains(QStringLiteral("«/x/list.txt»")));
     QVERIFY(message.contains(QStringLiteral("строка 2 («cat»)")));
-    QVERIFY(message.contains(QStringLiteral("строка 11 («cat»)")));
-    QVERIFY(!message.contains(QStringLiteral("строка 12")));
+    QVERIFY(message.contains(QStringLiteral("строка %1 («cat»)").arg(kNamedBadLines + 1)));
+    QVERIFY(!message.contains(QStringLiteral("строка %1").arg(kNamedBadLines + 2)));
     QVERIFY(message.contains(QStringLiteral("и ещё 2")));
     QVERIFY(badLinesMessage(QStringLiteral("/x/list.txt"), {}).isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "words/WordList.h"
 
 #include "WordsMessages.h"
+#include "puzzle/NamedItems.h"
 #include "puzzle/Numbering.h"
 #include "storage/files/ReadOnlyFile.h"
 
@@ -14,16 +15,14 @@ namespace krossvord::words {
 namespace {
 
 // A bad line is named by its start only, with anything that would not print made visible.
-constexpr qsizetype kShownLineLength = 40;
-
 QString shownText(const QString &text)
 {
-    QString shown = text.left(kShownLineLength);
+    QString shown = namedStart(text);
     for (QChar &c : shown) {
         if (!c.isPrint())
             c = QChar::ReplacementCharacter;
     }
-    return text.size() > kShownLineLength ? shown + QStringLiteral("…") : shown;
+    return shown;
 }
 
 bool isAsciiBlank(char c)
@@ -169,10 +168,7 @@ QString badLinesMessage(const QString &path, const BadLines &badLines)
     QStringList named;
     for (const BadLine &line : badLines.named)
         named.append(message::kBadLine.arg(line.number).arg(shownText(line.text)));
-    QString lines = named.join(QStringLiteral(", "));
-    if (const int rest = badLines.count - static_cast<int>(badLines.named.size()); rest > 0)
-        lines += message::kMoreBadLines.arg(rest);
-    return message::kBadLines.arg(path, lines);
+    return message::kBadLines.arg(path, namedAtMost(named, QStringLiteral(", "), badLines.count));
 }
 
 }  // namespace krossvord::words

@@ -6,11 +6,10 @@
 // What the word lists tell the user, in Russian.
 namespace krossvord::words::message {
 
-// %1 the file, %2 the bad lines named (kBadLine each, kMoreBadLines after the first ten).
+// %1 the file, %2 the bad lines named (kBadLine each, the rest counted).
 inline const QString kBadLines = QStringLiteral(
     "В списке слов «%1» пропущены строки, в которых не одно слово из 2–15 русских букв: %2.");
 inline const QString kBadLine = QStringLiteral("строка %1 («%2»)");
-inline const QString kMoreBadLines = QStringLiteral(" и ещё %1");
 inline const QString kMissingList = QStringLiteral(
     "Не найден список слов «%1»; подсказки берутся только из списка составителя.");
 // %1 the file, %2 what stands there instead.

@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_WORDS_WORDLIST_H
 #define KROSSVORD_WORDS_WORDLIST_H
 
+#include "puzzle/NamedItems.h"
 #include "storage/base/StorageResult.h"
 
 #include <QByteArrayView>
@@ -18,7 +19,7 @@ struct BadLine {
 
 // A message names only the first bad lines; the rest are counted, not kept, so that a big file
 // of them costs no more than its count.
-inline constexpr int kNamedBadLines = 10;
+inline constexpr int kNamedBadLines = static_cast<int>(kNamedAtMost);
 
 struct BadLines {
     std::vector<BadLine> named;  // the first ones, at most kNamedBadLines
