@@ -58,37 +58,54 @@ void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder_data()
     QTest::addColumn<bool>("down");
     QTest::addColumn<QStringList>("own");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("yoApart");
 
     QTest::newRow("left edge: every length from the first cell, longer first")
         << QStringList{} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("bottom edge, down: the words that end on the last row")
         << QStringList{} << 14 << 3 << true << QStringList{}
-        << QStringList{"КОТЁЛ@10,3", "ЛОТОК@10,3", "КИТ@12,3", "КОТ@12,3", "ТОК@12,3", "ЁЖ@13,3", "ОК@13,3", "УЖ@13,3"};
+        << QStringList{"КОТЁЛ@10,3", "ЛОТОК@10,3", "КИТ@12,3", "КОТ@12,3", "ТОК@12,3", "ЁЖ@13,3", "ОК@13,3", "УЖ@13,3"} << false;
     QTest::newRow("a hidden cell ends the slot")
         << QStringList{"..#"} << 0 << 1 << false << QStringList{}
-        << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
+        << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("a letter beside a placed one must make a word with it")
         << QStringList{"", ".К"} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КОТ@0,0", "ТОК@0,0"};
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КОТ@0,0", "ТОК@0,0"} << false;
     QTest::newRow("a letter between two placed ones must make a word with both")
         << QStringList{".К", "", ".Т"} << 1 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@1,0", "ЛОТОК@1,0", "КИТ@1,0", "КОТ@1,0", "ТОК@1,0"};
+        << QStringList{"КОТЁЛ@1,0", "ЛОТОК@1,0", "КИТ@1,0", "КОТ@1,0", "ТОК@1,0"} << false;
     QTest::newRow("a placed letter is crossed, and no word ends just before it")
         << QStringList{"..Т"} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0"};
+        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0"} << false;
     QTest::newRow("more crossed letters first, then longer; no word starts just after a letter")
         << QStringList{"К.Т"} << 0 << 2 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,2"};
+        << QStringList{"КОТЁЛ@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,2"} << false;
     QTest::newRow("the cursor cell already full: a word needs a new letter")
         << QStringList{"КОТ"} << 0 << 1 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0"};
+        << QStringList{"КОТЁЛ@0,0"} << false;
     QTest::newRow("the composer's own words first")
         << QStringList{} << 0 << 0 << false << QStringList{"ТОК"}
-        << QStringList{"+ТОК@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"};
-    QTest::newRow("the cursor on a hidden cell") << QStringList{"#"} << 0 << 0 << false << QStringList{} << QStringList{};
+        << QStringList{"+ТОК@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+    QTest::newRow("the cursor on a hidden cell") << QStringList{"#"} << 0 << 0 << false << QStringList{} << QStringList{} << false;
     QTest::newRow("a letter outside the alphabet fits no word")
-        << QStringList{"..Q"} << 0 << 0 << false << QStringList{} << QStringList{};
+        << QStringList{"..Q"} << 0 << 0 << false << QStringList{} << QStringList{} << false;
+    QTest::newRow("Е and Ё one letter: a placed Е takes a word's Ё")
+        << QStringList{"...Е"} << 0 << 0 << false << QStringList{}
+        << QStringList{"КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+    QTest::newRow("Е and Ё apart: a placed Е takes only Е")
+        << QStringList{"...Е"} << 0 << 0 << false << QStringList{}
+        << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << true;
+    QTest::newRow("Е and Ё one letter: a placed Ё takes a word's Е")
+        << QStringList{"...Ё"} << 0 << 0 << false << QStringList{"ВЕТЕР"}
+        << QStringList{"+ВЕТЕР@0,0", "КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+    QTest::newRow("Е and Ё apart: a placed Ё takes only Ё")
+        << QStringList{"...Ё"} << 0 << 0 << false << QStringList{"ВЕТЕР"}
+        << QStringList{"КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << true;
+    QTest::newRow("Е and Ё one letter: a new Е makes ЁЖ across with a placed Ж")
+        << QStringList{"", ".Ж"} << 0 << 0 << false << QStringList{"ВЕК"} << QStringList{"+ВЕК@0,0"} << false;
+    QTest::newRow("Е and Ё apart: ЕЖ is no word")
+        << QStringList{"", ".Ж"} << 0 << 0 << false << QStringList{"ВЕК"} << QStringList{} << true;
 }
 
 void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder()
@@ -99,9 +116,11 @@ void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder()
     QFETCH(bool, down);
     QFETCH(QStringList, own);
     QFETCH(QStringList, expected);
+    QFETCH(bool, yoApart);
     const Dictionary dictionary(kDerived, std::vector<QString>(own.begin(), own.end()));
     const SlotSuggestions found = suggestForSlot(dictionary, gridOf(rows), cellIndex(row, column),
-                                                 down ? Direction::Down : Direction::Across);
+                                                 down ? Direction::Down : Direction::Across,
+                                                 yoApart ? YoMatching::Apart : YoMatching::Same);
     QCOMPARE(described(dictionary, found.shown), expected);
     QCOMPARE(found.total, static_cast<int>(expected.size()));
 }

@@ -3,6 +3,8 @@
 #include "puzzle/Alphabet.h"
 #include "words/WordRules.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <bit>
 
@@ -16,32 +18,51 @@ bool fitsTheGrid(const QString &word)
         && std::all_of(word.begin(), word.end(), isRussianCapital);
 }
 
-std::vector<QString> sortedWords(const std::vector<QString> &words, const QHash<QString, int> &taken)
+struct ScoredWord {
+    QString word;
+    int score = 0;
+};
+
+// The words of one list that go in, from the highest score down, then alphabetically.
+std::vector<ScoredWord> orderedWords(const std::vector<QString> &words, const std::vector<int> &scores,
+                                     const QSet<QString> &banned)
 {
-    std::vector<QString> sorted;
-    for (const QString &word : words) {
-        if (fitsTheGrid(word) && !taken.contains(word))
-            sorted.push_back(word);
+    std::vector<ScoredWord> ordered;
+    ordered.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
+        if (fitsTheGrid(word) && !banned.contains(word))
+            ordered.push_back({word, i < scores.size() ? std::clamp(scores[i], 0, kOwnWordScore) : 0});
     }
-    // The derived list comes sorted already; checking is cheaper than sorting again.
-    if (!std::is_sorted(sorted.begin(), sorted.end(), alphabeticallyBefore))
-        std::sort(sorted.begin(), sorted.end(), alphabeticallyBefore);
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    return sorted;
+    const auto before = [](const ScoredWord &a, const ScoredWord &b) {
+        return a.score != b.score ? a.score > b.score : alphabeticallyBefore(a.word, b.word);
+    };
+    // The derived list comes in this order already; checking is cheaper than sorting again.
+    if (!std::is_sorted(ordered.begin(), ordered.end(), before))
+        std::sort(ordered.begin(), ordered.end(), before);
+    return ordered;
 }
 
 }  // namespace
 
-Dictionary::Dictionary(const std::vector<QString> &derived, const std::vector<QString> &own)
+Dictionary::Dictionary(const WordLists &lists)
 {
-    ids_.reserve(static_cast<qsizetype>(derived.size() + own.size()));
-    words_.reserve(derived.size() + own.size());
-    for (const std::vector<QString> *list : {&own, &derived}) {
-        for (QString &word : sortedWords(*list, ids_)) {
-            ids_.insert(word, size());
-            words_.push_back(std::move(word));
+    const QSet<QString> banned(lists.banned.begin(), lists.banned.end());
+    const std::size_t most = lists.derived.size() + lists.own.size();
+    ids_.reserve(static_cast<qsizetype>(most));
+    words_.reserve(most);
+    scores_.reserve(most);
+    const std::vector<int> ownScores(lists.own.size(), kOwnWordScore);
+    for (const auto &[list, scores] : {std::pair{&lists.own, &ownScores}, std::pair{&lists.derived, &lists.derivedScores}}) {
+        // A word already in, from the own list or higher up, stays where it is.
+        for (ScoredWord &entry : orderedWords(*list, *scores, banned)) {
+            if (ids_.contains(entry.word))
+                continue;
+            ids_.insert(entry.word, size());
+            words_.push_back(std::move(entry.word));
+            scores_.push_back(entry.score);
         }
-        if (list == &own)
+        if (list == &lists.own)
             ownCount_ = size();
     }
     buildIndex();

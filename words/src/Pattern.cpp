@@ -2,6 +2,12 @@
 
 namespace krossvord::words {
 
+LetterSet withYo(LetterSet letters, YoMatching yo)
+{
+    static const LetterSet both = letterSetOf(u'Е') | letterSetOf(u'Ё');
+    return yo == YoMatching::Same && (letters & both) != 0 ? letters | both : letters;
+}
+
 Pattern::Pattern(int length) : allowed_(static_cast<std::size_t>(length), kAnyLetter) {}
 
 std::optional<Pattern> Pattern::parse(const QString &text)
@@ -30,6 +36,14 @@ bool Pattern::matches(QStringView word) const
             return false;
     }
     return true;
+}
+
+Pattern Pattern::withYo(YoMatching yo) const
+{
+    Pattern merged = *this;
+    for (LetterSet &letters : merged.allowed_)
+        letters = words::withYo(letters, yo);
+    return merged;
 }
 
 }  // namespace krossvord::words

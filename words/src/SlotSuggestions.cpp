@@ -40,27 +40,32 @@ QString runBeside(const SlotGrid &grid, int cell, Direction direction, int step)
     return run;
 }
 
+// The letter a cell's caption holds as a pattern place; a caption outside the alphabet fits no word.
+LetterSet placedLetter(QChar letter, YoMatching yo)
+{
+    return isRussianCapital(letter) ? withYo(letterSetOf(letter), yo) : 0;
+}
+
 // The letters a new letter in the empty `cell` may be: any, when it has no neighbour in the
 // other direction; otherwise those that make the run there a word.
-LetterSet crossingLetters(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction)
+LetterSet crossingLetters(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction,
+                          YoMatching yo)
 {
     const Direction other = across(direction);
     const QString before = runBeside(grid, cell, other, -1);
     const QString after = runBeside(grid, cell, other, 1);
     if (before.isEmpty() && after.isEmpty())
         return kAnyLetter;
-    LetterSet letters = 0;
-    for (int letter = 0; letter < kAlphabetSize; ++letter) {
-        if (dictionary.contains(before + alphabetLetter(letter) + after))
-            letters |= LetterSet{1} << letter;
+    const QString run = before + u'?' + after;
+    Pattern pattern(static_cast<int>(run.size()));
+    for (int place = 0; place < pattern.length(); ++place) {
+        if (place != before.size())
+            pattern.restrict(place, placedLetter(run[place], yo));
     }
-    return letters;
-}
-
-// The letter a cell's caption holds as a pattern place; a caption outside the alphabet fits no word.
-LetterSet placedLetter(QChar letter)
-{
-    return isRussianCapital(letter) ? letterSetOf(letter) : 0;
+    LetterSet letters = 0;
+    for (const int id : dictionary.match(pattern))
+        letters |= letterSetOf(dictionary.word(id)[before.size()]);
+    return withYo(letters, yo);
 }
 
 bool shownBefore(const Dictionary &dictionary, const Suggestion &a, const Suggestion &b)
@@ -81,7 +86,7 @@ bool shownBefore(const Dictionary &dictionary, const Suggestion &a, const Sugges
 }  // namespace
 
 SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction,
-                               int limit)
+                               YoMatching yo, int limit)
 {
     SlotSuggestions result;
     if (!isCellIndex(cell) || !grid.open[cell])
@@ -94,7 +99,7 @@ SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &gri
     for (int place = 0; place < kGridSide; ++place) {
         cells[place] = *cellOn(cell, direction, place - cursor);
         const QChar letter = grid.letters[cells[place]];
-        allowed[place] = letter.isNull() ? crossingLetters(dictionary, grid, cells[place], direction) : placedLetter(letter);
+        allowed[place] = letter.isNull() ? crossingLetters(dictionary, grid, cells[place], direction, yo) : placedLetter(letter, yo);
     }
     const auto empty = [&](int place) { return grid.letters[cells[place]].isNull(); };
     const auto open = [&](int place) { return grid.open[cells[place]]; };

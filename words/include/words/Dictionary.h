@@ -15,27 +15,46 @@
 
 namespace krossvord::words {
 
-// Both word lists as one: the composer's own words first, then the derived nouns, each in
-// alphabetical order; a word is known by its id, its place in that order. A pattern is answered
-// from an index (one bitset per length, place and letter, ANDed), never by scanning the words.
+// The score of a word of the composer's own list: above every derived word's.
+inline constexpr int kOwnWordScore = 100;
+
+// What a dictionary is made of: the derived nouns with their scores (0–100; none given, all 0),
+// the composer's own words, and the words the composer bans.
+struct WordLists {
+    std::vector<QString> derived;
+    std::vector<int> derivedScores;  // one per derived word, or empty
+    std::vector<QString> own;
+    std::vector<QString> banned;
+};
+
+// Both word lists as one: the composer's own words first, in alphabetical order, then the
+// derived nouns from the highest score down, each score's words in alphabetical order; a word is
+// known by its id, its place in that order. A pattern is answered from an index (one bitset per
+// length, place and letter, ANDed), never by scanning the words.
 class Dictionary {
 public:
     Dictionary() = default;
 
-    // Words of capitals; those that are not 2 to 15 Russian letters are left out, and a word of
-    // both lists counts as the composer's own.
-    Dictionary(const std::vector<QString> &derived, const std::vector<QString> &own);
+    // Words of capitals; those that are not 2 to 15 Russian letters are left out, a word of both
+    // lists counts as the composer's own, and a banned word is in neither.
+    explicit Dictionary(const WordLists &lists);
+    Dictionary(const std::vector<QString> &derived, const std::vector<QString> &own)
+        : Dictionary(WordLists{derived, {}, own, {}})
+    {
+    }
 
     int size() const { return static_cast<int>(words_.size()); }
 
     // `id` in 0..size()-1.
     const QString &word(int id) const { return words_[static_cast<std::size_t>(id)]; }
     bool isOwn(int id) const { return id < ownCount_; }
+    // How likely a solver knows the word, 0–100; kOwnWordScore for the composer's own.
+    int score(int id) const { return scores_[static_cast<std::size_t>(id)]; }
 
     std::optional<int> find(QStringView word) const;
     bool contains(QStringView word) const { return find(word).has_value(); }
 
-    // The ids of the words that match, in id order (own words first, then alphabetical).
+    // The ids of the words that match, in id order (own words first, then by score).
     std::vector<int> match(const Pattern &pattern) const;
 
     // What the index takes in memory.
@@ -58,6 +77,7 @@ private:
     void buildIndex();
 
     std::vector<QString> words_;
+    std::vector<int> scores_;
     int ownCount_ = 0;
     QHash<QString, int> ids_;
     std::array<LengthIndex, kLongestWord + 1> byLength_;

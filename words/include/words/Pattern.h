@@ -22,6 +22,12 @@ inline LetterSet letterSetOf(QChar capital)
     return LetterSet{1} << alphabetIndex(capital);
 }
 
+// Whether Е and Ё are one letter when words are matched (as crosswords usually write Ё) or two.
+enum class YoMatching { Same, Apart };
+
+// The set with Ё wherever it has Е and the other way round, when they are one letter.
+LetterSet withYo(LetterSet letters, YoMatching yo);
+
 // The letters a word of a given length may have at each place: a known letter, any letter, or
 // (for a place that crosses other words) a set of them.
 class Pattern {
@@ -42,6 +48,9 @@ public:
 
     // Whether a word of capitals has the pattern's length and an allowed letter at each place.
     bool matches(QStringView word) const;
+
+    // The same pattern with Е and Ё one letter at each place, when they are.
+    Pattern withYo(YoMatching yo) const;
 
 private:
     std::vector<LetterSet> allowed_;

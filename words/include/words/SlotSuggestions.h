@@ -38,11 +38,12 @@ inline constexpr int kShownSuggestions = 200;
 // The words that fit the slot of `cell` (0..224) in `direction`. A word fits when it covers the
 // cell; every cell it covers is open and empty or already holds its letter; the cells just before
 // and after it are empty or off the grid; at least one of its letters is new; and every run in the
-// other direction that a new letter makes or lengthens is itself a word of the dictionary. Every
-// length and start that fits is given: own words first, then those that cross more placed letters,
-// then longer before shorter, then in alphabetical order, then by their first cell.
+// other direction that a new letter makes or lengthens is itself a word of the dictionary; with Е
+// and Ё one letter (`yo`), a placed Е takes a word's Ё and the other way round. Every length and
+// start that fits is given: own words first, then those that cross more placed letters, then
+// longer before shorter, then in alphabetical order, then by their first cell.
 SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell,
-                               Direction direction, int limit = kShownSuggestions);
+                               Direction direction, YoMatching yo = YoMatching::Same, int limit = kShownSuggestions);
 
 }  // namespace krossvord::words
 
