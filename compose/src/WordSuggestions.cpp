@@ -75,9 +75,10 @@ std::optional<SuggestionSlot> suggestionSlot(const FormState &state)
     return SuggestionSlot{*cell, directionOf(state.cursor.direction)};
 }
 
-SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot)
+SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot,
+                              words::YoMatching yo)
 {
-    SuggestionList list{slot, words::suggestForSlot(dictionary, slotGrid(state), slot.cell, slot.direction), {}, {}};
+    SuggestionList list{slot, words::suggestForSlot(dictionary, slotGrid(state), slot.cell, slot.direction, yo), {}, {}};
     list.heading = heading(list.found);
     list.lines = lines(dictionary, list.found, slot.direction);
     return list;
@@ -93,9 +94,8 @@ void takeSuggestion(FormState &state, EditHistory &history, const words::Diction
     std::vector<CaptionEdit> edits;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int cell = chosen.firstCell + static_cast<int>(i) * indexStep(list.slot.direction);
-        const QString letter(word[i]);
-        if (state.Label1[cell].caption != letter)
-            edits.push_back({cell, state.Label1[cell].caption, letter, state.cursor.cell});
+        if (state.Label1[cell].caption.isEmpty())
+            edits.push_back({cell, {}, QString(word[i]), state.cursor.cell});
     }
     history.apply(state, edits);
 }

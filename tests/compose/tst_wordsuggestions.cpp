@@ -32,6 +32,7 @@ private Q_SLOTS:
     void linesMarkOwnWordsAndTellApartTheStartsOfOneWord_data();
     void linesMarkOwnWordsAndTellApartTheStartsOfOneWord();
     void takingAWordWritesItsNewLettersAsOneStep();
+    void aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt();
 };
 
 void WordSuggestionsTest::onlyComposerModeWithTheCursorOnAShownCellAsksForWords()
@@ -106,6 +107,22 @@ void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
     takeSuggestion(state, history, kDictionary, list, 99);
     history.undo();
     QCOMPARE(test::gridPicture(state)[0], QStringLiteral("..............."));
+}
+
+void WordSuggestionsTest::aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt()
+{
+    const words::Dictionary dictionary({"ЁЛКА"}, {});
+    FormState state = composerState({"Е"}, 0, TypingDirection::Down);
+    EditHistory history;
+    const SuggestionList list = suggestionList(dictionary, state, *suggestionSlot(state));
+    QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), QStringList{"ЁЛКА"});
+    takeSuggestion(state, history, dictionary, list, 0);
+    QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Е..............", "Л..............",
+                                                              "К..............", "А.............."}));
+
+    const SuggestionList apart = suggestionList(dictionary, composerState({"Е"}, 0, TypingDirection::Down),
+                                                *suggestionSlot(state), words::YoMatching::Apart);
+    QVERIFY(apart.lines.empty());
 }
 
 QTEST_GUILESS_MAIN(WordSuggestionsTest)

@@ -1,4 +1,5 @@
 #include "settings/SettingsFile.h"
+#include "settings/WordSettings.h"
 
 #include "support/FileState.h"
 #include "support/NonRegularFiles.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void whatIsNoFileIsNamedWithoutWaitingAndLeftAsItWas_data();
     void whatIsNoFileIsNamedWithoutWaitingAndLeftAsItWas();
     void missingFileReadsAsEmpty();
+    void theWordSettingsComeFromTheirSection_data();
+    void theWordSettingsComeFromTheirSection();
 
 private:
     QString settingsPath() const { return dir_->filePath(QStringLiteral("krossvord.ini")); }
@@ -115,6 +118,26 @@ void SettingsFileTest::missingFileReadsAsEmpty()
     const krossvord::storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
     QVERIFY(settings.ok());
     QCOMPARE(settings.value().text("composer", "hash"), std::nullopt);
+}
+
+void SettingsFileTest::theWordSettingsComeFromTheirSection_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("yoApart");
+    QTest::newRow("no setting: Е and Ё one letter") << QByteArray("[composer]\nhash=x\n") << false;
+    QTest::newRow("kept apart") << QByteArray("[words]\nyoApart=true\n") << true;
+    QTest::newRow("quoted") << QByteArray("[words]\nyoApart=\"true\"\n") << true;
+    QTest::newRow("said false") << QByteArray("[words]\nyoApart=false\n") << false;
+    QTest::newRow("neither true nor false") << QByteArray("[words]\nyoApart=да\n") << false;
+    QTest::newRow("in another section") << QByteArray("[composer]\nyoApart=true\n") << false;
+}
+
+void SettingsFileTest::theWordSettingsComeFromTheirSection()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, yoApart);
+    QVERIFY(writeFile(settingsPath(), content));
+    QCOMPARE(readWordSettings(settingsPath()).yoApart, yoApart);
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

@@ -37,6 +37,8 @@ class WordListsTest : public QObject {
 private Q_SLOTS:
     void listLinesGiveCapitalsAndBadLinesAreNamed_data();
     void listLinesGiveCapitalsAndBadLinesAreNamed();
+    void scoreLinesScoreTheWordsAfterThemAndMinusLinesBan();
+    void theDictionaryOrdersByScoreAndLeavesBannedWordsOut();
     void badLinesAreNamedInOneMessage();
     void aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest();
     void aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid();
@@ -77,6 +79,34 @@ void WordListsTest::listLinesGiveCapitalsAndBadLinesAreNamed()
     for (const BadLine &line : list.badLines.named)
         numbers.append(line.number);
     QCOMPARE(numbers, badLines);
+}
+
+void WordListsTest::scoreLinesScoreTheWordsAfterThemAndMinusLinesBan()
+{
+    const ParsedWordList list = parseWordList("дуб\n#= 80\nкот\nкит\n#=20\nлес\n-кот\n- ёж \n-x\n#= 101\nлуг\n# 50\nрак\n");
+    QCOMPARE(QStringList(list.words.begin(), list.words.end()), (QStringList{"ДУБ", "КОТ", "КИТ", "ЛЕС", "ЛУГ", "РАК"}));
+    // A score out of 0..100 is a comment like any other; the last good score holds.
+    QCOMPARE(list.scores, (std::vector<int>{0, 80, 80, 20, 20, 20}));
+    QCOMPARE(QStringList(list.banned.begin(), list.banned.end()), (QStringList{"КОТ", "ЁЖ"}));
+    QCOMPARE(list.badLines.count, 1);
+    QCOMPARE(list.badLines.named.front().number, 9);
+    QCOMPARE(list.badLines.named.front().text, QStringLiteral("-x"));
+}
+
+void WordListsTest::theDictionaryOrdersByScoreAndLeavesBannedWordsOut()
+{
+    const Dictionary dictionary(WordLists{{"ДУБ", "КИТ", "КОТ", "ЛЕС", "ЁЖ"}, {20, 50, 80, 80, 90}, {"РАК", "ЁЖ"}, {"КИТ"}});
+    std::vector<QString> words;
+    std::vector<int> scores;
+    for (int id = 0; id < dictionary.size(); ++id) {
+        words.push_back(dictionary.word(id));
+        scores.push_back(dictionary.score(id));
+    }
+    QCOMPARE(words, (std::vector<QString>{"ЁЖ", "РАК", "КОТ", "ЛЕС", "ДУБ"}));
+    QCOMPARE(scores, (std::vector<int>{kOwnWordScore, kOwnWordScore, 80, 80, 20}));
+    QVERIFY(!dictionary.contains(QStringLiteral("КИТ")));
+    QCOMPARE(wordsOf(dictionary, dictionary.match(*Pattern::parse(QStringLiteral("???")))),
+             (std::vector<QString>{"РАК", "КОТ", "ЛЕС", "ДУБ"}));
 }
 
 void WordListsTest::badLinesAreNamedInOneMessage()

@@ -39,41 +39,69 @@ class WordsToolTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void matchingWordsArePrintedOwnFirstThenAlphabetically_data();
-    void matchingWordsArePrintedOwnFirstThenAlphabetically();
+    void matchingWordsArePrintedOwnFirstThenByScore_data();
+    void matchingWordsArePrintedOwnFirstThenByScore();
+    void scoresArePrintedAfterATabFromTheHighestDown();
     void ownWordsComeFirstAndTheLimitCuts();
     void aPipeForTheOwnListIsNamedAndTheDictionaryStillAnswers();
     void noMatchIsExitOneAndABadCommandLineExitTwo_data();
     void noMatchIsExitOneAndABadCommandLineExitTwo();
 };
 
-void WordsToolTest::matchingWordsArePrintedOwnFirstThenAlphabetically_data()
+void WordsToolTest::matchingWordsArePrintedOwnFirstThenByScore_data()
 {
-    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("к?т") << "к?т" << QStringList{"КИТ", "КОТ"} << QStringList{"КОЛ", "КИТЫ"};
-    QTest::newRow("?ж") << "?ж" << QStringList{"ЁЖ", "УЖ"} << QStringList{};
-    QTest::newRow("Е is not Ё") << "?е?" << QStringList{"ЛЕС"} << QStringList{"ЛЁД", "МЁД"};
-    QTest::newRow("Ё is not Е") << "?ё?" << QStringList{"ЛЁД", "МЁД"} << QStringList{"ЛЕС"};
-    QTest::newRow("capitals in the pattern") << "К?Т" << QStringList{"КИТ", "КОТ"} << QStringList{};
+    QTest::newRow("к?т") << QStringList{"к?т"} << QStringList{"КИТ", "КОТ"} << QStringList{"КОЛ", "КИТЫ"};
+    QTest::newRow("?ж") << QStringList{"?ж"} << QStringList{"ЁЖ", "УЖ"} << QStringList{};
+    QTest::newRow("Е takes Ё") << QStringList{"ел?а"} << QStringList{"ЁЛКА"} << QStringList{};
+    QTest::newRow("Ё takes Е") << QStringList{"?ё?"} << QStringList{"ЛЁД", "МЁД", "ЛЕС"} << QStringList{};
+    QTest::newRow("Е is not Ё when kept apart") << QStringList{"--yo-apart", "?е?"} << QStringList{"ЛЕС"} << QStringList{"ЛЁД", "МЁД"};
+    QTest::newRow("Ё is not Е when kept apart") << QStringList{"--yo-apart", "?ё?"} << QStringList{"ЛЁД", "МЁД"} << QStringList{"ЛЕС"};
+    QTest::newRow("capitals in the pattern") << QStringList{"К?Т"} << QStringList{"КИТ", "КОТ"} << QStringList{};
+    QTest::newRow("a minimum score") << QStringList{"--min-score", "90", "к?т"} << QStringList{"КОТ"} << QStringList{"КИТ"};
 }
 
-void WordsToolTest::matchingWordsArePrintedOwnFirstThenAlphabetically()
+void WordsToolTest::matchingWordsArePrintedOwnFirstThenByScore()
 {
-    QFETCH(QString, pattern);
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     QTemporaryDir folder;
     QVERIFY(prepareFolder(folder, {}));
-    const ToolRun run = runTool({QStringLiteral("--folder"), folder.path(), pattern});
+    const ToolRun run = runTool(QStringList{QStringLiteral("--folder"), folder.path()} + arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     for (const QString &word : present)
         QVERIFY2(run.lines.contains(word), qPrintable(word));
     for (const QString &word : absent)
         QVERIFY2(!run.lines.contains(word), qPrintable(word));
-    QVERIFY(run.lines.indexOf(QStringLiteral("КИТ")) < 0 || run.lines.indexOf(QStringLiteral("КИТ")) < run.lines.indexOf(QStringLiteral("КОТ")));
+}
+
+void WordsToolTest::scoresArePrintedAfterATabFromTheHighestDown()
+{
+    QTemporaryDir folder;
+    QVERIFY(prepareFolder(folder, "кут\n-кит\n"));
+    const ToolRun run = runTool({QStringLiteral("--folder"), folder.path(), QStringLiteral("--scores"), QStringLiteral("к?т")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.lines.size() >= 3);
+    QCOMPARE(run.lines.front(), QStringLiteral("КУТ\t100"));
+    int last = 100;
+    for (const QString &line : run.lines) {
+        const QStringList fields = line.split(u'\t');
+        QCOMPARE(fields.size(), 2);
+        bool ok = false;
+        const int score = fields[1].toInt(&ok);
+        QVERIFY2(ok && score <= last, qPrintable(line));
+        last = score;
+    }
+    // КОТ, an everyday word, comes before the rarer КАТ; the banned КИТ not at all.
+    const auto lineOf = [&run](const QString &word) {
+        return run.lines.indexOf(QRegularExpression(QRegularExpression::anchoredPattern(word + QStringLiteral("\t\\d+"))));
+    };
+    QVERIFY(lineOf(QStringLiteral("КОТ")) >= 0 && lineOf(QStringLiteral("КОТ")) < lineOf(QStringLiteral("КАТ")));
+    QCOMPARE(lineOf(QStringLiteral("КИТ")), -1);
 }
 
 void WordsToolTest::ownWordsComeFirstAndTheLimitCuts()
@@ -117,6 +145,9 @@ void WordsToolTest::noMatchIsExitOneAndABadCommandLineExitTwo_data()
     QTest::newRow("two patterns") << QStringList{"к?т", "?ж"} << 2;
     QTest::newRow("limit not a number") << QStringList{"--limit", "много", "к?т"} << 2;
     QTest::newRow("limit zero") << QStringList{"--limit", "0", "к?т"} << 2;
+    QTest::newRow("minimum score over 100") << QStringList{"--min-score", "101", "к?т"} << 2;
+    QTest::newRow("minimum score not a number") << QStringList{"--min-score", "высокая", "к?т"} << 2;
+    QTest::newRow("no word scores so high") << QStringList{"--min-score", "100", "к?т"} << 1;
 }
 
 void WordsToolTest::noMatchIsExitOneAndABadCommandLineExitTwo()

@@ -1,5 +1,5 @@
 // krossvord-words: the words of both lists that match a pattern, one a line, the composer's own
-// first, then in alphabetical order.
+// first, then from the highest score down.
 
 #include "WordsToolMessages.h"
 #include "tools/common/ToolSupport.h"
@@ -30,6 +30,15 @@ std::optional<int> limitOf(const tools::CommandLine &line, const QString &option
     return ok && limit > 0 ? std::optional(limit) : std::nullopt;
 }
 
+std::optional<int> minimumScoreOf(const tools::CommandLine &line, const QString &option)
+{
+    if (!line.isSet(option))
+        return 0;
+    bool ok = false;
+    const int score = line.value(option).toInt(&ok);
+    return ok && score >= 0 && score <= words::kOwnWordScore ? std::optional(score) : std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -38,9 +47,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("krossvord-words"));
 
     const QString limitOption = QStringLiteral("limit");
+    const QString minScoreOption = QStringLiteral("min-score");
+    const QString scoresOption = QStringLiteral("scores");
+    const QString yoApartOption = QStringLiteral("yo-apart");
     const tools::ToolSyntax syntax{
         .description = tools::message::kWordsToolDescription,
         .options = {{limitOption, tools::message::kLimitHelp, QStringLiteral("N")},
+                    {minScoreOption, tools::message::kMinScoreHelp, QStringLiteral("N")},
+                    {scoresOption, tools::message::kScoresHelp},
+                    {yoApartOption, tools::message::kYoApartHelp},
                     tools::folderOption(tools::message::kListFolderHelp)},
         .argumentName = QStringLiteral("ОБРАЗЕЦ"),
         .argumentHelp = tools::message::kPatternHelp,
@@ -55,6 +70,7 @@ int main(int argc, char *argv[])
         tell(tools::message::kOnePattern);
         return kBadCommandLine;
     }
+    const words::YoMatching yo = line.isSet(yoApartOption) ? words::YoMatching::Apart : words::YoMatching::Same;
     const std::optional<words::Pattern> pattern = words::Pattern::parse(arguments.front());
     if (!pattern) {
         tell(tools::message::kBadPattern.arg(arguments.front()));
@@ -65,17 +81,26 @@ int main(int argc, char *argv[])
         tell(tools::message::kBadLimit);
         return kBadCommandLine;
     }
+    const std::optional<int> minimumScore = minimumScoreOf(line, minScoreOption);
+    if (!minimumScore) {
+        tell(tools::message::kBadMinScore);
+        return kBadCommandLine;
+    }
 
     const words::LoadedWords loaded = words::loadWords({tools::dataFolder(line).path});
     for (const QString &message : loaded.messages)
         tell(message);
 
-    const std::vector<int> ids = loaded.dictionary.match(*pattern);
+    const words::Dictionary &dictionary = loaded.dictionary;
+    std::vector<int> ids = dictionary.match(pattern->withYo(yo));
+    std::erase_if(ids, [&](int id) { return dictionary.score(id) < *minimumScore; });
     if (ids.empty()) {
         tell(tools::message::kNoMatchingWords.arg(arguments.front()));
         return kNoMatch;
     }
+    // The words come by id: the own ones first, then from the highest score down.
+    const bool withScores = line.isSet(scoresOption);
     for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(*limit); ++i)
-        report(loaded.dictionary.word(ids[i]));
+        report(withScores ? dictionary.word(ids[i]) + u'\t' + QString::number(dictionary.score(ids[i])) : dictionary.word(ids[i]));
     return 0;
 }

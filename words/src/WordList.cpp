@@ -75,15 +75,45 @@ std::optional<QString> plainRussianCapitals(QByteArrayView line)
     return capitals;
 }
 
-enum class LineKind { Blank, Word, Bad };
+enum class LineKind { Blank, Word, Banned, Score, Bad };
 
-// What one line holds: the word (when it is one) in `word`, and for a bad line its text as far
-// as it decodes in `text`.
-LineKind readLine(QByteArrayView bytes, QString &word, QString &text)
+// The score of a `#= N` line, none for any other.
+std::optional<int> scoreLine(QByteArrayView line)
+{
+    if (!line.startsWith("#="))
+        return std::nullopt;
+    bool ok = false;
+    const int score = withoutAsciiBlanks(line.sliced(2)).toInt(&ok);
+    return ok && score >= 0 && score <= 100 ? std::optional(score) : std::nullopt;
+}
+
+LineKind readWordLine(QByteArrayView line, QString &word, QString &text);
+
+// What one line holds: the word (when it is one, or is banned) in `word`, the score of a score
+// line in `score`, and for a bad line its text as far as it decodes in `text`.
+LineKind readLine(QByteArrayView bytes, QString &word, int &score, QString &text)
 {
     const QByteArrayView line = withoutAsciiBlanks(bytes);
     if (line.isEmpty())
         return LineKind::Blank;
+    if (const std::optional<int> marked = scoreLine(line)) {
+        score = *marked;
+        return LineKind::Score;
+    }
+    if (line.startsWith('-')) {
+        const LineKind kind = readWordLine(withoutAsciiBlanks(line.sliced(1)), word, text);
+        if (kind == LineKind::Bad)
+            text.prepend(u'-');
+        return kind == LineKind::Word ? LineKind::Banned : LineKind::Bad;
+    }
+    return readWordLine(line, word, text);
+}
+
+// A line that should be one word, without its blanks.
+LineKind readWordLine(QByteArrayView line, QString &word, QString &text)
+{
+    if (line.isEmpty())
+        return LineKind::Bad;
     if (std::optional<QString> capitals = plainRussianCapitals(line);
         capitals && capitals->size() >= kShortestWord && capitals->size() <= kLongestWord) {
         word = std::move(*capitals);
@@ -113,6 +143,7 @@ ParsedWordList parseWordList(QByteArrayView bytes)
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QString word;
     QString text;
+    int score = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -121,8 +152,12 @@ ParsedWordList parseWordList(QByteArrayView bytes)
         start = end + 1;
         ++number;
 
-        switch (readLine(lineBytes, word, text)) {
+        switch (readLine(lineBytes, word, score, text)) {
         case LineKind::Blank:
+        case LineKind::Score:
+            break;
+        case LineKind::Banned:
+            list.banned.push_back(word);
             break;
         case LineKind::Bad:
             if (static_cast<int>(list.badLines.named.size()) < kNamedBadLines)
@@ -133,6 +168,7 @@ ParsedWordList parseWordList(QByteArrayView bytes)
             if (!seen.contains(word)) {
                 seen.insert(word);
                 list.words.push_back(word);
+                list.scores.push_back(score);
             }
             break;
         }

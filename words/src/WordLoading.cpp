@@ -8,7 +8,7 @@ namespace krossvord::words {
 
 namespace {
 
-std::vector<QString> readList(const QString &path, bool optional, QStringList &messages)
+ParsedWordList readList(const QString &path, bool optional, QStringList &messages)
 {
     storage::Result<ParsedWordList> list = readWordList(path, optional);
     if (!list.ok()) {
@@ -17,7 +17,7 @@ std::vector<QString> readList(const QString &path, bool optional, QStringList &m
     }
     if (const QString bad = badLinesMessage(path, list.value().badLines); !bad.isEmpty())
         messages.append(bad);
-    return std::move(list).value().words;
+    return std::move(list).value();
 }
 
 }  // namespace
@@ -25,9 +25,11 @@ std::vector<QString> readList(const QString &path, bool optional, QStringList &m
 LoadedWords loadWords(const WordFiles &files)
 {
     LoadedWords loaded;
-    const std::vector<QString> derived = readList(files.derivedListPath(), false, loaded.messages);
-    const std::vector<QString> own = readList(files.ownListPath(), true, loaded.messages);
-    loaded.dictionary = Dictionary(derived, own);
+    ParsedWordList derived = readList(files.derivedListPath(), false, loaded.messages);
+    ParsedWordList own = readList(files.ownListPath(), true, loaded.messages);
+    // The composer's bans hold for both lists; the own list's words all score the most.
+    loaded.dictionary = Dictionary(WordLists{std::move(derived.words), std::move(derived.scores), std::move(own.words),
+                                             std::move(own.banned)});
     return loaded;
 }
 

@@ -26,6 +26,7 @@
 #include "state/StartUp.h"
 #include "SuggestionPopup.h"
 #include "compose/WordSuggestions.h"
+#include "settings/WordSettings.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -65,7 +66,9 @@ QString frmMain::controlName(const char *array, int index)
 }
 
 frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
-    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path})
+    : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path}),
+      yoMatching_(settings::readWordSettings(folder_.settingsPath()).yoApart ? words::YoMatching::Apart
+                                                                             : words::YoMatching::Same)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(message::kProgramTitle);
@@ -318,7 +321,7 @@ void frmMain::suggestWords()
         waiting->showBeside(cellRect, below);
         return;
     }
-    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(*dictionary, state_, *slot));
+    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(*dictionary, state_, *slot, yoMatching_));
     auto *popup = new SuggestionPopup(list->heading, list->lines, this);
     connect(popup, &SuggestionPopup::chosen, this, [this, dictionary, list](int index) {
         handle([this, dictionary, &list, index] { compose::takeSuggestion(state_, history_, *dictionary, *list, index); });

@@ -37,10 +37,12 @@ struct SuggestionList {
     std::vector<QString> lines;  // one for each of found.shown
 };
 
-SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot);
+SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot,
+                              words::YoMatching yo = words::YoMatching::Same);
 
-// Writes the letters of line `index` of the list (0..lines.size()-1) into the grid as one step of
-// the edit history; the cursor stays where it is.
+// Writes the letters of line `index` of the list (0..lines.size()-1) into the grid's empty cells
+// as one step of the edit history: a cell with a letter keeps it (an Е where the word has Ё); the
+// cursor stays where it is.
 void takeSuggestion(FormState &state, EditHistory &history, const words::Dictionary &dictionary,
                     const SuggestionList &list, int index);
 

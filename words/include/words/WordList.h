@@ -29,12 +29,15 @@ struct BadLines {
 };
 
 struct ParsedWordList {
-    std::vector<QString> words;  // capitals, in the file's order, each once
+    std::vector<QString> words;   // capitals, in the file's order, each once
+    std::vector<int> scores;      // one for each word: the score of the `#= N` line above it, else 0
+    std::vector<QString> banned;  // the words of `-WORD` lines, in capitals
     BadLines badLines;
 };
 
 // A list file's bytes: UTF-8, one word a line (CR LF or LF), blank lines and lines starting with
-// '#' ignored, blanks around a word dropped, lower case raised, Й and Ё kept. A line that is not
+// '#' ignored, blanks around a word dropped, lower case raised, Й and Ё kept. A line `#= N` (N in
+// 0..100) gives the words after it the score N; a line `-WORD` bans the word. A line that is not
 // one word of 2 to 15 Russian letters (or is not UTF-8) is a bad line and gives no word.
 ParsedWordList parseWordList(QByteArrayView bytes);
 

@@ -161,6 +161,8 @@ private:
     QtDialogs &dialogs_;
     storage::DataFolder folder_;
     words::BackgroundWords words_;
+    // Е and Ё one letter or two, as the settings file says when the window opens.
+    words::YoMatching yoMatching_;
     QPointer<QWidget> waitingSuggestions_;
     Controls controls_;
     ShownControls shown_;
