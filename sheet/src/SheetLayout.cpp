@@ -1,5 +1,6 @@
 #include "SheetLayout.h"
 
+#include "SheetContent.h"
 #include "SheetMessages.h"
 #include "puzzle/Grid.h"
 
@@ -49,35 +50,17 @@ struct FlowItem {
     bool splits = false;
 };
 
-QString directionHeading(Direction direction)
-{
-    return direction == Direction::Across ? message::kAcrossHeading : message::kDownHeading;
-}
-
-std::vector<const NumberedWord *> wordsOf(const PuzzleDocument &document, Direction direction)
-{
-    std::vector<const NumberedWord *> words;
-    for (const NumberedWord &word : document.words)
-        if (word.direction == direction)
-            words.push_back(&word);
-    return words;
-}
-
 FlowItem clueLine(const PuzzleDocument &document, const NumberedWord &word)
 {
-    const QString clue = document.clueOf(word.number);
     const QString number = QStringLiteral("%1. ").arg(word.number);
-    return {TextRole::Line, number + (clue.isEmpty() ? message::kNoClue : clue), number.size()};
+    return {TextRole::Line, number + shownClue(document, word), number.size()};
 }
 
-// «По горизонтали: 1. КОТ, 2. ТИР.»: a no-break space keeps each number with its word.
+// «По горизонтали: 1. КОТ, 3. ТИР.»
 FlowItem answersLine(const std::vector<const NumberedWord *> &words, Direction direction)
 {
     const QString label = directionHeading(direction) + QStringLiteral(": ");
-    QStringList answers;
-    for (const NumberedWord *word : words)
-        answers << QStringLiteral("%1.\u00a0%2").arg(word->number).arg(word->text);
-    return {TextRole::Line, label + answers.join(QStringLiteral(", ")) + u'.', 0, label.size(), true};
+    return {TextRole::Line, label + answersText(words), 0, label.size(), true};
 }
 
 // The two clue lists and, on the answers sheet, the answers in the same order.
@@ -101,22 +84,6 @@ std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
         }
     }
     return flow;
-}
-
-GridFrame frameOf(const PuzzleDocument &document)
-{
-    int top = kGridSide, left = kGridSide, bottom = -1, right = -1;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        if (document.letters[cell].isEmpty())
-            continue;
-        top = std::min(top, cellRow(cell));
-        bottom = std::max(bottom, cellRow(cell));
-        left = std::min(left, cellColumn(cell));
-        right = std::max(right, cellColumn(cell));
-    }
-    if (bottom < 0)
-        return {};
-    return {top, left, bottom - top + 1, right - left + 1};
 }
 
 // A paragraph laid out in lines of the column's width, no taller than a whole column; one cut

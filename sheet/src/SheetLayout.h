@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_SHEETLAYOUT_H
 #define KROSSVORD_SHEETLAYOUT_H
 
+#include "SheetContent.h"
 #include "sheet/PuzzleDocument.h"
 #include "sheet/SheetPainter.h"
 
@@ -37,14 +38,6 @@ private:
     QRectF page_;
     double pixelsPerMm_;
     SheetSizes sizes_;
-};
-
-// The rows and columns that hold word cells; nothing when no cell holds a letter.
-struct GridFrame {
-    int firstRow = 0;
-    int firstColumn = 0;
-    int rows = 0;
-    int columns = 0;
 };
 
 // Lines [firstLine, endLine) of one paragraph, the first of them at `topLeftMm` on the page.

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The texts of the printed sheet and of ipuz reading and import.
+// The texts of the printed sheet, of the web page and of ipuz reading and import.
 namespace krossvord::sheet::message {
 
 // The sheet's title, also the PDF's and the ipuz file's.
@@ -69,6 +69,16 @@ inline const QString kNoStoredPuzzle = QStringLiteral("В файле %1 нет �
 inline const QString kCluesLeftEmpty = QStringLiteral(" Вопросы оставлены пустыми.");
 inline const QString kDamagedClueFile =
     QStringLiteral("Файл %1 повреждён: это не текст в кодировке Windows-1251. Вопросы оставлены пустыми.");
+
+// The web page: the grid's name and its cells' names for a screen reader, beginning as the
+// window's cells do. %1 the row, %2 the column, from 1.
+inline const QString kWebGridName = QStringLiteral("Сетка кроссворда");
+inline const QString kWebCellPlace = QStringLiteral("Клетка: строка %1, столбец %2");
+inline const QString kWebCellLetter = QStringLiteral(", буква %1");
+inline const QString kWebCellEmpty = QStringLiteral(", пусто");
+// %1 the number, %2 «по горизонтали» or «по вертикали», %3 the clue.
+inline const QString kWebCellWord = QStringLiteral("; слово %1 %2: %3");
+inline const QString kWebCellWordWithoutClue = QStringLiteral("; слово %1 %2, без вопроса");
 
 }  // namespace krossvord::sheet::message
 

@@ -1,5 +1,6 @@
 #include "sheet/SheetPainter.h"
 
+#include "SheetContent.h"
 #include "SheetLayout.h"
 #include "SheetMessages.h"
 #include "puzzle/Grid.h"
@@ -56,22 +57,6 @@ void drawLetter(QPainter &painter, const PageScale &scale, const LetterPlacement
     painter.setFont(placement.font);
     const double baseline = below.center().y() - placement.outlineCentre;
     painter.drawText(QPointF(below.center().x() - placement.metrics.horizontalAdvance(letter) / 2, baseline), letter);
-}
-
-bool isWordCell(const PuzzleDocument &document, int row, int column)
-{
-    return onGrid(row, column) && !document.letters[cellIndex(row, column)].isEmpty();
-}
-
-// A left-out cell with word cells on all four sides is framed by their borders and would pass
-// for a cell to write in; it is shaded.
-bool isFramedHole(const PuzzleDocument &document, int cell)
-{
-    const int row = cellRow(cell);
-    const int column = cellColumn(cell);
-    return document.letters[cell].isEmpty() && isWordCell(document, row - 1, column) &&
-           isWordCell(document, row + 1, column) && isWordCell(document, row, column - 1) &&
-           isWordCell(document, row, column + 1);
 }
 
 class GridDrawing {
@@ -135,6 +120,11 @@ SheetPainter::SheetPainter(const PuzzleDocument &document, SheetKind kind)
 int SheetPainter::pageCount() const
 {
     return layout_->pageCount;
+}
+
+const SheetSizes &SheetPainter::sizes() const
+{
+    return layout_->sizes;
 }
 
 void SheetPainter::paintPage(QPainter &painter, const QRectF &page, int pageIndex) const

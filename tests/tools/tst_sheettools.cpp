@@ -115,7 +115,7 @@ void SheetToolsTest::exportOfAFolderWithoutAPuzzleIsRefused()
 
     const ToolRun wrongKind = exportTool(data, {out.filePath(QStringLiteral("лист.docx"))});
     QCOMPARE(wrongKind.exitCode, 2);
-    QVERIFY(wrongKind.err.startsWith(QStringLiteral("Укажите один файл с расширением .pdf, .png или .ipuz")));
+    QVERIFY(wrongKind.err.startsWith(QStringLiteral("Укажите один файл с расширением .pdf, .png, .html или .ipuz")));
 }
 
 void SheetToolsTest::importOfAHandWritten13By13IsWhatOpenShows()

@@ -7,14 +7,15 @@
 namespace krossvord::tools::message {
 
 inline const QString kExportToolDescription = QStringLiteral(
-    "Выводит записанный кроссворд в файл: лист для печати (PDF; PNG 300 dpi, файл на страницу) или ipuz. "
+    "Выводит записанный кроссворд в файл: лист для печати (PDF; PNG 300 dpi, файл на страницу), страницу, "
+    "на которой кроссворд разгадывают в браузере (HTML), или ipuz. "
     "Формат выбирается по расширению файла.");
-inline const QString kAnswersHelp = QStringLiteral("Лист с ответами (для PDF и PNG).");
-inline const QString kExportFileHelp = QStringLiteral("ФАЙЛ.pdf, ФАЙЛ.png или ФАЙЛ.ipuz.");
+inline const QString kAnswersHelp = QStringLiteral("Лист или страница с ответами (для PDF, PNG и HTML).");
+inline const QString kExportFileHelp = QStringLiteral("ФАЙЛ.pdf, ФАЙЛ.png, ФАЙЛ.html или ФАЙЛ.ipuz.");
 inline const QString kExportedMeaning = QStringLiteral("кроссворд выведен в файл");
 inline const QString kNotExportedMeaning = QStringLiteral("записанный кроссворд не прочитан или файл не записан");
 inline const QString kOneOutputFile = QStringLiteral(
-    "Укажите один файл с расширением .pdf, .png или .ipuz, например: krossvord-export кроссворд.pdf");
+    "Укажите один файл с расширением .pdf, .png, .html или .ipuz, например: krossvord-export кроссворд.pdf");
 // Follows the reason why the stored puzzle could not be read.
 inline const QString kNoFileMade = QStringLiteral(" Файл не создан.");
 // Follows why an output file was not written: the files already under those names stay.

@@ -1,4 +1,5 @@
-// krossvord-export: the stored puzzle as a printable sheet (PDF, PNG) or as an ipuz file.
+// krossvord-export: the stored puzzle as a printable sheet (PDF, PNG), a web page that solves it
+// in a browser (HTML) or an ipuz file.
 // It only reads the program's folder.
 
 #include "ExportToolMessages.h"
@@ -8,6 +9,7 @@
 #include "tools/common/ToolMessages.h"
 #include "sheet/SheetExport.h"
 #include "sheet/StoredDocument.h"
+#include "sheet/WebPage.h"
 #include "tools/common/ToolSupport.h"
 
 #include <QDir>
@@ -21,7 +23,7 @@ using namespace krossvord;
 
 namespace {
 
-enum class Format { Pdf, Png, Ipuz };
+enum class Format { Pdf, Png, Html, Ipuz };
 
 std::optional<Format> formatOf(const QString &path)
 {
@@ -30,6 +32,8 @@ std::optional<Format> formatOf(const QString &path)
         return Format::Pdf;
     if (suffix == QStringLiteral("png"))
         return Format::Png;
+    if (suffix == QStringLiteral("html"))
+        return Format::Html;
     if (suffix == QStringLiteral("ipuz"))
         return Format::Ipuz;
     return std::nullopt;
@@ -41,6 +45,7 @@ std::vector<QByteArray> contentOf(const sheet::PuzzleDocument &document, Format 
     switch (format) {
     case Format::Pdf: return {sheet::sheetPdf(document, kind)};
     case Format::Png: return sheet::sheetPngs(document, kind);
+    case Format::Html: return {sheet::webPageOf(document, kind)};
     case Format::Ipuz: return {sheet::ipuzOf(document)};
     }
     return {};

@@ -48,6 +48,9 @@ public:
     // One, unless the lists do not fit even at the smallest sizes.
     int pageCount() const;
 
+    // The sizes the sheet is laid out in.
+    const SheetSizes &sizes() const;
+
     void paintPage(QPainter &painter, const QRectF &page, int pageIndex) const;
 
 private:
