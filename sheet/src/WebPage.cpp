@@ -92,11 +92,10 @@ QString cellMarkup(const PuzzleDocument &document, SheetKind kind, int cell, con
         numbers << QString::number(number);
     if (!numbers.isEmpty())
         html += QStringLiteral(" data-number=\"%1\"").arg(numbers.join(u' '));
-    html += QStringLiteral(" aria-label=\"") + escaped(cellLabel(document, kind, cell, words[cell])) +
-            QStringLiteral("\"><span class=\"letter\">");
+    html += QStringLiteral(" aria-label=\"") + escaped(cellLabel(document, kind, cell, words[cell])) + u'"' + u'>';
     if (kind == SheetKind::Answers)
         html += escaped(document.letters[cell]);
-    return html + QStringLiteral("</span></td>");
+    return html + QStringLiteral("</td>");
 }
 
 // The grid cut to the rows and columns in use, as the sheet draws it; rows and columns keep

@@ -177,7 +177,7 @@
         cells.forEach(function (td, cell) {
             const letter = entries.get(cell) || "";
             const label = labels.get(td);
-            td.firstChild.textContent = letter;
+            td.textContent = letter;
             td.setAttribute("aria-label", label.head + (letter ? TEXT.letter + letter : TEXT.empty) + label.tail);
             td.classList.toggle("cursor", cell === cursor);
             td.classList.toggle("in-word", word !== null && word.cells.includes(cell));

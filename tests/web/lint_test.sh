@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The web page's own files through Debian's linters: the script through ESLint, the exported
+# pages through HTML Tidy. Debian 12 has no CSS linter that works offline.
+#   lint_test.sh SOURCE_DIR BUILD_DIR PUZZLE.ipuz
+# Exits 77 (skipped) only when a program the test needs is missing.
+set -euo pipefail
+
+SOURCE="$1"
+BUILD="$2"
+FIXTURE="$3"
+WEB="$SOURCE/sheet/web"
+
+skip() {
+  echo "Тест пропущен: $1 (bash scripts/test.sh ставит нужные пакеты). / Skipped: $1." >&2
+  exit 77
+}
+for program in eslint tidy; do
+  command -v "$program" >/dev/null || skip "нет программы $program"
+done
+
+failed=0
+# Debian's ESLint finds its modules there, whichever Node.js runs it.
+NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c "$WEB/eslint.json" "$WEB/page.js" || failed=1
+
+# The style and the script stand inline: a "</" in them would end their element early.
+for file in "$WEB/page.css" "$WEB/page.js"; do
+  if grep -n '</' "$file"; then
+    echo "$file: «</» would end the inline element" >&2
+    failed=1
+  fi
+done
+
+WORK="$(mktemp -d)"
+trap 'rm -rf -- "$WORK"' EXIT
+mkdir "$WORK/program"
+cp -- "$BUILD/fresh/dbLetters_97.mdb" "$BUILD/fresh/krossvord.ini" "$WORK/program/"
+"$BUILD/bin/krossvord-import" --folder "$WORK/program" "$FIXTURE" >/dev/null
+"$BUILD/bin/krossvord-export" --folder "$WORK/program" "$WORK/blank.html" >/dev/null
+"$BUILD/bin/krossvord-export" --folder "$WORK/program" --answers "$WORK/answers.html" >/dev/null
+for page in "$WORK/blank.html" "$WORK/answers.html"; do
+  # Tidy 5.6 predates the ARIA attributes that place a cell on the whole grid.
+  if tidy -q -e "$page" 2>&1 | grep -v 'proprietary attribute "aria-\(row\|col\)\(count\|index\)"'; then
+    echo "$(basename "$page"): HTML Tidy found the above" >&2
+    failed=1
+  fi
+done
+exit "$failed"
