@@ -1,11 +1,13 @@
 // The printed sheet. The full grid (100 words, 64 of them numbered and listed, 35 clues) as PDF,
 // next to a bare QPdfWriter drawing the same squares and texts at fixed places with no layout at
-// all, and as PNG pictures, also through krossvord-export; the sheet of the largest clue file
-// Open reads (1 MiB), as one clue and as 35, in PDF, in PNG and in the print preview's pages.
+// all, as PNG pictures and as the web page, also through krossvord-export; the sheet of the
+// largest clue file Open reads (1 MiB), as one clue and as 35, in PDF, in PNG, in the print
+// preview's pages and as the web page.
 
 #include "BenchSupport.h"
 #include "SheetFixtures.h"
 #include "sheet/SheetExport.h"
+#include "sheet/WebPage.h"
 #include "support/TempDataFolder.h"
 
 #include <QApplication>
@@ -137,14 +139,29 @@ void BM_SheetPng(benchmark::State &state)
 }
 BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What a user waits for: krossvord-export writing the full grid's sheet as PDF (arg 0) or as
-// PNG pictures (arg 1), the process from start to end.
+// The full grid as the web page that solves it; its size in KiB beside the time.
+void BM_SheetHtml(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = test::fullGridPuzzle();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray page = sheet::webPageOf(document, sheet::SheetKind::Blank);
+        size = page.size();
+        benchmark::DoNotOptimize(page.constData());
+    }
+    state.counters["KiB"] = static_cast<double>(size) / 1024;
+}
+BENCHMARK(BM_SheetHtml)->Unit(benchmark::kMillisecond);
+
+// What a user waits for: krossvord-export writing the full grid's sheet as PDF (arg 0), as
+// PNG pictures (arg 1) or as the web page (arg 2), the process from start to end.
 void BM_ExportTool(benchmark::State &state)
 {
     const test::TempDataFolder data;
     test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
     const QTemporaryDir out;
-    const QString file = out.filePath(state.range(0) == 0 ? QStringLiteral("sheet.pdf") : QStringLiteral("sheet.png"));
+    const QString names[] = {QStringLiteral("sheet.pdf"), QStringLiteral("sheet.png"), QStringLiteral("sheet.html")};
+    const QString file = out.filePath(names[state.range(0)]);
     for (auto _ : state) {
         QProcess tool;
         tool.start(QStringLiteral(KROSSVORD_EXPORT_TOOL), {QStringLiteral("--folder"), data.path(), file});
@@ -154,7 +171,7 @@ void BM_ExportTool(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ExportTool)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportTool)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The full grid's words with a clue file of 1 MiB: one clue of a million characters (arg 0),
 // or 35 clues of 29,900 (arg 1), words of a sentence over and over.
@@ -191,6 +208,19 @@ void BM_LargestCluesPng(benchmark::State &state)
     state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_LargestCluesPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LargestCluesHtml(benchmark::State &state)
+{
+    const sheet::PuzzleDocument document = largestClues(state.range(0));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray page = sheet::webPageOf(document, sheet::SheetKind::Blank);
+        size = page.size();
+        benchmark::DoNotOptimize(page.constData());
+    }
+    state.counters["KiB"] = static_cast<double>(size) / 1024;
+}
+BENCHMARK(BM_LargestCluesHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What Ctrl+P waits for: the preview has the sheet painted on its printer, page by page.
 void BM_LargestCluesPreview(benchmark::State &state)
