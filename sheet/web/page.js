@@ -127,12 +127,21 @@
         return document.getElementById(word.clue).querySelector(".text").textContent;
     }
 
+    // The letters are kept in the browser's local storage for the next visit, and in the tab's
+    // history entry too: Chromium may hand a reloaded page from the disk an older copy of its
+    // local storage, never an older history entry.
     function keepProgress() {
+        const kept = Object.fromEntries(entries);
+        try {
+            window.history.replaceState(Object.assign({}, window.history.state, {[data.key]: kept}), "");
+        } catch (ignored) {
+            // Without the tab's copy the local storage's still serves.
+        }
         try {
             if (entries.size === 0) {
                 window.localStorage.removeItem(data.key);
             } else {
-                window.localStorage.setItem(data.key, JSON.stringify(Object.fromEntries(entries)));
+                window.localStorage.setItem(data.key, JSON.stringify(kept));
             }
         } catch (ignored) {
             // A browser that keeps nothing for this page still solves it.
@@ -156,13 +165,20 @@
         return null;
     }
 
-    function restoreProgress() {
-        let kept = {};
-        try {
-            kept = JSON.parse(window.localStorage.getItem(data.key) || "{}") || {};
-        } catch (ignored) {
-            return;
+    function keptLetters() {
+        const state = window.history.state;
+        if (state !== null && typeof state === "object" && typeof state[data.key] === "object") {
+            return state[data.key] || {};
         }
+        try {
+            return JSON.parse(window.localStorage.getItem(data.key) || "{}") || {};
+        } catch (ignored) {
+            return {};
+        }
+    }
+
+    function restoreProgress() {
+        const kept = keptLetters();
         Object.keys(kept).forEach(function (key) {
             const cell = Number(key);
             const letter = typeof kept[key] === "string" ? russianCapital(kept[key]) : null;

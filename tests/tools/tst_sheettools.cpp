@@ -1,5 +1,6 @@
 #include "SheetFixtures.h"
 #include "sheet/IpuzWriter.h"
+#include "sheet/WebPage.h"
 #include "solve/OpenCommand.h"
 #include "storage/ClueFile.h"
 #include "support/FakeDialogs.h"
@@ -78,6 +79,7 @@ void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas_data()
     QTest::newRow("blank PDF") << QStringLiteral("лист.pdf") << QStringList{};
     QTest::newRow("answers PNG") << QStringLiteral("ответы.PNG") << QStringList{QStringLiteral("--answers")};
     QTest::newRow("ipuz") << QStringLiteral("кроссворд.ipuz") << QStringList{};
+    QTest::newRow("answers page") << QStringLiteral("ответы.html") << QStringList{QStringLiteral("--answers")};
 }
 
 void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas()
@@ -100,6 +102,8 @@ void SheetToolsTest::exportWritesEachFormatAndLeavesTheFolderAsItWas()
         QVERIFY(bytes.startsWith("%PDF-"));
     else if (file.endsWith(QStringLiteral(".PNG")))
         QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(2480, 3508));
+    else if (file.endsWith(QStringLiteral(".html")))
+        QCOMPARE(bytes, sheet::webPageOf(test::smallPuzzle(), sheet::SheetKind::Answers));
     else
         QCOMPARE(bytes, sheet::ipuzOf(test::smallPuzzle()));
 }

@@ -86,6 +86,11 @@ class WebPageTest(unittest.TestCase):
         WebDriverWait(self.browser, 10).until(lambda _: alert.text != "")
         return alert.text
 
+    def in_new_tab(self, page):
+        # A new tab has no history of its own: what it shows comes from the local storage.
+        self.browser.switch_to.new_window("tab")
+        self.open(page)
+
     def current_clue(self):
         return self.browser.find_element(By.ID, "current-clue").text
 
@@ -133,13 +138,20 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(self.check(), RIGHT)
         self.assertEqual(self.severe_messages(), [])
 
-        # The letters come back after a reload, and are right still.
+        # The letters come back after a reload and in another tab, and are right still.
+        solved = {0: "К", 1: "О", 2: "Т", 15: "И", 17: "О", 30: "Т", 31: "И", 32: "Р"}
         self.browser.refresh()
-        self.assertEqual(self.letters(), {0: "К", 1: "О", 2: "Т", 15: "И", 17: "О", 30: "Т", 31: "И", 32: "Р"})
+        self.assertEqual(self.letters(), solved)
         self.assertEqual(self.check(), RIGHT)
+        self.in_new_tab(PAGE)
+        self.assertEqual(self.letters(), solved)
 
     def test_2_the_accessibility_tree_names_the_cells_buttons_and_the_result(self):
         self.open(PAGE)
+        self.press_button("Очистить")
+        for row, column, answer in ((0, 0, "кот"), (2, 0, "тир"), (1, 0, "и"), (1, 2, "о")):
+            self.press_cell(row, column)
+            self.type_text(answer)
         self.assertEqual(self.check(), RIGHT)
         nodes = self.ax_nodes()
 
@@ -176,6 +188,8 @@ class WebPageTest(unittest.TestCase):
         self.press_button("Очистить")
         self.assertEqual(set(self.letters().values()), {""})
         self.browser.refresh()
+        self.assertEqual(set(self.letters().values()), {""})
+        self.in_new_tab(PAGE)
         self.assertEqual(set(self.letters().values()), {""})
         self.assertEqual(self.check(), WRONG)
         # A clue takes the cursor to its word.

@@ -20,7 +20,7 @@ done
 
 failed=0
 # Debian's ESLint finds its modules there, whichever Node.js runs it.
-NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c "$WEB/eslint.json" "$WEB/page.js" || failed=1
+(cd "$WEB" && NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c eslint.json page.js) || failed=1
 
 # The style and the script stand inline: a "</" in them would end their element early.
 for file in "$WEB/page.css" "$WEB/page.js"; do
