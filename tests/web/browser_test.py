@@ -11,6 +11,7 @@ import base64
 import pathlib
 import subprocess
 import sys
+import time
 import unittest
 
 from selenium import webdriver
@@ -25,6 +26,8 @@ PAGE, ANSWERS_PAGE, LARGE_PAGE, WORK = (pathlib.Path(argument) for argument in s
 ANSWERS = ["КОТ", "ТИР", "КИТ", "ТОР"]
 RIGHT = "Кроссворд отгадан правильно"
 WRONG = "Кроссворд отгадан неправильно"
+# The solved grid by cell index.
+SOLVED = {0: "К", 1: "О", 2: "Т", 15: "И", 17: "О", 30: "Т", 31: "И", 32: "Р"}
 
 # The cells of the small puzzle by row and column from 0, as the page numbers them.
 def cell_index(row, column):
@@ -86,10 +89,20 @@ class WebPageTest(unittest.TestCase):
         WebDriverWait(self.browser, 10).until(lambda _: alert.text != "")
         return alert.text
 
-    def in_new_tab(self, page):
+    def letters_in_a_new_tab(self, expected):
         # A new tab has no history of its own: what it shows comes from the local storage.
-        self.browser.switch_to.new_window("tab")
-        self.open(page)
+        # Chromium hands a page from the disk its local storage as it was up to a second or
+        # so before; a person takes longer than that to open the page again.
+        for _ in range(20):
+            self.browser.switch_to.new_window("tab")
+            self.open(PAGE)
+            letters = self.letters()
+            if letters == expected:
+                break
+            self.browser.close()
+            self.browser.switch_to.window(self.browser.window_handles[0])
+            time.sleep(0.25)
+        return letters
 
     def current_clue(self):
         return self.browser.find_element(By.ID, "current-clue").text
@@ -139,12 +152,10 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(self.severe_messages(), [])
 
         # The letters come back after a reload and in another tab, and are right still.
-        solved = {0: "К", 1: "О", 2: "Т", 15: "И", 17: "О", 30: "Т", 31: "И", 32: "Р"}
         self.browser.refresh()
-        self.assertEqual(self.letters(), solved)
+        self.assertEqual(self.letters(), SOLVED)
         self.assertEqual(self.check(), RIGHT)
-        self.in_new_tab(PAGE)
-        self.assertEqual(self.letters(), solved)
+        self.assertEqual(self.letters_in_a_new_tab(SOLVED), SOLVED)
 
     def test_2_the_accessibility_tree_names_the_cells_buttons_and_the_result(self):
         self.open(PAGE)
@@ -189,8 +200,8 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(set(self.letters().values()), {""})
         self.browser.refresh()
         self.assertEqual(set(self.letters().values()), {""})
-        self.in_new_tab(PAGE)
-        self.assertEqual(set(self.letters().values()), {""})
+        empty = dict.fromkeys(SOLVED, "")
+        self.assertEqual(self.letters_in_a_new_tab(empty), empty)
         self.assertEqual(self.check(), WRONG)
         # A clue takes the cursor to its word.
         self.browser.find_element(By.CSS_SELECTOR, "#clue-4-down button").click()
@@ -199,6 +210,8 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual(self.check("Проверить слово"), "Слово отгадано правильно")
 
     def test_4_the_source_holds_no_answer(self):
+        self.open(PAGE)
+        self.press_button("Очистить")
         source = PAGE.read_text(encoding="utf-8")
         self.assertIn("Морской великан", source)
         for text in (source, self.browser.page_source):
