@@ -139,10 +139,9 @@ void BM_SheetPng(benchmark::State &state)
 }
 BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The full grid as the web page that solves it; its size in KiB beside the time.
-void BM_SheetHtml(benchmark::State &state)
+// The web page that solves the puzzle; its size in KiB beside the time.
+void measureWebPage(benchmark::State &state, const sheet::PuzzleDocument &document)
 {
-    const sheet::PuzzleDocument document = test::fullGridPuzzle();
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray page = sheet::webPageOf(document, sheet::SheetKind::Blank);
@@ -150,6 +149,11 @@ void BM_SheetHtml(benchmark::State &state)
         benchmark::DoNotOptimize(page.constData());
     }
     state.counters["KiB"] = static_cast<double>(size) / 1024;
+}
+
+void BM_SheetHtml(benchmark::State &state)
+{
+    measureWebPage(state, test::fullGridPuzzle());
 }
 BENCHMARK(BM_SheetHtml)->Unit(benchmark::kMillisecond);
 
@@ -211,14 +215,7 @@ BENCHMARK(BM_LargestCluesPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Us
 
 void BM_LargestCluesHtml(benchmark::State &state)
 {
-    const sheet::PuzzleDocument document = largestClues(state.range(0));
-    qsizetype size = 0;
-    for (auto _ : state) {
-        const QByteArray page = sheet::webPageOf(document, sheet::SheetKind::Blank);
-        size = page.size();
-        benchmark::DoNotOptimize(page.constData());
-    }
-    state.counters["KiB"] = static_cast<double>(size) / 1024;
+    measureWebPage(state, largestClues(state.range(0)));
 }
 BENCHMARK(BM_LargestCluesHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -13,10 +13,8 @@ BUILD="$ROOT/build"
 WORK="$(mktemp -d)"
 trap 'rm -rf -- "$WORK"' EXIT
 
-mkdir "$WORK/program"
-cp -- "$BUILD/fresh/dbLetters_97.mdb" "$BUILD/fresh/krossvord.ini" "$WORK/program/"
-"$BUILD/bin/krossvord-import" --folder "$WORK/program" "$ROOT/tests/web/fixtures/whole_grid.ipuz" >/dev/null
-"$BUILD/bin/krossvord-export" --folder "$WORK/program" "$WORK/page.html" >/dev/null
+source "$ROOT/tests/web/export_page.sh"
+export_page "$BUILD" "$ROOT/tests/web/fixtures/whole_grid.ipuz" "$WORK/program" "$WORK/page.html"
 echo "page: $(stat -c %s "$WORK/page.html") bytes"
 
 HOME="$WORK" /usr/bin/python3 - "$WORK/page.html" "$RUNS" "$WORK/profile" <<'PYTHON'

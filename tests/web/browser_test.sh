@@ -25,23 +25,10 @@ done
 WORK="$(mktemp -d)"
 trap 'rm -rf -- "$WORK"' EXIT
 
-# A program folder with the puzzle stored in it, and its page exported.
-export_pages() {
-  local folder="$WORK/$1" fixture="$2"
-  shift 2
-  mkdir -p "$folder"
-  cp -- "$BUILD/fresh/dbLetters_97.mdb" "$BUILD/fresh/krossvord.ini" "$folder/"
-  "$BUILD/bin/krossvord-import" --folder "$folder" "$fixture" >/dev/null
-  local page
-  for page in "$@"; do
-    case "$page" in
-      *answers*) "$BUILD/bin/krossvord-export" --folder "$folder" --answers "$WORK/$page" >/dev/null ;;
-      *) "$BUILD/bin/krossvord-export" --folder "$folder" "$WORK/$page" >/dev/null ;;
-    esac
-  done
-}
-export_pages small "$SMALL" small.html small-answers.html
-export_pages large "$LARGE" large.html
+source "$HERE/export_page.sh"
+export_page "$BUILD" "$SMALL" "$WORK/small" "$WORK/small.html"
+export_page "$BUILD" "$SMALL" "$WORK/small" "$WORK/small-answers.html" --answers
+export_page "$BUILD" "$LARGE" "$WORK/large" "$WORK/large.html"
 
 # Chromium keeps its profile and caches under HOME.
 export HOME="$WORK"

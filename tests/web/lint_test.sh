@@ -32,11 +32,9 @@ done
 
 WORK="$(mktemp -d)"
 trap 'rm -rf -- "$WORK"' EXIT
-mkdir "$WORK/program"
-cp -- "$BUILD/fresh/dbLetters_97.mdb" "$BUILD/fresh/krossvord.ini" "$WORK/program/"
-"$BUILD/bin/krossvord-import" --folder "$WORK/program" "$FIXTURE" >/dev/null
-"$BUILD/bin/krossvord-export" --folder "$WORK/program" "$WORK/blank.html" >/dev/null
-"$BUILD/bin/krossvord-export" --folder "$WORK/program" --answers "$WORK/answers.html" >/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/export_page.sh"
+export_page "$BUILD" "$FIXTURE" "$WORK/program" "$WORK/blank.html"
+export_page "$BUILD" "$FIXTURE" "$WORK/program" "$WORK/answers.html" --answers
 for page in "$WORK/blank.html" "$WORK/answers.html"; do
   # Tidy 5.6 predates the ARIA attributes that place a cell on the whole grid.
   if tidy -q -e "$page" 2>&1 | grep -v 'proprietary attribute "aria-\(row\|col\)\(count\|index\)"'; then
