@@ -61,16 +61,11 @@ QImage pagePicture(int dpi)
     return picture;
 }
 
-void useSheetPages(QPagedPaintDevice &device)
-{
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-}
-
 }  // namespace
 
 void paintSheet(const PuzzleDocument &document, SheetKind kind, QPagedPaintDevice &device)
 {
-    useSheetPages(device);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&device);
     const QRectF page(0, 0, device.width(), device.height());
     const SheetPainter sheet(document, kind);
@@ -94,16 +89,6 @@ QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind)
         paintSheet(document, kind, writer);
     }
     return bytes;
-}
-
-SheetSizes sheetPdfSizes(const PuzzleDocument &document, SheetKind kind)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    useSheetPages(writer);
-    QPainter painter(&writer);
-    return SheetPainter(document, kind, painter, QSizeF(writer.width(), writer.height())).sizes();
 }
 
 std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind, int dpi)

@@ -3,7 +3,6 @@
 #include "SheetContent.h"
 #include "SheetMessages.h"
 #include "puzzle/Grid.h"
-#include "sheet/SheetExport.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -239,7 +238,7 @@ QString scriptData(const PuzzleDocument &document)
 QString sizesStyle(const PuzzleDocument &document, SheetKind kind)
 {
     const GridFrame frame = frameOf(document);
-    const SheetSizes sizes = sheetPdfSizes(document, kind);
+    const SheetSizes sizes = SheetPainter(document, kind).sizes();
     return QStringLiteral(":root{--columns:%1;--rows:%2;--sheet-cell:%3mm;--sheet-text:%4pt;--sheet-list-columns:%5}\n")
         .arg(frame.columns)
         .arg(frame.rows)

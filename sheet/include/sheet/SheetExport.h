@@ -20,9 +20,6 @@ void paintSheet(const PuzzleDocument &document, SheetKind kind, QPagedPaintDevic
 // The sheet as a PDF: vector drawing, real text with its fonts embedded.
 QByteArray sheetPdf(const PuzzleDocument &document, SheetKind kind);
 
-// The sizes the PDF's sheet is laid out in, without painting it.
-SheetSizes sheetPdfSizes(const PuzzleDocument &document, SheetKind kind);
-
 // The sheet as pictures at the resolution given, one PNG file in 8-bit grey a page.
 std::vector<QByteArray> sheetPngs(const PuzzleDocument &document, SheetKind kind, int dpi = kPictureDpi);
 
