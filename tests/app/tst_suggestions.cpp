@@ -52,15 +52,13 @@ void prepareRow(StartedWindow &started)
     QTRY_VERIFY(started.window().wordListsRead());
 }
 
-// An own list of 16 MiB of distinct words (none is dropped as a repeat), whose reading takes
-// the background a good while.
+// An own list of 400,000 distinct words (none is dropped as a repeat, and all of them are taken),
+// whose reading takes the background a good while.
 QByteArray bigOwnList()
 {
-    constexpr qsizetype kBytes = 16 * 1024 * 1024;
     QRandomGenerator random(23);
     QByteArray bytes;
-    bytes.reserve(kBytes + 64);
-    while (bytes.size() < kBytes) {
+    for (int word = 0; word < 400000; ++word) {
         // Capitals А to Я without Ё, as UTF-8 writes them: 0xD0 and 0x90 to 0xAF.
         const int length = 6 + static_cast<int>(random.bounded(7u));
         for (int i = 0; i < length; ++i) {

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void theDictionaryOrdersByScoreAndLeavesBannedWordsOut();
     void badLinesAreNamedInOneMessage();
     void aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest();
+    void aListOfTooManyWordsIsCutShortAndSaysSo();
     void aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid();
     void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes_data();
     void aListThatIsNoFileIsNamedUnreadAndTheOtherListServes();
@@ -138,6 +139,38 @@ void WordListsTest::aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest()
     QCOMPARE(list.badLines.named.back().text, QStringLiteral("bad line %1").arg(kNamedBadLines - 1));
     const QString message = badLinesMessage(QStringLiteral("/x/list.txt"), list.badLines);
     QVERIFY2(message.endsWith(QStringLiteral(" и ещё %1.").arg(kBad - kNamedBadLines)), qPrintable(message));
+}
+
+void WordListsTest::aListOfTooManyWordsIsCutShortAndSaysSo()
+{
+    // Distinct words of four letters: the number in base 32, А to Я without Ё as its digits.
+    const auto word = [](int number) {
+        QByteArray utf8;
+        for (int place = 0; place < 4; ++place, number /= 32) {
+            utf8 += char(0xD0);
+            utf8 += char(0x90 + number % 32);
+        }
+        return utf8;
+    };
+    QByteArray bytes;
+    // Repeats count once.
+    for (int i = 0; i <= kMaxListWords; ++i) {
+        bytes += word(i) + '\n';
+        if (i % 2 == 1)
+            bytes += word(i - 1) + '\n';
+    }
+    bytes += "bad line\n";
+    const ParsedWordList list = parseWordList(bytes);
+    QVERIFY(list.cutShort);
+    QCOMPARE(static_cast<int>(list.words.size()), kMaxListWords);
+    QCOMPARE(list.words.back(), QString::fromUtf8(word(kMaxListWords - 1)));
+    QVERIFY(list.badLines.empty());
+    QCOMPARE(cutShortMessage(QStringLiteral("/x/list.txt")),
+             QStringLiteral("В списке слов «/x/list.txt» больше 500\u00A0000 слов: взяты первые 500\u00A0000, "
+                            "остальные строки не прочитаны."));
+
+    bytes.truncate(bytes.lastIndexOf(word(kMaxListWords)));
+    QVERIFY(!parseWordList(bytes).cutShort);
 }
 
 void WordListsTest::aMissingOwnListIsNoErrorAndAMissingDictionaryIsSaid()

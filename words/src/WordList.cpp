@@ -5,6 +5,7 @@
 #include "puzzle/Numbering.h"
 #include "storage/files/ReadOnlyFile.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -165,11 +166,15 @@ ParsedWordList parseWordList(QByteArrayView bytes)
             ++list.badLines.count;
             break;
         case LineKind::Word:
-            if (!seen.contains(word)) {
-                seen.insert(word);
-                list.words.push_back(word);
-                list.scores.push_back(score);
+            if (seen.contains(word))
+                break;
+            if (static_cast<int>(list.words.size()) == kMaxListWords) {
+                list.cutShort = true;
+                return list;
             }
+            seen.insert(word);
+            list.words.push_back(word);
+            list.scores.push_back(score);
             break;
         }
     }
@@ -195,6 +200,11 @@ storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
     if (bytes->size() > kMaxListBytes)
         return storage::StorageError{message::kListTooBig.arg(path)};
     return parseWordList(*bytes);
+}
+
+QString cutShortMessage(const QString &path)
+{
+    return message::kListCutShort.arg(path, QLocale(QLocale::Russian).toString(kMaxListWords));
 }
 
 QString badLinesMessage(const QString &path, const BadLines &badLines)

@@ -17,6 +17,8 @@ ParsedWordList readList(const QString &path, bool optional, QStringList &message
     }
     if (const QString bad = badLinesMessage(path, list.value().badLines); !bad.isEmpty())
         messages.append(bad);
+    if (list.value().cutShort)
+        messages.append(cutShortMessage(path));
     return std::move(list).value();
 }
 

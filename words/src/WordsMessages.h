@@ -15,6 +15,9 @@ inline const QString kMissingList = QStringLiteral(
 // %1 the file, %2 what stands there instead.
 inline const QString kListIsNoFile = QStringLiteral("Вместо списка слов «%1» находится %2; он не используется.");
 inline const QString kUnreadableList = QStringLiteral("Не удалось прочитать список слов «%1»; он не используется.");
+// %1 the file, %2 how many words are taken.
+inline const QString kListCutShort =
+    QStringLiteral("В списке слов «%1» больше %2 слов: взяты первые %2, остальные строки не прочитаны.");
 inline const QString kListTooBig = QStringLiteral("Список слов «%1» больше 64 МиБ; он не прочитан.");
 
 }  // namespace krossvord::words::message
