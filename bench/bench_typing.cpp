@@ -70,7 +70,7 @@ public:
     {
         FormState &state = formState();
         state.cursor.cell = kTypedCell;
-        state.cursor.direction = TypingDirection::Across;
+        state.cursor.direction = Direction::Across;
         state.cursor.drawn = true;
         showState();
     }

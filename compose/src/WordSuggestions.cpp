@@ -8,11 +8,6 @@ namespace krossvord::compose {
 
 namespace {
 
-Direction directionOf(TypingDirection typing)
-{
-    return typing == TypingDirection::Across ? Direction::Across : Direction::Down;
-}
-
 words::SlotGrid slotGrid(const FormState &state)
 {
     words::SlotGrid grid;
@@ -72,7 +67,7 @@ std::optional<SuggestionSlot> suggestionSlot(const FormState &state)
     const std::optional<int> cell = state.cursor.cell;
     if (inGuessMode(state) || !state.blnComposer || !cell || !isCellIndex(*cell) || !state.Label1[*cell].visible)
         return std::nullopt;
-    return SuggestionSlot{*cell, directionOf(state.cursor.direction)};
+    return SuggestionSlot{*cell, state.cursor.direction};
 }
 
 SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot,
@@ -93,7 +88,7 @@ void takeSuggestion(FormState &state, EditHistory &history, const words::Diction
     const QString &word = dictionary.word(chosen.wordId);
     std::vector<CaptionEdit> edits;
     for (qsizetype i = 0; i < word.size(); ++i) {
-        const int cell = chosen.firstCell + static_cast<int>(i) * indexStep(list.slot.direction);
+        const int cell = letterCell(chosen.firstCell, list.slot.direction, static_cast<int>(i));
         if (state.Label1[cell].caption.isEmpty())
             edits.push_back({cell, {}, QString(word[i]), state.cursor.cell});
     }

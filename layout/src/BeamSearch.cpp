@@ -22,7 +22,7 @@ struct Position {
 
 // For each letter, where it stands in which word: the placements that would cross a cell
 // holding the letter.
-using LetterIndex = std::array<std::vector<Position>, 64>;
+using LetterIndex = std::array<std::vector<Position>, kLetterCodes>;
 
 LetterIndex letterIndex(const std::vector<WordLetters> &words)
 {
@@ -144,7 +144,7 @@ private:
                         continue;
                     if (!tick())
                         return;
-                    consider(state, parent, position.word, cell - position.offset * indexStep(direction), direction, steps);
+                    consider(state, parent, position.word, letterCell(cell, direction, -position.offset), direction, steps);
                 }
             }
         }

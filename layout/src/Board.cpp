@@ -9,7 +9,7 @@ namespace krossvord::packing {
 namespace {
 
 // Any letter on the grid that no Russian word holds (the grid may come from elsewhere).
-constexpr std::uint8_t kForeignLetter = 63;
+constexpr std::uint8_t kForeignLetter = kLetterCodes - 1;
 
 bool isLetter(std::uint8_t letter) { return letter != kNoLetter; }
 
@@ -31,7 +31,7 @@ std::uint64_t mixed(std::uint64_t value)
 
 std::uint64_t cellKey(int cell, std::uint8_t letter)
 {
-    return mixed(static_cast<std::uint64_t>(cell) * 64 + letter);
+    return mixed(static_cast<std::uint64_t>(cell) * kLetterCodes + letter);
 }
 
 std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
@@ -79,7 +79,7 @@ Board Board::ofLetters(const std::array<QChar, kCellCount> &letters, const std::
         // The scan joins one character a cell, so the text's length counts the word's cells.
         const int start = cellIndex(word.row, word.column);
         for (qsizetype i = 0; i < word.text.size(); ++i)
-            board.covered_[start + static_cast<int>(i) * indexStep(word.direction)] |= directionBit(word.direction);
+            board.covered_[letterCell(start, word.direction, static_cast<int>(i))] |= directionBit(word.direction);
     }
     board.wordCount_ = static_cast<int>(words.size());
     board.crossings_ = static_cast<int>(std::count(board.covered_.begin(), board.covered_.end(), std::uint8_t{3}));
@@ -93,18 +93,17 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
     const int row = cellRow(start);
     const int column = cellColumn(start);
     const bool across = direction == Direction::Across;
-    const int step = indexStep(direction);
     const int side = across ? kGridSide : 1;  // from a cell to its neighbour across the word
     if ((across ? column : row) + length > kGridSide)
         return trial;
-    if ((across ? column : row) > 0 && isLetter(letter_[start - step]))
+    if ((across ? column : row) > 0 && isLetter(letter_[letterCell(start, direction, -1)]))
         return trial;
-    const int end = start + length * step;  // the cell after the last letter
+    const int end = letterCell(start, direction, length);  // the cell after the last letter
     if ((across ? column : row) + length < kGridSide && isLetter(letter_[end]))
         return trial;
     const int lateral = across ? row : column;
     for (int i = 0; i < length; ++i) {
-        const int cell = start + i * step;
+        const int cell = letterCell(start, direction, i);
         const std::uint8_t here = letter_[cell];
         if (isLetter(here)) {
             if (here != word.letters[i] || (covered_[cell] & directionBit(direction)) != 0)
@@ -130,9 +129,8 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
 
 void Board::place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial)
 {
-    const int step = indexStep(direction);
     for (std::size_t i = 0; i < word.letters.size(); ++i) {
-        const int cell = start + static_cast<int>(i) * step;
+        const int cell = letterCell(start, direction, static_cast<int>(i));
         letter_[cell] = word.letters[i];
         covered_[cell] |= directionBit(direction);
     }

@@ -15,6 +15,9 @@
 namespace krossvord::packing {
 
 inline constexpr std::uint8_t kNoLetter = 0xFF;
+// The codes a letter on the board may have: the alphabet's places and, last, the mark of a letter
+// no Russian word holds; a word's letter set has one bit for each.
+inline constexpr int kLetterCodes = 64;
 
 // A word as the search sees it: its letters' alphabet indices and the set of them.
 struct WordLetters {

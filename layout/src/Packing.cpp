@@ -43,9 +43,8 @@ std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 see
 // The word's letters written into the grid at its placement.
 void putLetters(std::array<QChar, kCellCount> &letters, const Placement &placement, const QString &word)
 {
-    const int step = indexStep(placement.direction);
     for (qsizetype i = 0; i < word.size(); ++i)
-        letters[placement.start + static_cast<int>(i) * step] = word[i];
+        letters[letterCell(placement.start, placement.direction, static_cast<int>(i))] = word[i];
 }
 
 // The same layout moved so that its box sits in the middle of the grid.

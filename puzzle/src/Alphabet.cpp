@@ -19,15 +19,21 @@ bool isRussianCapital(QChar c)
     return (u >= u'А' && u <= u'Я') || u == u'Ё';
 }
 
+bool isRussianLowerCase(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'а' && u <= u'я') || u == u'ё';
+}
+
 std::optional<QChar> russianCapital(QChar c)
 {
     const char16_t u = c.unicode();
     if (isRussianCapital(c))
         return c;
-    if (u >= u'а' && u <= u'я')
-        return QChar(char16_t(u - (u'а' - u'А')));
     if (u == u'ё')
         return QChar(u'Ё');
+    if (isRussianLowerCase(c))
+        return QChar(char16_t(u - (u'а' - u'А')));
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const words::Dictionary kDictionary({"КОТ", "КИТ", "ТОК"}, {"ЛОТ"});
 
-FormState composerState(const QStringList &rows, int cursor, TypingDirection direction)
+FormState composerState(const QStringList &rows, int cursor, Direction direction)
 {
     FormState state;
     state.blnComposer = true;
@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 void WordSuggestionsTest::onlyComposerModeWithTheCursorOnAShownCellAsksForWords()
 {
-    FormState state = composerState({}, 16, TypingDirection::Down);
+    FormState state = composerState({}, 16, Direction::Down);
     const std::optional<SuggestionSlot> slot = suggestionSlot(state);
     QVERIFY(slot && slot->cell == 16 && slot->direction == Direction::Down);
 
@@ -80,7 +80,7 @@ void WordSuggestionsTest::linesMarkOwnWordsAndTellApartTheStartsOfOneWord()
     QFETCH(bool, down);
     QFETCH(QString, heading);
     QFETCH(QStringList, lines);
-    const FormState state = composerState(rows, cursor, down ? TypingDirection::Down : TypingDirection::Across);
+    const FormState state = composerState(rows, cursor, down ? Direction::Down : Direction::Across);
     const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
     QCOMPARE(list.heading, heading);
     QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), lines);
@@ -88,7 +88,7 @@ void WordSuggestionsTest::linesMarkOwnWordsAndTellApartTheStartsOfOneWord()
 
 void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
 {
-    FormState state = composerState({".", "О"}, 0, TypingDirection::Down);
+    FormState state = composerState({".", "О"}, 0, Direction::Down);
     EditHistory history;
     const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
     QCOMPARE(list.lines.front(), QStringLiteral("ЛОТ (свой)"));

@@ -47,7 +47,7 @@ QString packingFault(const std::vector<QString> &words, const packing::Packed &p
         if (!isCellIndex(placement.start) || (across ? column : row) + word.size() > kGridSide)
             return QStringLiteral("%1 runs off the grid").arg(word);
         for (qsizetype i = 0; i < word.size(); ++i)
-            if (packed.letters[placement.start + static_cast<int>(i) * indexStep(placement.direction)] != word[i])
+            if (packed.letters[letterCell(placement.start, placement.direction, static_cast<int>(i))] != word[i])
                 return QStringLiteral("the grid does not spell %1 where it is placed").arg(word);
         placements.insert(QStringLiteral("%1 %2 %3 %4").arg(word).arg(row).arg(column).arg(directionCode(placement.direction)));
     }

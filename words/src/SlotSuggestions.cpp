@@ -8,18 +8,6 @@ namespace krossvord::words {
 
 namespace {
 
-Direction across(Direction direction)
-{
-    return direction == Direction::Across ? Direction::Down : Direction::Across;
-}
-
-// The cell `steps` cells on from `cell` in `direction` (back for a negative count), none off the grid.
-std::optional<int> cellOn(int cell, Direction direction, int steps)
-{
-    return direction == Direction::Across ? cellAt(cellRow(cell), cellColumn(cell) + steps)
-                                          : cellAt(cellRow(cell) + steps, cellColumn(cell));
-}
-
 bool holdsLetter(const SlotGrid &grid, std::optional<int> cell)
 {
     return cell && !grid.letters[*cell].isNull();
@@ -51,7 +39,7 @@ LetterSet placedLetter(QChar letter, YoMatching yo)
 LetterSet crossingLetters(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction,
                           YoMatching yo)
 {
-    const Direction other = across(direction);
+    const Direction other = otherDirection(direction);
     const QString before = runBeside(grid, cell, other, -1);
     const QString after = runBeside(grid, cell, other, 1);
     if (before.isEmpty() && after.isEmpty())

@@ -10,30 +10,25 @@ namespace krossvord {
 
 namespace {
 
+// One cell along a direction: 1 on, -1 back.
 struct Step {
-    int rows;
-    int columns;
+    Direction direction;
+    int cells;
 };
 
-constexpr Step kLeft{0, -1};
-constexpr Step kRight{0, 1};
-constexpr Step kUp{-1, 0};
-constexpr Step kDown{1, 0};
+constexpr Step kLeft{Direction::Across, -1};
+constexpr Step kRight{Direction::Across, 1};
+constexpr Step kUp{Direction::Down, -1};
+constexpr Step kDown{Direction::Down, 1};
 
-Step forward(TypingDirection direction)
-{
-    return direction == TypingDirection::Across ? kRight : kDown;
-}
+Step forward(Direction direction) { return {direction, 1}; }
 
-Step backward(TypingDirection direction)
-{
-    return direction == TypingDirection::Across ? kLeft : kUp;
-}
+Step backward(Direction direction) { return {direction, -1}; }
 
 // The cell one step away, or none past the grid's edge.
 std::optional<int> neighbour(int cell, Step step)
 {
-    return cellAt(cellRow(cell) + step.rows, cellColumn(cell) + step.columns);
+    return cellOn(cell, step.direction, step.cells);
 }
 
 bool shown(const FormState &state, int cell)
@@ -85,9 +80,9 @@ void applyEdit(FormState &state, EditHistory &history, const CaptionEdit &edit)
         history.apply(state, edit);
 }
 
-void moveCursor(FormState &state, Step step, TypingDirection direction)
+void moveCursor(FormState &state, Step step)
 {
-    state.cursor.direction = direction;
+    state.cursor.direction = step.direction;
     if (state.cursor.cell && isCellIndex(*state.cursor.cell))
         state.cursor.cell = nextShownCell(state, *state.cursor.cell, step);
     else
@@ -143,16 +138,16 @@ bool takeGridKey(FormState &state, EditHistory &history, const GridKey &key)
 
     switch (key.key) {
     case Qt::Key_Left:
-        moveCursor(state, kLeft, TypingDirection::Across);
+        moveCursor(state, kLeft);
         return true;
     case Qt::Key_Right:
-        moveCursor(state, kRight, TypingDirection::Across);
+        moveCursor(state, kRight);
         return true;
     case Qt::Key_Up:
-        moveCursor(state, kUp, TypingDirection::Down);
+        moveCursor(state, kUp);
         return true;
     case Qt::Key_Down:
-        moveCursor(state, kDown, TypingDirection::Down);
+        moveCursor(state, kDown);
         return true;
     case Qt::Key_Backspace:
         return writeAtCursor(state, history, QString(), backward(state.cursor.direction));

@@ -17,6 +17,7 @@ inline constexpr int kAlphabetSize = 33;
 QString composed(const QString &text);
 
 bool isRussianCapital(QChar c);
+bool isRussianLowerCase(QChar c);
 
 // The capital of one Russian letter, lower case raised; none for any other character.
 std::optional<QChar> russianCapital(QChar c);

@@ -48,8 +48,26 @@ constexpr std::optional<int> cellAt(int row, int column)
     return cellIndex(row, column);
 }
 
+// The direction of the words that cross a word running in `direction`.
+constexpr Direction otherDirection(Direction direction)
+{
+    return direction == Direction::Across ? Direction::Down : Direction::Across;
+}
+
 // How far the index moves from one letter of a word to the next.
 constexpr int indexStep(Direction direction) { return direction == Direction::Across ? 1 : kGridSide; }
+
+// The cell of the letter `offset` places after the one on `start`, index after index: past the end
+// of its row an across word runs on into the next row, as forEachPlacedLetter places it.
+constexpr int letterCell(int start, Direction direction, int offset) { return start + offset * indexStep(direction); }
+
+// The cell `steps` cells on from `cell` along its row (across) or down its column, back for a
+// negative count; none past the grid's edge.
+constexpr std::optional<int> cellOn(int cell, Direction direction, int steps)
+{
+    return direction == Direction::Across ? cellAt(cellRow(cell), cellColumn(cell) + steps)
+                                          : cellAt(cellRow(cell) + steps, cellColumn(cell));
+}
 
 }  // namespace krossvord
 

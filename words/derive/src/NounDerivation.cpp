@@ -1,5 +1,6 @@
 #include "words/derive/NounDerivation.h"
 
+#include "puzzle/Alphabet.h"
 #include "puzzle/Numbering.h"
 #include "words/WordRules.h"
 
@@ -23,9 +24,7 @@ bool onlyNounFlags(const QString &flags)
 
 bool lowerCaseRussian(const QString &word)
 {
-    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
-        return (c >= u'а' && c <= u'я') || c == u'ё';
-    });
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), isRussianLowerCase);
 }
 
 bool isVowel(QChar c)
