@@ -112,7 +112,7 @@ void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
 void WordSuggestionsTest::aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt()
 {
     const words::Dictionary dictionary({"ЁЛКА"}, {});
-    FormState state = composerState({"Е"}, 0, TypingDirection::Down);
+    FormState state = composerState({"Е"}, 0, Direction::Down);
     EditHistory history;
     const SuggestionList list = suggestionList(dictionary, state, *suggestionSlot(state));
     QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), QStringList{"ЁЛКА"});
@@ -120,7 +120,7 @@ void WordSuggestionsTest::aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt()
     QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Е..............", "Л..............",
                                                               "К..............", "А.............."}));
 
-    const SuggestionList apart = suggestionList(dictionary, composerState({"Е"}, 0, TypingDirection::Down),
+    const SuggestionList apart = suggestionList(dictionary, composerState({"Е"}, 0, Direction::Down),
                                                 *suggestionSlot(state), words::YoMatching::Apart);
     QVERIFY(apart.lines.empty());
 }
