@@ -34,6 +34,18 @@ std::optional<QString> masked(const QLineEdit &field, const QString &text)
     return QString(text.size(), mask);
 }
 
+// An insertion or a removal, passed on with its text masked.
+template <typename TextEvent, QString (TextEvent::*text)() const>
+void passOnMasked(const QLineEdit &field, QAccessibleEvent *event)
+{
+    const auto *original = static_cast<const TextEvent *>(event);
+    if (const std::optional<QString> shown = masked(field, (original->*text)())) {
+        TextEvent maskedEvent(event->object(), original->changePosition(), *shown);
+        maskedEvent.setCursorPosition(original->cursorPosition());
+        passOn(&maskedEvent);
+    }
+}
+
 // The line edit sends its text events with itself as the object.
 void maskingHandler(QAccessibleEvent *event)
 {
@@ -43,24 +55,12 @@ void maskingHandler(QAccessibleEvent *event)
         return;
     }
     switch (event->type()) {
-    case QAccessible::TextInserted: {
-        const auto *inserted = static_cast<const QAccessibleTextInsertEvent *>(event);
-        if (const std::optional<QString> text = masked(*field, inserted->textInserted())) {
-            QAccessibleTextInsertEvent shown(event->object(), inserted->changePosition(), *text);
-            shown.setCursorPosition(inserted->cursorPosition());
-            passOn(&shown);
-        }
+    case QAccessible::TextInserted:
+        passOnMasked<QAccessibleTextInsertEvent, &QAccessibleTextInsertEvent::textInserted>(*field, event);
         return;
-    }
-    case QAccessible::TextRemoved: {
-        const auto *removed = static_cast<const QAccessibleTextRemoveEvent *>(event);
-        if (const std::optional<QString> text = masked(*field, removed->textRemoved())) {
-            QAccessibleTextRemoveEvent shown(event->object(), removed->changePosition(), *text);
-            shown.setCursorPosition(removed->cursorPosition());
-            passOn(&shown);
-        }
+    case QAccessible::TextRemoved:
+        passOnMasked<QAccessibleTextRemoveEvent, &QAccessibleTextRemoveEvent::textRemoved>(*field, event);
         return;
-    }
     case QAccessible::TextUpdated: {
         const auto *updated = static_cast<const QAccessibleTextUpdateEvent *>(event);
         const std::optional<QString> before = masked(*field, updated->textRemoved());
