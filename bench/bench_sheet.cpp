@@ -1,8 +1,9 @@
 // The printed sheet. The full grid (100 words, 64 of them numbered and listed, 35 clues) as PDF,
 // next to a bare QPdfWriter drawing the same squares and texts at fixed places with no layout at
 // all, as PNG pictures and as the web page, also through krossvord-export; the sheet of the
-// largest clue file Open reads (1 MiB), as one clue and as 35, in PDF, in PNG, in the print
-// preview's pages and as the web page.
+// largest clue file Open reads (1 MiB) as 35 clues, and of one clue of the longest a box takes,
+// in PDF, in PNG, in the print preview's pages and as the web page; the sheet of a 1 MiB clue
+// file next to that of a 64 KiB one.
 
 #include "BenchSupport.h"
 #include "SheetFixtures.h"
@@ -177,17 +178,23 @@ void BM_ExportTool(benchmark::State &state)
 }
 BENCHMARK(BM_ExportTool)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The full grid's words with a clue file of 1 MiB: one clue of a million characters (arg 0),
-// or 35 clues of 29,900 (arg 1), words of a sentence over and over.
-sheet::PuzzleDocument largestClues(std::int64_t shape)
+// Words of a sentence over and over.
+QString clueOfLength(qsizetype length)
 {
     const QString sentence = QStringLiteral("Очень длинный вопрос о слове из сетки, ");
+    return sentence.repeated(length / sentence.size() + 1).left(length);
+}
+
+// The full grid's words with one clue of the longest a box takes (arg 0), or with a clue file
+// of 1 MiB: 35 clues of 29,900 characters (arg 1).
+sheet::PuzzleDocument largestClues(std::int64_t shape)
+{
     std::vector<QString> clues = test::fullGridClues();
     if (shape == 0) {
-        clues[0] = sentence.repeated(1'000'000 / sentence.size() + 1).left(1'000'000);
+        clues[0] = clueOfLength(kLongestClue);
     } else {
         for (int box = 0; box < kClueCount; ++box)
-            clues[box] = sentence.repeated(29'900 / sentence.size() + 1).left(29'900);
+            clues[box] = clueOfLength(29'900);
     }
     return sheet::documentOf(test::fullGridRecords(), clues);
 }
@@ -233,6 +240,18 @@ void BM_LargestCluesPreview(benchmark::State &state)
     state.counters["pages"] = preview.pageCount();
 }
 BENCHMARK(BM_LargestCluesPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A sheet costs what it prints: the answers sheet of the full grid with a clue file of 64 KiB
+// (arg 65536) or of 1 MiB (arg 1048576), 35 clues of one length filling it. Both sheets are 13
+// pages of one clue a column; the larger file's clues are each cut at their column's foot.
+void BM_ClueFileSheetPdf(benchmark::State &state)
+{
+    std::vector<QString> clues(kClueCount, clueOfLength(state.range(0) / kClueCount - 2));
+    const sheet::PuzzleDocument document = sheet::documentOf(test::fullGridRecords(), clues);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sheet::sheetPdf(document, sheet::SheetKind::Answers).constData());
+}
+BENCHMARK(BM_ClueFileSheetPdf)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -87,7 +87,7 @@ std::vector<FlowItem> flowOf(const PuzzleDocument &document, SheetKind kind)
 }
 
 // A paragraph laid out in lines of the column's width, no taller than a whole column; one cut
-// short there ends in an ellipsis. Only as much of the text is laid out as those lines can take,
+// short there ends in an ellipsis. Only as much of the text is laid out as a column can show,
 // so that the cost follows what is printed, not the length of the text.
 class ParagraphSetter {
 public:
@@ -96,44 +96,57 @@ public:
     {
     }
 
-    std::shared_ptr<const QTextLayout> set(const FlowItem &item) const
+    std::shared_ptr<const SetParagraph> set(const FlowItem &item) const
     {
         const QFont font = scale_.font(item.role);
         const QFontMetricsF metrics(font, scale_.device());
         const double indent = item.hanging > 0 ? metrics.horizontalAdvance(item.text.left(item.hanging)) : 0.0;
-        qsizetype taken = std::min<qsizetype>(item.text.size(), kFirstPortion);
+        qsizetype taken = std::min(item.text.size(), columnPortion(item.text, metrics));
         for (;;) {
             auto layout = layOut(item, item.text.left(taken), font, indent);
             const int lines = layout->lineCount();
             if (lines > 0 && bottomOf(layout->lineAt(lines - 1)) > maxHeight_) {
+                // The line above the one that reaches too low is the last; its text before the
+                // ellipsis is laid out on its own, where that line stood.
                 const int fitting = std::max(1, lines - 1);
                 const QTextLine last = layout->lineAt(fitting - 1);
-                const QString kept =
-                    item.text.left(last.textStart()) +
-                    metrics.elidedText(item.text.mid(last.textStart(), last.textLength()) + u'…', Qt::ElideRight,
-                                       last.width());
-                return layOut(item, kept, font, indent, fitting);
+                const QString lastText = metrics.elidedText(
+                    item.text.mid(last.textStart(), last.textLength()) + u'…', Qt::ElideRight, last.width());
+                auto lastLine = layOut(item, lastText, font, 0.0, 1, last.textStart());
+                return std::make_shared<const SetParagraph>(std::move(layout), fitting - 1, std::move(lastLine),
+                                                            last.position());
             }
             if (taken == item.text.size())
-                return layout;
-            taken = std::min(item.text.size(), taken * 4);
+                return std::make_shared<const SetParagraph>(std::move(layout), lines);
+            taken = std::min(item.text.size(), taken * 2);
         }
     }
 
 private:
-    static constexpr qsizetype kFirstPortion = 4096;
-
     static double bottomOf(const QTextLine &line) { return line.y() + line.height(); }
 
-    // Lines until the text ends, `maxLines` are made, or one reaches below a whole column.
+    // Enough of the text for the lines of a whole column and the one below, as far as the
+    // width of its first characters tells; set() takes more where that was too little.
+    qsizetype columnPortion(const QString &text, const QFontMetricsF &metrics) const
+    {
+        constexpr qsizetype kSample = 256;
+        if (text.size() <= kSample)
+            return text.size();
+        const double advance = std::max(1.0, metrics.horizontalAdvance(text.left(kSample)) / kSample);
+        const double lines = maxHeight_ / std::max(1.0, metrics.height()) + 1;
+        return kSample + static_cast<qsizetype>(1.05 * lines * width_ / advance);
+    }
+
+    // Lines until the text ends, `maxLines` are made, or one reaches below a whole column. The
+    // text starts at `offset` of the item's, for the part of its bold beginning that it holds.
     std::shared_ptr<QTextLayout> layOut(const FlowItem &item, const QString &text, const QFont &font, double indent,
-                                        int maxLines = std::numeric_limits<int>::max()) const
+                                        int maxLines = std::numeric_limits<int>::max(), qsizetype offset = 0) const
     {
         auto layout = std::make_shared<QTextLayout>(text, font, scale_.device());
-        if (item.boldPrefix > 0) {
+        if (item.boldPrefix > offset) {
             QTextLayout::FormatRange bold;
             bold.start = 0;
-            bold.length = static_cast<int>(item.boldPrefix);
+            bold.length = static_cast<int>(item.boldPrefix - offset);
             bold.format.setFontWeight(QFont::Bold);
             layout->setFormats({bold});
         }
@@ -156,7 +169,7 @@ private:
         return layout;
     }
 
-    const PageScale &scale_;
+    PageScale scale_;
     double width_;
     double maxHeight_;
 };
@@ -171,14 +184,14 @@ public:
 
     // What of the paragraph must stand in one column: all of it, unless it may go on in the next
     // column or is taller than a column; then its first line.
-    double togetherMm(const QTextLayout &paragraph, bool splits) const
+    double togetherMm(const SetParagraph &paragraph, bool splits) const
     {
         const double whole = heightMm(paragraph, 0, paragraph.lineCount());
         return splits || whole > columnHeightMm() ? heightMm(paragraph, 0, std::min(paragraph.lineCount(), 1)) : whole;
     }
 
     // `keepMm`: what must stand in this column below the paragraph together with it.
-    void place(const std::shared_ptr<const QTextLayout> &paragraph, bool heading, bool splits, double keepMm)
+    void place(const std::shared_ptr<const SetParagraph> &paragraph, bool heading, bool splits, double keepMm)
     {
         const int lines = paragraph->lineCount();
         if (heading && !empty_)
@@ -204,12 +217,11 @@ public:
     int pageCount() const { return placed_.empty() ? 1 : placed_.back().page + 1; }
 
 private:
-    double heightMm(const QTextLayout &paragraph, int first, int end) const
+    double heightMm(const SetParagraph &paragraph, int first, int end) const
     {
         if (first >= end)
             return 0.0;
-        const QTextLine last = paragraph.lineAt(end - 1);
-        return scale_.millimetres(last.y() + last.height() - paragraph.lineAt(first).y());
+        return scale_.millimetres(paragraph.bottom(end - 1) - paragraph.top(first));
     }
 
     double columnTop() const { return page_ == 0 ? firstTop_ : kMarginMm; }
@@ -242,13 +254,6 @@ double columnWidthMm(int columns)
     return (kPageWidthMm - 2 * kMarginMm - (columns - 1) * kColumnGapMm) / columns;
 }
 
-// The paragraphs of the lists in one text size and column width; the cells' size does not change them.
-struct SetParagraphs {
-    double textPoints;
-    int columns;
-    std::vector<std::shared_ptr<const QTextLayout>> paragraphs;
-};
-
 // A picture of one pixel stands for a device of kLayoutDpi: the lists are measured on it.
 QImage layoutDevice()
 {
@@ -265,24 +270,44 @@ QRectF layoutPage()
     return {0, 0, kPageWidthMm * pixelsPerMm, kPageHeightMm * pixelsPerMm};
 }
 
-// The paragraphs of the flows laid out, each in every text size and column count tried, each
-// set once: the answers sheet's flow begins with the blank sheet's, whose paragraphs it takes
-// over. Every flow asked for must begin with the one asked for before.
+// The paragraphs of a flow in one text size and column width, each set when it is first
+// needed; the cells' size does not change them. The answers sheet's flow begins with the blank
+// sheet's, whose paragraphs it takes over: every flow asked for must begin with the one before.
+class SetParagraphs {
+public:
+    SetParagraphs(QPaintDevice *device, double textPoints, int columns)
+        : textPoints_(textPoints),
+          columns_(columns),
+          setter_(PageScale(device, layoutPage(), {kLargestCellMm, textPoints, columns}), columnWidthMm(columns),
+                  kListsBottomMm - kMarginMm)
+    {
+    }
+
+    double textPoints() const { return textPoints_; }
+    int columns() const { return columns_; }
+
+    const std::shared_ptr<const SetParagraph> &at(const std::vector<FlowItem> &flow, std::size_t index)
+    {
+        while (paragraphs_.size() <= index)
+            paragraphs_.push_back(setter_.set(flow[paragraphs_.size()]));
+        return paragraphs_[index];
+    }
+
+private:
+    double textPoints_;
+    int columns_;
+    ParagraphSetter setter_;
+    std::vector<std::shared_ptr<const SetParagraph>> paragraphs_;
+};
+
+// Every text size and column width tried, each set once for all the sheets laid out.
 class ParagraphSets {
 public:
     explicit ParagraphSets(QPaintDevice *device) : device_(device) {}
 
-    const SetParagraphs &of(const std::vector<FlowItem> &flow, double textPoints, int columns)
+    SetParagraphs &of(double textPoints, int columns)
     {
-        SetParagraphs &set = sets_.try_emplace({textPoints, columns}, SetParagraphs{textPoints, columns, {}}).first->second;
-        if (set.paragraphs.size() < flow.size()) {
-            const PageScale scale(device_, layoutPage(), {kLargestCellMm, textPoints, columns});
-            const ParagraphSetter setter(scale, columnWidthMm(columns), kListsBottomMm - kMarginMm);
-            set.paragraphs.reserve(flow.size());
-            for (std::size_t i = set.paragraphs.size(); i < flow.size(); ++i)
-                set.paragraphs.push_back(setter.set(flow[i]));
-        }
-        return set;
+        return sets_.try_emplace({textPoints, columns}, device_, textPoints, columns).first->second;
     }
 
 private:
@@ -290,49 +315,82 @@ private:
     std::map<std::pair<double, int>, SetParagraphs> sets_;
 };
 
-SheetLayout place(const std::vector<FlowItem> &flow, const SetParagraphs &set, const GridFrame &frame, double cellMm,
-                  QPaintDevice *device)
+// The lists in the columns below a grid of `cellMm` cells. With `firstPageOnly`, placing stops
+// where the lists go past the first page, and so does setting their paragraphs: such a layout
+// only tells that the sheet does not fit on one page.
+SheetLayout place(const std::vector<FlowItem> &flow, SetParagraphs &set, const GridFrame &frame, double cellMm,
+                  QPaintDevice *device, bool firstPageOnly)
 {
-    const SheetSizes sizes{cellMm, set.textPoints, set.columns};
+    const SheetSizes sizes{cellMm, set.textPoints(), set.columns()};
     const PageScale scale(device, layoutPage(), sizes);
     const double gridWidth = frame.columns * cellMm;
     const double firstTop = kGridTopMm + frame.rows * cellMm + (frame.rows > 0 ? kCluesGapMm : 0.0);
-    ColumnFlow columns(scale, set.columns, firstTop, columnWidthMm(set.columns));
-    for (std::size_t i = 0; i < flow.size(); ++i) {
+    ColumnFlow columns(scale, set.columns(), firstTop, columnWidthMm(set.columns()));
+    for (std::size_t i = 0; i < flow.size() && !(firstPageOnly && columns.pageCount() > 1); ++i) {
         const bool heading = flow[i].role == TextRole::Heading;
         const double keep =
-            heading && i + 1 < flow.size() ? columns.togetherMm(*set.paragraphs[i + 1], flow[i + 1].splits) : 0.0;
-        columns.place(set.paragraphs[i], heading, flow[i].splits, keep);
+            heading && i + 1 < flow.size() ? columns.togetherMm(*set.at(flow, i + 1), flow[i + 1].splits) : 0.0;
+        columns.place(set.at(flow, i), heading, flow[i].splits, keep);
     }
     const int pages = columns.pageCount();
     return {sizes, frame, QPointF((kPageWidthMm - gridWidth) / 2, kGridTopMm), columns.takeLines(), pages};
 }
 
-// The largest sizes, cells no larger than `largestCellMm`, that put the lists on one page.
+// The largest sizes, cells no larger than `largestCellMm`, that put the lists on one page; the
+// smallest sizes, on as many pages as they take, when none does.
 SheetLayout layOutFlow(const std::vector<FlowItem> &flow, const GridFrame &frame, double largestCellMm,
                        ParagraphSets &paragraphs, QPaintDevice *device)
 {
-    // Most sheets that do not fit are known at once, with a single laying out of their lists.
-    SheetLayout smallest =
-        place(flow, paragraphs.of(flow, kSmallestTextPoints, 3), frame, kSmallestCellMm, device);
-    if (smallest.pageCount > 1 &&
-        place(flow, paragraphs.of(flow, kSmallestTextPoints, 2), frame, kSmallestCellMm, device).pageCount > 1)
-        return smallest;
+    const auto onOnePage = [&](SetParagraphs &set, double cellMm) {
+        return place(flow, set, frame, cellMm, device, true);
+    };
+    SetParagraphs &smallest = paragraphs.of(kSmallestTextPoints, 3);
+    const auto smallestSheet = [&] { return place(flow, smallest, frame, kSmallestCellMm, device, false); };
+    // Most sheets that do not fit are known at once, from what goes onto their first page.
+    if (onOnePage(smallest, kSmallestCellMm).pageCount > 1 &&
+        onOnePage(paragraphs.of(kSmallestTextPoints, 2), kSmallestCellMm).pageCount > 1)
+        return smallestSheet();
     // The text's size matters most to the reader, then the cells'.
     for (double text = kLargestTextPoints; text > kSmallestTextPoints - kSizeStep / 2; text -= kSizeStep) {
-        const SetParagraphs *sets[] = {&paragraphs.of(flow, text, 2), &paragraphs.of(flow, text, 3)};
+        SetParagraphs *sets[] = {&paragraphs.of(text, 2), &paragraphs.of(text, 3)};
         for (double cell = largestCellMm; cell > kSmallestCellMm - kSizeStep / 2; cell -= kSizeStep) {
-            for (const SetParagraphs *set : sets) {
-                SheetLayout layout = place(flow, *set, frame, cell, device);
+            for (SetParagraphs *set : sets) {
+                SheetLayout layout = onOnePage(*set, cell);
                 if (layout.pageCount == 1)
                     return layout;
             }
         }
     }
-    return smallest;
+    return smallestSheet();
 }
 
 }  // namespace
+
+SetParagraph::SetParagraph(std::shared_ptr<const QTextLayout> text, int textLines,
+                           std::shared_ptr<const QTextLayout> lastLine, QPointF lastLineAt)
+    : text_(std::move(text)), textLines_(textLines), lastLine_(std::move(lastLine)), lastLineAt_(lastLineAt)
+{
+}
+
+QTextLine SetParagraph::lineAt(int line) const
+{
+    return line < textLines_ ? text_->lineAt(line) : lastLine_->lineAt(0);
+}
+
+double SetParagraph::top(int line) const
+{
+    return offsetOf(line).y() + lineAt(line).y();
+}
+
+double SetParagraph::bottom(int line) const
+{
+    return top(line) + lineAt(line).height();
+}
+
+void SetParagraph::draw(QPainter &painter, int line, const QPointF &origin) const
+{
+    lineAt(line).draw(&painter, origin + offsetOf(line));
+}
 
 PageScale::PageScale(QPaintDevice *device, const QRectF &page, const SheetSizes &sizes)
     : device_(device), page_(page), pixelsPerMm_(page.width() / kPageWidthMm), sizes_(sizes)

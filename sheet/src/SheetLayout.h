@@ -7,12 +7,13 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QTextLayout>
 
 #include <memory>
 #include <vector>
 
 QT_FORWARD_DECLARE_CLASS(QPaintDevice)
-QT_FORWARD_DECLARE_CLASS(QTextLayout)
+QT_FORWARD_DECLARE_CLASS(QPainter)
 
 // Where everything of the sheet goes: the sizes chosen for the page, the grid's frame and the
 // lines of the lists, column by column. Private to the sheet's painter.
@@ -40,11 +41,34 @@ private:
     SheetSizes sizes_;
 };
 
+// A paragraph of the lists in its lines, in pixels of kLayoutDpi from its top left. A paragraph
+// cut at a column's foot keeps the lines of its text before the cut and ends in a line of its
+// own, with the ellipsis, so that the text before the cut is shaped once.
+class SetParagraph {
+public:
+    SetParagraph(std::shared_ptr<const QTextLayout> text, int textLines, std::shared_ptr<const QTextLayout> lastLine = {},
+                 QPointF lastLineAt = {});
+
+    int lineCount() const { return textLines_ + (lastLine_ ? 1 : 0); }
+    double top(int line) const;
+    double bottom(int line) const;
+    void draw(QPainter &painter, int line, const QPointF &origin) const;
+
+private:
+    QTextLine lineAt(int line) const;
+    QPointF offsetOf(int line) const { return line < textLines_ ? QPointF() : lastLineAt_; }
+
+    std::shared_ptr<const QTextLayout> text_;
+    int textLines_;
+    std::shared_ptr<const QTextLayout> lastLine_;
+    QPointF lastLineAt_;
+};
+
 // Lines [firstLine, endLine) of one paragraph, the first of them at `topLeftMm` on the page.
 struct PlacedLines {
     int page = 0;
     QPointF topLeftMm;
-    std::shared_ptr<const QTextLayout> paragraph;
+    std::shared_ptr<const SetParagraph> paragraph;
     int firstLine = 0;
     int endLine = 0;
 };

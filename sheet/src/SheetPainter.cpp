@@ -104,9 +104,9 @@ void drawLines(QPainter &painter, const PageScale &scale, const PlacedLines &pla
     painter.translate(scale.point(placed.topLeftMm));
     const double toDevice = scale.pixels(25.4 / kLayoutDpi);
     painter.scale(toDevice, toDevice);
-    const QPointF origin(0, -placed.paragraph->lineAt(placed.firstLine).y());
+    const QPointF origin(0, -placed.paragraph->top(placed.firstLine));
     for (int line = placed.firstLine; line < placed.endLine; ++line)
-        placed.paragraph->lineAt(line).draw(&painter, origin);
+        placed.paragraph->draw(painter, line, origin);
     painter.restore();
 }
 
