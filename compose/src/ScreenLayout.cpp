@@ -9,6 +9,7 @@
 #include "layout/ListLayout.h"
 #include "layout/Packing.h"
 #include "layout/WordListFile.h"
+#include "puzzle/LetterGrid.h"
 #include "puzzle/NamedItems.h"
 
 #include <QStringList>
@@ -91,19 +92,14 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
 {
     if (inGuessMode(state))
         return;
-    std::array<QChar, kCellCount> letters{};
-    for (int cell = 0; cell < kCellCount; ++cell)
-        if (!state.Label1[cell].caption.isEmpty())
-            letters[cell] = state.Label1[cell].caption.front();
-    const packing::Packed filled = packing::fill(letters, candidates, kScreenSeed);
+    const packing::Packed filled = packing::fill(charsOf(cellCaptions(state)), candidates, kScreenSeed);
     if (filled.placements.empty())
         return;
 
     ScreenEdit edit = screenBefore(state);
+    const GridLetters added = lettersOf(filled.letters);
     for (int cell = 0; cell < kCellCount; ++cell)
-        edit.captionsAfter[cell] = state.Label1[cell].caption.isEmpty() && !filled.letters[cell].isNull()
-                                       ? QString(filled.letters[cell])
-                                       : state.Label1[cell].caption;
+        edit.captionsAfter[cell] = state.Label1[cell].caption.isEmpty() ? added[cell] : state.Label1[cell].caption;
     QStringList homeless;
     edit.cluesAfter = cluesFollowingTheirWords(wordsOnGrid(state), wordsOf(edit.captionsAfter), state.txt, homeless);
     markWordsAfter(edit);
@@ -140,8 +136,7 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
     }
     const packing::ListLayout layout = packing::layOutList(list.value(), kScreenSeed);
     ScreenEdit edit = screenBefore(state);
-    for (int cell = 0; cell < kCellCount; ++cell)
-        edit.captionsAfter[cell] = layout.letters[cell].isNull() ? QString() : QString(layout.letters[cell]);
+    edit.captionsAfter = lettersOf(layout.letters);
     edit.cluesAfter = layout.clues;
     markWordsAfter(edit);
     history.apply(state, edit);

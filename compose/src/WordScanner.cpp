@@ -4,19 +4,10 @@ namespace krossvord::compose {
 
 namespace {
 
-GridLetters capturedLetters(const FormState &state)
-{
-    GridLetters letters;
-    for (int row = 0; row < kGridSide; ++row)
-        for (int column = 0; column < kGridSide; ++column)
-            letters[cellIndex(row, column)] = state.strGrid[row][column];
-    return letters;
-}
-
 // Each word found advances intWord by one.
 void scan(FormState &state, WordList &words, Direction direction)
 {
-    for (PlacedWord &word : wordsAlong(capturedLetters(state), direction)) {
+    for (PlacedWord &word : wordsAlong(lettersOf(state.strGrid), direction)) {
         words.push_back(std::move(word));
         ++state.intWord;
     }
@@ -34,9 +25,7 @@ GridLetters cellCaptions(const FormState &state)
 
 void captureGrid(FormState &state)
 {
-    for (int row = 0; row < kGridSide; ++row)
-        for (int column = 0; column < kGridSide; ++column)
-            state.strGrid[row][column] = state.Label1[cellIndex(row, column)].caption;
+    state.strGrid = rowsOf(cellCaptions(state));
 }
 
 WordList wordsOnGrid(const FormState &state)

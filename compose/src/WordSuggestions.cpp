@@ -1,6 +1,8 @@
 #include "compose/WordSuggestions.h"
 
 #include "compose/ComposeMessages.h"
+#include "compose/WordScanner.h"
+#include "puzzle/LetterGrid.h"
 
 #include <QHash>
 
@@ -11,13 +13,9 @@ namespace {
 words::SlotGrid slotGrid(const FormState &state)
 {
     words::SlotGrid grid;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const CellState &label = state.Label1[cell];
-        grid.open[cell] = label.visible;
-        // A caption is one letter; anything else is no letter of a word.
-        if (!label.caption.isEmpty())
-            grid.letters[cell] = label.caption.size() == 1 ? label.caption.front() : QChar(QChar::ReplacementCharacter);
-    }
+    grid.letters = charsOf(cellCaptions(state));
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid.open[cell] = state.Label1[cell].visible;
     return grid;
 }
 

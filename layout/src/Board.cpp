@@ -50,16 +50,8 @@ std::vector<WordLetters> wordLetters(const std::vector<QString> &words)
     return result;
 }
 
-GridLetters gridLetters(const std::array<QChar, kCellCount> &letters)
-{
-    GridLetters grid;
-    for (int cell = 0; cell < kCellCount; ++cell)
-        if (!letters[cell].isNull())
-            grid[cell] = letters[cell];
-    return grid;
-}
 
-Board Board::ofLetters(const std::array<QChar, kCellCount> &letters, const std::vector<PlacedWord> &words)
+Board Board::ofLetters(const GridChars &letters, const std::vector<PlacedWord> &words)
 {
     Board board;
     for (int cell = 0; cell < kCellCount; ++cell) {

@@ -46,7 +46,7 @@ public:
 
     // The grid's own letters with their words (wordsOf the same letters), each counted as a word
     // that is there; the board's placements are the words added after.
-    static Board ofLetters(const std::array<QChar, kCellCount> &letters, const std::vector<PlacedWord> &words);
+    static Board ofLetters(const GridChars &letters, const std::vector<PlacedWord> &words);
 
     Trial tryPlacing(const WordLetters &word, int start, Direction direction) const;
     // Only after an allowed trial of the same word and place.
@@ -82,8 +82,6 @@ private:
     std::vector<Placement> placements_;
 };
 
-// The letters as the grid's scans take them: an empty string for a null character.
-GridLetters gridLetters(const std::array<QChar, kCellCount> &letters);
 
 // The random key of a letter in a cell, for the board's hash.
 std::uint64_t cellKey(int cell, std::uint8_t letter);

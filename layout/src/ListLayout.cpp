@@ -26,7 +26,7 @@ ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const
             layout.leftOut << entries[i].word;
 
     // The grid holds no run but the placed words, so Save's scan finds exactly them.
-    layout.words = wordsOf(gridLetters(packed.letters));
+    layout.words = wordsOf(lettersOf(packed.letters));
 
     QHash<QString, const ListEntry *> entryOf;
     for (const ListEntry &entry : entries)

@@ -41,7 +41,7 @@ std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 see
 }
 
 // The word's letters written into the grid at its placement.
-void putLetters(std::array<QChar, kCellCount> &letters, const Placement &placement, const QString &word)
+void putLetters(GridChars &letters, const Placement &placement, const QString &word)
 {
     for (qsizetype i = 0; i < word.size(); ++i)
         letters[letterCell(placement.start, placement.direction, static_cast<int>(i))] = word[i];
@@ -82,12 +82,12 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
     return packed;
 }
 
-Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QString> &candidates, quint64 seed,
+Packed fill(const GridChars &letters, const std::vector<QString> &candidates, quint64 seed,
             const Budget &budget)
 {
     Packed packed;
     packed.letters = letters;
-    const std::vector<PlacedWord> gridWords = wordsOf(gridLetters(letters));
+    const std::vector<PlacedWord> gridWords = wordsOf(lettersOf(letters));
     const Board board = Board::ofLetters(letters, gridWords);
     packed.crossings = board.crossings();
     if (board.empty())
@@ -126,7 +126,7 @@ Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QStr
     return packed;
 }
 
-QString gridText(const std::array<QChar, kCellCount> &letters)
+QString gridText(const GridChars &letters)
 {
     QString text;
     for (int row = 0; row < kGridSide; ++row) {

@@ -50,7 +50,7 @@ private:
     // cells are as this step found them; no edit on the stack moves a marker. Typing into a clue
     // box is not on the stack: a box whose text is no longer `from` holds the composer's later
     // typing and stays as it is.
-    void show(const std::array<QString, kCellCount> &captions, const std::array<QString, kClueCount> &from,
+    void show(const GridLetters &captions, const std::array<QString, kClueCount> &from,
               const std::array<QString, kClueCount> &to, const std::array<MarkerState, kMarkerCount> &markers)
     {
         for (int cell = 0; cell < kCellCount; ++cell)

@@ -13,7 +13,7 @@ namespace krossvord::packing {
 // A list laid out as the puzzle Save would store: the words numbered by Save's rules (across
 // first, then down), each clue in the box of its word's number.
 struct ListLayout {
-    std::array<QChar, kCellCount> letters{};
+    GridChars letters{};
     std::vector<PlacedWord> words;
     ClueTexts clues;
     int crossings = 0;

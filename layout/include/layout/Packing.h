@@ -2,6 +2,7 @@
 #define KROSSVORD_LAYOUT_PACKING_H
 
 #include "puzzle/Grid.h"
+#include "puzzle/LetterGrid.h"
 #include "puzzle/Numbering.h"
 
 #include <QChar>
@@ -36,7 +37,7 @@ struct Budget {
 
 struct Packed {
     std::vector<Placement> placements;  // in the order the words went in
-    std::array<QChar, kCellCount> letters{};  // a null character for an empty cell
+    GridChars letters{};  // a null character for an empty cell
     int crossings = 0;                  // cells shared by an across and a down word
     bool budgetSpent = false;           // the search stopped at the budget, not at its end
 };
@@ -56,11 +57,11 @@ inline constexpr std::size_t kFillCandidates = 50000;
 // under the same rules, as many as the budget finds room for; the letters there stay. A candidate
 // that is already one of the grid's words does not go in again, and the limit of words counts the
 // grid's own. The placements are the added words only, by their index in `candidates`.
-Packed fill(const std::array<QChar, kCellCount> &letters, const std::vector<QString> &candidates, quint64 seed,
+Packed fill(const GridChars &letters, const std::vector<QString> &candidates, quint64 seed,
             const Budget &budget = kFillBudget);
 
 // The grid as text, one row a line with a space between cells, a dot for an empty cell.
-QString gridText(const std::array<QChar, kCellCount> &letters);
+QString gridText(const GridChars &letters);
 
 }  // namespace krossvord::packing
 

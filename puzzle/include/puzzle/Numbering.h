@@ -2,6 +2,7 @@
 #define KROSSVORD_PUZZLE_NUMBERING_H
 
 #include "puzzle/Grid.h"
+#include "puzzle/LetterGrid.h"
 #include "puzzle/PlacedWord.h"
 
 #include <QString>
@@ -32,9 +33,6 @@ inline constexpr int kLongestWord = kGridSide;
 // A text that is one Russian word of 2 to 15 letters, as russianWord gives it (capitals,
 // composed); none for anything else.
 std::optional<QString> gridWord(const QString &text);
-
-// The letters on the grid by cell index; an empty string is an empty cell.
-using GridLetters = std::array<QString, kCellCount>;
 
 // Every maximal run of two or more letters along the rows (across) or down the columns, in
 // numbering order. A run's text is its cells' strings joined; its length counts cells.

@@ -2,6 +2,7 @@
 #define KROSSVORD_WORDS_SLOTSUGGESTIONS_H
 
 #include "puzzle/Grid.h"
+#include "puzzle/LetterGrid.h"
 #include "words/Dictionary.h"
 
 #include <QChar>
@@ -14,7 +15,7 @@ namespace krossvord::words {
 // The grid as the suggestions see it: each cell's letter (a null character when it is empty)
 // and whether it can take a letter (a hidden cell cannot, and holds none).
 struct SlotGrid {
-    std::array<QChar, kCellCount> letters{};
+    GridChars letters{};
     std::array<bool, kCellCount> open;
 
     SlotGrid() { open.fill(true); }

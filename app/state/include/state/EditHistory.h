@@ -26,8 +26,8 @@ struct CaptionEdit {
 // captions of the cells, by cell, the clue boxes' texts, by box, and the number markers, before
 // and after.
 struct ScreenEdit {
-    std::array<QString, kCellCount> captionsBefore;
-    std::array<QString, kCellCount> captionsAfter;
+    GridLetters captionsBefore;
+    GridLetters captionsAfter;
     std::array<QString, kClueCount> cluesBefore;
     std::array<QString, kClueCount> cluesAfter;
     std::array<MarkerState, kMarkerCount> markersBefore;

@@ -2,6 +2,7 @@
 #define KROSSVORD_FORMSTATE_H
 
 #include "puzzle/Grid.h"
+#include "puzzle/LetterGrid.h"
 #include "puzzle/Numbering.h"
 #include "state/GridCursor.h"
 
@@ -50,10 +51,10 @@ struct FormState {
     bool cmdStartVisible = true;
 
     qint16 intLetter = 0;  // selected palette button
-    std::array<std::array<QString, kGridSide>, kGridSide> strGrid;  // [row][column], captured by Save
+    GridRows strGrid;  // [row][column], captured by Save
     qint16 intWord = 0;    // running word number of the scanner
     bool blnComposer = false;
-    std::array<QString, kCellCount> strAnswers;
+    GridLetters strAnswers;
 
     GridCursor cursor;
     // The composer changed a cell or a clue by hand since start-up, the last Save or the last
