@@ -93,6 +93,25 @@ QString blockOf(const QJsonObject &root)
     return block.isString() ? block.toString() : ipuz::kDefaultBlock;
 }
 
+// Calls `visit(row, column, cell)` for each cell of a grid field of the crossword's shape, a
+// cell written as an object standing for its field `key`; stops at the first error of `visit`.
+template <typename Visit>
+storage::MaybeError forEachCell(const QJsonValue &grid, const IpuzCrossword &crossword, const QString &key, Visit visit)
+{
+    const QJsonArray rows = grid.toArray();
+    for (int row = 0; row < crossword.height; ++row) {
+        const QJsonArray cells = rows[row].toArray();
+        for (int column = 0; column < crossword.width; ++column) {
+            QJsonValue cell = cells[column];
+            if (cell.isObject())
+                cell = cell.toObject().value(key);
+            if (storage::MaybeError error = visit(row, column, cell))
+                return error;
+        }
+    }
+    return std::nullopt;
+}
+
 storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crossword)
 {
     const QJsonValue solution = root.value(ipuz::kSolution);
@@ -101,25 +120,18 @@ storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crosswo
     if (!hasShape(solution, crossword.width, crossword.height))
         return notIpuz(message::kNoSolution.arg(crossword.width).arg(crossword.height));
     const QString block = blockOf(root);
-    const QJsonArray rows = solution.toArray();
-    for (int row = 0; row < crossword.height; ++row) {
-        const QJsonArray cells = rows[row].toArray();
-        for (int column = 0; column < crossword.width; ++column) {
-            QJsonValue cell = cells[column];
-            if (cell.isObject())
-                cell = cell.toObject().value(ipuz::kValue);
-            if (cell.isNull() || cell.isUndefined() || (cell.isString() && cell.toString() == block))
-                continue;
-            const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
-            if (!letter) {
-                const QString shown = cell.isString() ? message::kShownValue.arg(composed(cell.toString()).left(20))
-                                                      : message::kNoLetterValue;
-                return storage::StorageError{message::kNotALetter.arg(cellName(row, column), shown)};
-            }
-            crossword.letters[cellIndex(row, column)] = *letter;
+    return forEachCell(solution, crossword, ipuz::kValue, [&](int row, int column, const QJsonValue &cell) {
+        if (cell.isNull() || cell.isUndefined() || (cell.isString() && cell.toString() == block))
+            return storage::MaybeError{};
+        const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
+        if (!letter) {
+            const QString shown = cell.isString() ? message::kShownValue.arg(composed(cell.toString()).left(20))
+                                                  : message::kNoLetterValue;
+            return storage::MaybeError{storage::StorageError{message::kNotALetter.arg(cellName(row, column), shown)}};
         }
-    }
-    return std::nullopt;
+        crossword.letters[cellIndex(row, column)] = *letter;
+        return storage::MaybeError{};
+    });
 }
 
 // The puzzle grid has a cell wherever the solution has a letter: a letter under a block or an
@@ -132,26 +144,17 @@ storage::MaybeError checkPuzzleCells(const QJsonObject &root, const IpuzCrosswor
     if (!hasShape(puzzle, crossword.width, crossword.height))
         return std::nullopt;
     const QString block = blockOf(root);
-    const QJsonArray rows = puzzle.toArray();
-    for (int row = 0; row < crossword.height; ++row) {
-        const QJsonArray cells = rows[row].toArray();
-        for (int column = 0; column < crossword.width; ++column) {
-            QJsonValue cell = cells[column];
-            if (cell.isObject())
-                cell = cell.toObject().value(ipuz::kCell);
-            const QString &letter = crossword.letters[cellIndex(row, column)];
-            if (!letter.isEmpty() && (cell.isNull() || (cell.isString() && cell.toString() == block)))
-                return storage::StorageError{message::kLetterWithoutCell.arg(cellName(row, column), letter)};
-        }
-    }
-    return std::nullopt;
+    return forEachCell(puzzle, crossword, ipuz::kCell, [&](int row, int column, const QJsonValue &cell) {
+        const QString &letter = crossword.letters[cellIndex(row, column)];
+        if (!letter.isEmpty() && (cell.isNull() || (cell.isString() && cell.toString() == block)))
+            return storage::MaybeError{storage::StorageError{message::kLetterWithoutCell.arg(cellName(row, column), letter)}};
+        return storage::MaybeError{};
+    });
 }
 
-// The number written in a puzzle cell: a number, a string of digits, or an object's "cell".
-std::optional<qint64> cellNumber(QJsonValue cell)
+// The number written in a puzzle cell: a number or a string of digits.
+std::optional<qint64> cellNumber(const QJsonValue &cell)
 {
-    if (cell.isObject())
-        cell = cell.toObject().value(ipuz::kCell);
     const std::optional<qint64> number = wholeNumber(cell);
     return number && *number > 0 ? number : std::nullopt;
 }
@@ -163,13 +166,11 @@ std::vector<std::pair<qint64, int>> numberedCells(const QJsonObject &root, const
     const QJsonValue puzzle = root.value(ipuz::kPuzzle);
     if (!hasShape(puzzle, crossword.width, crossword.height))
         return numbered;
-    const QJsonArray rows = puzzle.toArray();
-    for (int row = 0; row < crossword.height; ++row) {
-        const QJsonArray cells = rows[row].toArray();
-        for (int column = 0; column < crossword.width; ++column)
-            if (const std::optional<qint64> number = cellNumber(cells[column]))
-                numbered.emplace_back(*number, cellIndex(row, column));
-    }
+    forEachCell(puzzle, crossword, ipuz::kCell, [&](int row, int column, const QJsonValue &cell) {
+        if (const std::optional<qint64> number = cellNumber(cell))
+            numbered.emplace_back(*number, cellIndex(row, column));
+        return storage::MaybeError{};
+    });
     return numbered;
 }
 

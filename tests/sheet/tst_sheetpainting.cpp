@@ -18,15 +18,23 @@ Q_DECLARE_METATYPE(krossvord::sheet::SheetKind)
 
 namespace {
 
-// Runs a poppler tool on the PDF and returns what it printed.
-QString popplerOutput(const QString &tool, const QByteArray &pdf, const QStringList &options = {})
+// The PDF as a file in the folder, for poppler's tools; empty when it could not be written.
+QString pdfFileIn(const QTemporaryDir &dir, const QByteArray &pdf)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
         return {};
-    file.close();
+    return path;
+}
+
+// Runs a poppler tool on the PDF and returns what it printed.
+QString popplerOutput(const QString &tool, const QByteArray &pdf, const QStringList &options = {})
+{
+    QTemporaryDir dir;
+    const QString path = pdfFileIn(dir, pdf);
+    if (path.isEmpty())
+        return {};
     QProcess process;
     process.start(tool, QStringList(options) << path << (tool == QStringLiteral("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList{}));
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -198,11 +206,9 @@ SheetMeasure measure(const QByteArray &pdf, int leftNumber, int rightNumber, int
 std::vector<QImage> pdfPages(const QByteArray &pdf)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    const QString path = pdfFileIn(dir, pdf);
+    if (path.isEmpty())
         return {};
-    file.close();
     QProcess process;
     process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(sheet::kPictureDpi),
                                                QStringLiteral("-gray"), path, dir.filePath(QStringLiteral("page"))});
