@@ -33,7 +33,7 @@ public:
 
     // Begins the reading; once begun, it is not begun again.
     void start();
-    bool isRead() const { return words_.has_value() || reading_.isFinished(); }
+    bool isRead() const { return words_.has_value() || (started_ && reading_.future().isFinished()); }
 
     // The dictionary once it is read, else null (and the reading begun if it was not); only the
     // first call that gets it gets the loading's messages.
