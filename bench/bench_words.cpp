@@ -30,15 +30,26 @@ namespace {
 using namespace krossvord;
 using namespace krossvord::words;
 
+const ParsedWordList &derivedList()
+{
+    static const ParsedWordList list = readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    return list;
+}
+
 const std::vector<QString> &derivedWords()
 {
-    static const std::vector<QString> words = readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value().words;
-    return words;
+    return derivedList().words;
+}
+
+// The derived list with its scores, as the window reads it.
+WordLists derivedLists()
+{
+    return WordLists{derivedList().words, derivedList().scores, {}, {}};
 }
 
 const Dictionary &dictionary()
 {
-    static const Dictionary built(derivedWords(), {});
+    static const Dictionary built(derivedLists());
     return built;
 }
 
@@ -70,6 +81,18 @@ void BM_ListsRead(benchmark::State &state)
     state.counters["kept_MiB"] = keptMiB;
 }
 BENCHMARK(BM_ListsRead)->Unit(benchmark::kMillisecond);
+
+// What krossvord-words reads for one pattern: only the words that match go into the dictionary.
+void BM_ListsReadForOnePattern(benchmark::State &state)
+{
+    const WordFiles files{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
+    const Pattern pattern = Pattern::parse(QStringLiteral("к?т"))->withYo(YoMatching::Same);
+    for (auto _ : state) {
+        LoadedWords loaded = loadWords(files, &pattern);
+        benchmark::DoNotOptimize(loaded.dictionary.match(pattern).size());
+    }
+}
+BENCHMARK(BM_ListsReadForOnePattern)->Unit(benchmark::kMillisecond);
 
 // A line of /proc/self/status in KiB, e.g. "VmHWM".
 double statusKiB(const QByteArray &field)
@@ -151,7 +174,7 @@ void BM_IndexBuild(benchmark::State &state)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const Dictionary built(derivedWords(), {});
+        const Dictionary built(derivedLists());
         bytes = built.indexBytes();
         benchmark::DoNotOptimize(built.size());
     }

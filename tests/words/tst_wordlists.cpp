@@ -39,6 +39,7 @@ private Q_SLOTS:
     void listLinesGiveCapitalsAndBadLinesAreNamed();
     void scoreLinesScoreTheWordsAfterThemAndMinusLinesBan();
     void theDictionaryOrdersByScoreAndLeavesBannedWordsOut();
+    void aListReadForOnePatternKeepsItsWordsScoresBansAndBadLines();
     void badLinesAreNamedInOneMessage();
     void aFileOfManyBadLinesKeepsTheNamedOnesAndCountsTheRest();
     void aListOfTooManyWordsIsCutShortAndSaysSo();
@@ -108,6 +109,24 @@ void WordListsTest::theDictionaryOrdersByScoreAndLeavesBannedWordsOut()
     QVERIFY(!dictionary.contains(QStringLiteral("КИТ")));
     QCOMPARE(wordsOf(dictionary, dictionary.match(*Pattern::parse(QStringLiteral("???")))),
              (std::vector<QString>{"РАК", "КОТ", "ЛЕС", "ДУБ"}));
+}
+
+void WordListsTest::aListReadForOnePatternKeepsItsWordsScoresBansAndBadLines()
+{
+    const QByteArray bytes("#= 90\nкот\nлес\nКИТ\n#= 40\nкат\n  ки\xCC\x86т \nkot\n-кит\nтоки\n");
+    const Pattern pattern = *Pattern::parse(QStringLiteral("к?т"));
+    const ParsedWordList list = parseWordList(bytes, &pattern);
+    QCOMPARE(QStringList(list.words.begin(), list.words.end()), (QStringList{"КОТ", "КИТ", "КАТ", "КЙТ"}));
+    QCOMPARE(list.scores, (std::vector<int>{90, 90, 40, 40}));
+    QCOMPARE(QStringList(list.banned.begin(), list.banned.end()), QStringList{"КИТ"});
+    QCOMPARE(list.badLines.count, 1);
+    QCOMPARE(list.badLines.named.front().number, 8);
+    // The same words as reading the whole list and keeping those that match.
+    const ParsedWordList whole = parseWordList(bytes);
+    std::vector<QString> matching;
+    std::copy_if(whole.words.begin(), whole.words.end(), std::back_inserter(matching),
+                 [&pattern](const QString &word) { return pattern.matches(word); });
+    QCOMPARE(list.words, matching);
 }
 
 void WordListsTest::badLinesAreNamedInOneMessage()

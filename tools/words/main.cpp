@@ -87,20 +87,25 @@ int main(int argc, char *argv[])
         return kBadCommandLine;
     }
 
-    const words::LoadedWords loaded = words::loadWords({tools::dataFolder(line).path});
+    // Only the words that match are read into the dictionary: one query needs no more.
+    const words::Pattern query = pattern->withYo(yo);
+    const words::LoadedWords loaded = words::loadWords({tools::dataFolder(line).path}, &query);
     for (const QString &message : loaded.messages)
         tell(message);
 
     const words::Dictionary &dictionary = loaded.dictionary;
-    std::vector<int> ids = dictionary.match(pattern->withYo(yo));
+    std::vector<int> ids = dictionary.match(query);
     std::erase_if(ids, [&](int id) { return dictionary.score(id) < *minimumScore; });
     if (ids.empty()) {
         tell(tools::message::kNoMatchingWords.arg(arguments.front()));
         return kNoMatch;
     }
     // The words come by id: the own ones first, then from the highest score down.
+    // One write for all the lines: a flush for each would cost more than the query.
     const bool withScores = line.isSet(scoresOption);
+    QStringList lines;
     for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(*limit); ++i)
-        report(withScores ? dictionary.word(ids[i]) + u'\t' + QString::number(dictionary.score(ids[i])) : dictionary.word(ids[i]));
+        lines << (withScores ? dictionary.word(ids[i]) + u'\t' + QString::number(dictionary.score(ids[i])) : dictionary.word(ids[i]));
+    report(lines.join(u'\n'));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "WordsMessages.h"
 #include "puzzle/NamedItems.h"
 #include "puzzle/Numbering.h"
+#include "words/Pattern.h"
 #include "storage/files/ReadOnlyFile.h"
 
 #include <QLocale>
@@ -76,6 +77,22 @@ std::optional<QString> plainRussianCapitals(QByteArrayView line)
     return capitals;
 }
 
+// Whether a line of Russian letters alone matches the pattern, found from its bytes without
+// making a string of it; none for any other line.
+std::optional<bool> plainLineMatches(QByteArrayView line, const Pattern &pattern)
+{
+    if (line.isEmpty() || line.size() % 2 != 0)
+        return std::nullopt;
+    bool matches = line.size() == 2 * pattern.length();
+    for (qsizetype i = 0; i < line.size() / 2; ++i) {
+        const QChar capital = capitalOfPair(static_cast<unsigned char>(line[2 * i]), static_cast<unsigned char>(line[2 * i + 1]));
+        if (capital.isNull())
+            return std::nullopt;
+        matches = matches && (pattern.allowed(static_cast<int>(i)) & letterSetOf(capital)) != 0;
+    }
+    return matches;
+}
+
 enum class LineKind { Blank, Word, Banned, Score, Bad };
 
 // The score of a `#= N` line, none for any other.
@@ -135,7 +152,7 @@ LineKind readWordLine(QByteArrayView line, QString &word, QString &text)
 
 }  // namespace
 
-ParsedWordList parseWordList(QByteArrayView bytes)
+ParsedWordList parseWordList(QByteArrayView bytes, const Pattern *only)
 {
     ParsedWordList list;
     QSet<QString> seen;
@@ -152,6 +169,8 @@ ParsedWordList parseWordList(QByteArrayView bytes)
         const QByteArrayView lineBytes = bytes.sliced(start, end - start);
         start = end + 1;
         ++number;
+        if (only && plainLineMatches(withoutAsciiBlanks(lineBytes), *only) == false)
+            continue;
 
         switch (readLine(lineBytes, word, score, text)) {
         case LineKind::Blank:
@@ -166,6 +185,8 @@ ParsedWordList parseWordList(QByteArrayView bytes)
             ++list.badLines.count;
             break;
         case LineKind::Word:
+            if (only && !only->matches(word))
+                break;
             if (seen.contains(word))
                 break;
             if (static_cast<int>(list.words.size()) == kMaxListWords) {
@@ -181,7 +202,7 @@ ParsedWordList parseWordList(QByteArrayView bytes)
     return list;
 }
 
-storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
+storage::Result<ParsedWordList> readWordList(const QString &path, bool optional, const Pattern *only)
 {
     // Opened without waiting: a pipe planted under a list's name must not hold the window up.
     storage::ReadOnlyFile file(path);
@@ -199,7 +220,7 @@ storage::Result<ParsedWordList> readWordList(const QString &path, bool optional)
         return storage::StorageError{message::kUnreadableList.arg(path)};
     if (bytes->size() > kMaxListBytes)
         return storage::StorageError{message::kListTooBig.arg(path)};
-    return parseWordList(*bytes);
+    return parseWordList(*bytes, only);
 }
 
 QString cutShortMessage(const QString &path)

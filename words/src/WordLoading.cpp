@@ -8,9 +8,9 @@ namespace krossvord::words {
 
 namespace {
 
-ParsedWordList readList(const QString &path, bool optional, QStringList &messages)
+ParsedWordList readList(const QString &path, bool optional, const Pattern *only, QStringList &messages)
 {
-    storage::Result<ParsedWordList> list = readWordList(path, optional);
+    storage::Result<ParsedWordList> list = readWordList(path, optional, only);
     if (!list.ok()) {
         messages.append(list.error().text);
         return {};
@@ -24,11 +24,11 @@ ParsedWordList readList(const QString &path, bool optional, QStringList &message
 
 }  // namespace
 
-LoadedWords loadWords(const WordFiles &files)
+LoadedWords loadWords(const WordFiles &files, const Pattern *only)
 {
     LoadedWords loaded;
-    ParsedWordList derived = readList(files.derivedListPath(), false, loaded.messages);
-    ParsedWordList own = readList(files.ownListPath(), true, loaded.messages);
+    ParsedWordList derived = readList(files.derivedListPath(), false, only, loaded.messages);
+    ParsedWordList own = readList(files.ownListPath(), true, only, loaded.messages);
     // The composer's bans hold for both lists; the own list's words all score the most.
     loaded.dictionary = Dictionary(WordLists{std::move(derived.words), std::move(derived.scores), std::move(own.words),
                                              std::move(own.banned)});

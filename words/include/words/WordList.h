@@ -3,6 +3,7 @@
 
 #include "puzzle/NamedItems.h"
 #include "storage/base/StorageResult.h"
+#include "words/Pattern.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -45,15 +46,18 @@ struct ParsedWordList {
 // '#' ignored, blanks around a word dropped, lower case raised, Й and Ё kept. A line `#= N` (N in
 // 0..100) gives the words after it the score N; a line `-WORD` bans the word. A line that is not
 // one word of 2 to 15 Russian letters (or is not UTF-8) is a bad line and gives no word. Reading
-// stops at the first word past kMaxListWords.
-ParsedWordList parseWordList(QByteArrayView bytes);
+// stops at the first word past kMaxListWords. With `only`, the words that do not match it are left
+// out, and a line of Russian letters alone is judged from its bytes, without a string made of it:
+// what one query needs.
+ParsedWordList parseWordList(QByteArrayView bytes, const Pattern *only = nullptr);
 
 // Lists bigger than this are refused unread: no word list comes near it.
 inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 
-// The list in the file at `path`. A file that is not there is an empty list when `optional`, and
-// an error otherwise; a file that cannot be read (or is too big) is an error.
-storage::Result<ParsedWordList> readWordList(const QString &path, bool optional);
+// The list in the file at `path` (its words that match `only`, when given). A file that is not
+// there is an empty list when `optional`, and an error otherwise; a file that cannot be read (or
+// is too big) is an error.
+storage::Result<ParsedWordList> readWordList(const QString &path, bool optional, const Pattern *only = nullptr);
 
 // The message that says a list was cut short after its first kMaxListWords words.
 QString cutShortMessage(const QString &path);

@@ -19,7 +19,8 @@ struct LoadedWords {
 
 // Reads both lists. A missing own list is no error; whatever else goes wrong leaves that list
 // (or its bad lines) out and says so in one message each.
-LoadedWords loadWords(const WordFiles &files);
+// With `only`, the dictionary holds only the words that match it: a one-off query reads no more.
+LoadedWords loadWords(const WordFiles &files, const Pattern *only = nullptr);
 
 // The lists read once, on a thread of Qt's pool, so that a big list never holds up the thread
 // that asks for them. The dictionary is built there and handed over whole when it is done.
