@@ -10,7 +10,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build-fuzz}"
 SECONDS_PER_TARGET="${FUZZ_SECONDS:-60}"
 # Every fuzz target, once: the build, the runs and the summary all read this list.
-TARGETS=(fuzz_clue_reader fuzz_record_loader fuzz_ipuz_reader fuzz_layout_list fuzz_word_list)
+TARGETS=(fuzz_clue_reader fuzz_record_loader fuzz_ipuz_reader fuzz_layout_list fuzz_word_list
+  fuzz_thesaurus_reader fuzz_clue_library)
 
 cmake -S "$ROOT" -B "$BUILD" \
   -DCMAKE_CXX_COMPILER=clang++ \

@@ -21,7 +21,7 @@ PROGRAM_LIST=program-files.txt
 # word table and the default settings.
 FIRST_RUN_FILES=(dbLetters_97.mdb krossvord.ini)
 # The user's files, besides the first-run ones: never touched, removed only by --purge.
-USER_FILES=(Tasks.db Tasks.db.new krossvord.lock krossvord-own-words.txt)
+USER_FILES=(Tasks.db Tasks.db.new krossvord.lock krossvord-own-words.txt krossvord-clues.db krossvord-clues.db-journal)
 # The record of an install: the names of the program files it put in the folder, one a line. Its
 # presence proves the folder is an install's; it stays after an uninstall that keeps the user's
 # files, so that a later --purge knows they are the program's.

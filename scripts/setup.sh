@@ -11,6 +11,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsodium-dev zlib1g-dev hunspell-ru tesseract-ocr tesseract-ocr-rus mythes-ru
+  libstemmer-dev
   fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   cmake make g++ pkg-config
 )

@@ -5,6 +5,8 @@
 #include "compose/StoreMessages.h"
 #include "compose/StorePuzzle.h"
 #include "compose/WordScanner.h"
+#include "clues/ClueCheck.h"
+#include "clues/RememberedClues.h"
 #include "state/PuzzleEdits.h"
 #include "storage/StorageMessages.h"
 
@@ -45,6 +47,10 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
         dialogs.showMessage(cluesWaitStagedMessage(*cluesLater), kErrorTitle);
     if (const std::optional<QString> unnumbered = wordsPastTheMarkersMessage(words.size()))
         dialogs.showMessage(*unnumbered, message::kProgramTitle);
+    if (const std::optional<QString> notRemembered = krossvord::clues::rememberStoredClues(folder, words, clues))
+        dialogs.showMessage(*notRemembered, kErrorTitle);
+    if (const std::optional<QString> giveaway = krossvord::clues::answerInClueWarning(words, clues))
+        dialogs.showMessage(*giveaway, message::kProgramTitle);
 }
 
 }  // namespace krossvord::compose

@@ -176,7 +176,7 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
     auto *box = started.control<QLineEdit>("txt", 1);
     QTest::mouseClick(box, Qt::LeftButton);
     box->setFocus();
-    test::typeText(box, QStringLiteral("Тир"));
+    test::typeText(box, QStringLiteral("Стрельбище"));
     QCOMPARE(QApplication::focusWidget(), box);
 
     PreviewSeen seen;
@@ -190,11 +190,11 @@ void PrintPreviewTest::aChangedClueIsNamedAndSavedOnYesAndTheBoxKeepsItsText()
     QCOMPARE(dialogs[0].buttons, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
     QVERIFY(!dialogs[0].hasIcon);
     QVERIFY(seen.open);
-    QCOMPARE(box->text(), QStringLiteral("Тир"));  // Ctrl+P typed nothing into the box
+    QCOMPARE(box->text(), QStringLiteral("Стрельбище"));  // Ctrl+P typed nothing into the box
     const std::optional<std::vector<QString>> stored =
         storage::decodeClueFile(storage::readClueFile(opened.data.folder().clueFilePath()).value());
     QVERIFY(stored && stored->size() > 1);
-    QCOMPARE((*stored)[1], QStringLiteral("Тир"));
+    QCOMPARE((*stored)[1], QStringLiteral("Стрельбище"));
 }
 
 void PrintPreviewTest::qtsOwnPreviewAndPrintDialogSpeakRussian()

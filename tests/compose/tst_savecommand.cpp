@@ -1,5 +1,6 @@
 #include "SaveInChild.h"
 #include "compose/NumberMarkers.h"
+#include "clues/ClueLibrary.h"
 #include "compose/SaveCommand.h"
 #include "state/FormState.h"
 #include "support/FakeDialogs.h"
@@ -24,8 +25,9 @@ const QStringList kHouse = {"", "..ДОМ", "..Ы"};
 // 5 across words in each of the 15 rows and 10 full columns: 85 words.
 const QStringList kManyWords(kGridSide, QStringLiteral("АБ.АБ.АБ.АБ.АБ."));
 
-// "Кот", "Кит" in Windows-1251, then the file's final line end.
-const QByteArray kKotKitClueFile = QByteArrayLiteral("\xca\xee\xf2\r\n\xca\xe8\xf2\r\n\r\n");
+// "Мурлыка", "Великан морей" in Windows-1251, then the file's final line end.
+const QByteArray kKotKitClueFile = QByteArrayLiteral(
+    "\xcc\xf3\xf0\xeb\xfb\xea\xe0\r\n\xc2\xe5\xeb\xe8\xea\xe0\xed\x20\xec\xee\xf0\xe5\xe9\r\n\r\n");
 
 enum class Failure {
     DatabaseMissing,
@@ -73,8 +75,8 @@ struct SavedWindow {
     SavedWindow()
     {
         setGrid(state, kKotKit);
-        state.txt[0] = QStringLiteral("Кот");
-        state.txt[1] = QStringLiteral("Кит");
+        state.txt[0] = QStringLiteral("Мурлыка");
+        state.txt[1] = QStringLiteral("Великан морей");
         save();
     }
 
@@ -183,6 +185,9 @@ private Q_SLOTS:
     void unstorableClueRefusesTheSave();
     void failedSaveLeavesThePreviousPuzzleWhole_data();
     void failedSaveLeavesThePreviousPuzzleWhole();
+    void saveRemembersItsCluesInTheLibraryOncePerPuzzle();
+    void aClueHoldingItsAnswerIsNamedAfterTheSaveWhichGoesAhead();
+    void aDamagedLibraryIsNamedAfterTheSaveWhichGoesAhead();
 };
 
 void SaveCommandTest::saveStoresWordsCluesAndMarkers()
@@ -191,7 +196,7 @@ void SaveCommandTest::saveStoresWordsCluesAndMarkers()
     QVERIFY(window.dialogs.messages.isEmpty());
     QCOMPARE(window.folder.storedWords(), (QStringList{"КОТ 0 0 1", "КИТ 0 0 2"}));
     QCOMPARE(fileState(window.folder.folder().clueFilePath()), kKotKitClueFile);
-    QCOMPARE(window.folder.entries(), (QStringList{"Tasks.db", "dbLetters_97.mdb"}));
+    QCOMPARE(window.folder.entries(), (QStringList{"Tasks.db", "dbLetters_97.mdb", "krossvord-clues.db"}));
 
     const auto &markers = window.state.lblNum;
     QCOMPARE(markers[0].caption, QStringLiteral("1"));
@@ -361,6 +366,61 @@ void SaveCommandTest::failedSaveLeavesThePreviousPuzzleWhole()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.contains(namedFile), qPrintable(messages[0].text));
     QCOMPARE(messages[0].title, QStringLiteral("Ошибка"));
+}
+
+void SaveCommandTest::saveRemembersItsCluesInTheLibraryOncePerPuzzle()
+{
+    SavedWindow window;
+    window.save();
+    clues::ClueLibrary library(window.folder.folder().clueLibraryPath());
+    QVERIFY(!library.open());
+    const std::vector<clues::LibraryClue> kot = library.cluesOf(QStringLiteral("КОТ")).value();
+    QCOMPARE(kot.size(), 1u);
+    QCOMPARE(kot[0].clue, QStringLiteral("Мурлыка"));
+    QCOMPARE(kot[0].times, 1);
+    QCOMPARE(library.cluesOf(QStringLiteral("КИТ")).value().front().clue, QStringLiteral("Великан морей"));
+    QCOMPARE(library.size().value(), 2);
+    // A new clue for the same word is remembered beside the old one, the newest first.
+    window.state.txt[0] = QStringLiteral("Усатый зверь");
+    window.save();
+    QCOMPARE(library.cluesOf(QStringLiteral("КОТ")).value().front().clue, QStringLiteral("Усатый зверь"));
+    QCOMPARE(library.size().value(), 3);
+    QVERIFY(window.dialogs.messages.isEmpty());
+}
+
+void SaveCommandTest::aClueHoldingItsAnswerIsNamedAfterTheSaveWhichGoesAhead()
+{
+    TempDataFolder folder;
+    FakeDialogs dialogs;
+    FormState state;
+    setGrid(state, kKotKit);
+    state.txt[0] = QStringLiteral("Кот учёный");
+    state.txt[1] = QStringLiteral("Китовый ус");
+    compose::Command1Click(state, dialogs, folder.folder());
+    QCOMPARE(folder.storedWords(), (QStringList{"КОТ 0 0 1", "КИТ 0 0 2"}));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Кроссворд"));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Кроссворд записан, но эти вопросы выдают ответ — в них есть само "
+                                                      "слово или его основа:\n1. КОТ — «Кот учёный»\n2. КИТ — «Китовый ус»"));
+}
+
+void SaveCommandTest::aDamagedLibraryIsNamedAfterTheSaveWhichGoesAhead()
+{
+    TempDataFolder folder;
+    QVERIFY(writeFile(folder.folder().clueLibraryPath(), QByteArray(4096, 'x')));
+    FakeDialogs dialogs;
+    FormState state;
+    setGrid(state, kKotKit);
+    state.txt[0] = QStringLiteral("Мурлыка");
+    compose::Command1Click(state, dialogs, folder.folder());
+    QCOMPARE(folder.storedWords(), (QStringList{"КОТ 0 0 1", "КИТ 0 0 2"}));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("Ошибка"));
+    QVERIFY2(dialogs.messages[0].text.startsWith(
+                 QStringLiteral("Кроссворд записан, но его вопросы не запомнены в библиотеке вопросов. Библиотека "
+                                "вопросов %1 повреждена").arg(QDir::toNativeSeparators(folder.folder().clueLibraryPath()))),
+             qPrintable(dialogs.messages[0].text));
+    QCOMPARE(QFile(folder.folder().clueLibraryPath()).size(), 4096);
 }
 
 QTEST_GUILESS_MAIN(SaveCommandTest)

@@ -1,5 +1,7 @@
 #include "FaultChecks.h"
 
+#include "clues/CluesMessages.h"
+
 #include "solve/OpenCommand.h"
 #include "storage/ClueFile.h"
 #include "support/FileState.h"
@@ -85,6 +87,13 @@ QString listed(const QList<FakeDialogs::Message> &messages)
     for (const FakeDialogs::Message &message : messages)
         lines.append(QStringLiteral("[%1] %2").arg(message.title, message.text.left(300)));
     return lines.isEmpty() ? QStringLiteral("(no message)") : lines.join(u'\n');
+}
+
+QList<FakeDialogs::Message> withoutClueLibraryNotes(QList<FakeDialogs::Message> messages)
+{
+    const QString note = clues::message::kCluesNotRemembered.left(clues::message::kCluesNotRemembered.indexOf(u'%'));
+    messages.removeIf([&](const FakeDialogs::Message &message) { return message.text.startsWith(note); });
+    return messages;
 }
 
 }  // namespace krossvord::test

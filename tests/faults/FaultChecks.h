@@ -53,6 +53,10 @@ QString messageProblem(const FakeDialogs::Message &message, const storage::DataF
 // a run can be repeated, otherwise a fresh one. It is printed either way.
 std::uint32_t chosenSeed(const char *variable);
 
+// The messages less the clue library's notes: the library, a file of its own, may fail where the
+// puzzle is stored, and says so apart (its own tests check that).
+QList<FakeDialogs::Message> withoutClueLibraryNotes(QList<FakeDialogs::Message> messages);
+
 // All messages on one line each, for failure output.
 QString listed(const QList<FakeDialogs::Message> &messages);
 

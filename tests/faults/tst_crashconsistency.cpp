@@ -108,9 +108,11 @@ void CrashConsistencyTest::killedSaveLeavesOnePuzzleWholeOnceOpenHasSettled()
     FormState firstWindow;
     putOnWindow(firstWindow, firstPuzzle());
     const QString stagedName = QStringLiteral("Tasks.db.new");
-    // A transaction killed before the engine finished its journal leaves it behind, harmless.
+    // A transaction killed before the engine finished its journal leaves it behind, harmless; so
+    // does one of the clue library.
     const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
-                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName};
+                                    QStringLiteral("dbLetters_97.mdb-journal"), stagedName,
+                                    QStringLiteral("krossvord-clues.db"), QStringLiteral("krossvord-clues.db-journal")};
     const QString journal = folder.folder().databasePath() + QStringLiteral("-journal");
     const QString staged = storage::stagedClueFilePath(folder.folder().clueFilePath());
 

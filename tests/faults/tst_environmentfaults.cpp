@@ -238,6 +238,7 @@ void EnvironmentFaultsTest::folderPathTooLongForTheEngineIsSaidToBeSo()
     putOnWindow(window, firstPuzzle());
     compose::Command1Click(window, dialogs, folder);
     const OpenedWindow opened = openFresh(folder);
+    dialogs.messages = withoutClueLibraryNotes(dialogs.messages);
 
     if (databasePathBytes <= 504) {
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(listed(dialogs.messages)));
@@ -324,6 +325,7 @@ void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle()
     const StoredPuzzle before = storedPuzzle(folder);
 
     window.save(folder);
+    window.dialogs.messages = withoutClueLibraryNotes(window.dialogs.messages);
 
     if (window.dialogs.messages.isEmpty()) {
         QVERIFY2(freeBytes > 0, "Save succeeded on a disk without a free byte");
@@ -338,7 +340,7 @@ void EnvironmentFaultsTest::fullDiskRefusesSaveAndKeepsThePuzzle()
     QVERIFY(QFile::remove(folder.path() + u'/' + kFiller));
     window.dialogs.messages.clear();
     window.save(folder);
-    QVERIFY2(window.dialogs.messages.isEmpty(), qPrintable(listed(window.dialogs.messages)));
+    QVERIFY2(withoutClueLibraryNotes(window.dialogs.messages).isEmpty(), qPrintable(listed(window.dialogs.messages)));
     verifyShowsWhole(folder.folder(), second);
 }
 

@@ -183,7 +183,8 @@ void TwoWindowsTest::everyOpenWhileTwoWindowsSaveShowsOnePuzzleWhole()
     // The next Open finds the last puzzle whole and the folder as the program leaves it.
     const OpenedWindow last = openFresh(folder.folder());
     QVERIFY2(shownPuzzle(last, grids, clues) >= 0 && last.messages.isEmpty(), qPrintable(listed(last.messages)));
-    const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb")};
+    const QSet<QString> ownFiles = {QStringLiteral("Tasks.db"), QStringLiteral("dbLetters_97.mdb"),
+                                    QStringLiteral("krossvord-clues.db"), QStringLiteral("krossvord-clues.db-journal")};
     for (const QString &entry : folder.entries())
         QVERIFY2(ownFiles.contains(entry), qPrintable(QStringLiteral("left behind: ") + entry));
 }

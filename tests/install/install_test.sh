@@ -21,8 +21,8 @@ LAUNCHERS="$HOME/.local/bin"
 ENTRY="$HOME/.local/share/applications/ru.krossvord.Krossvord.desktop"
 ICON="$HOME/.local/share/icons/hicolor/scalable/apps/ru.krossvord.Krossvord.svg"
 METAINFO="$HOME/.local/share/metainfo/ru.krossvord.Krossvord.metainfo.xml"
-PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-layout krossvord-password krossvord-words)
-PUZZLE_FILES=(dbLetters_97.mdb Tasks.db Tasks.db.new krossvord.ini)
+PROGRAMS=(krossvord krossvord-export krossvord-import krossvord-layout krossvord-password krossvord-words krossvord-clues)
+PUZZLE_FILES=(dbLetters_97.mdb Tasks.db Tasks.db.new krossvord.ini krossvord-clues.db)
 
 failures=0
 check() {
@@ -112,7 +112,9 @@ check "the metainfo passes appstreamcli validate" appstreamcli validate --no-net
 # Through the launchers, the tools work on the install folder, not on the launchers' one.
 check "the import tool run through its launcher stores the puzzle" "$LAUNCHERS/krossvord-import" "$FIXTURE"
 check "the password tool run through its launcher changes the password" password_changed_to "новый пароль"
+check "the clue tool run through its launcher adds the puzzle's clues" "$LAUNCHERS/krossvord-clues" --add "$FIXTURE"
 check "the puzzle is stored in the install folder" test -s "$FOLDER/Tasks.db"
+check "the clue library is in the install folder" test -s "$FOLDER/krossvord-clues.db"
 check "the changed password is in the install folder" differ "$BUILD/fresh/krossvord.ini" "$FOLDER/krossvord.ini"
 check "nothing is written beside the launchers" \
   test ! -e "$LAUNCHERS/Tasks.db" -a ! -e "$LAUNCHERS/krossvord.ini" -a ! -e "$LAUNCHERS/dbLetters_97.mdb"

@@ -33,6 +33,8 @@ const QList<Tool> &everyTool()
          "--replace"},
         {"krossvord-words", KROSSVORD_WORDS_TOOL, {"--limit N", "--folder ПАПКА", "ОБРАЗЕЦ", "1  подходящих слов нет"},
          "--limit", "N", {}},
+        {"krossvord-clues", KROSSVORD_CLUES_TOOL, {"--add ФАЙЛ", "--folder ПАПКА", "СЛОВО", "1  вопросов нет"}, "--add",
+         "ФАЙЛ", {}},
         {"krossvord-password", KROSSVORD_PASSWORD_TOOL, {"--stdin", "--settings ФАЙЛ", "0  пароль изменён"}, "--settings",
          "ФАЙЛ", "--stdin"},
     };

@@ -1,6 +1,8 @@
 #include "tools/common/StoringTool.h"
 
 #include "StoringFolder.h"
+#include "clues/ClueCheck.h"
+#include "clues/RememberedClues.h"
 #include "compose/StoreMessages.h"
 #include "compose/StorePuzzle.h"
 #include "storage/FolderLock.h"
@@ -40,6 +42,10 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
         return refuseStoring(stored.error().text);
     if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
         tell(compose::cluesWaitStagedMessage(*cluesLater));
+    if (const std::optional<QString> notRemembered = clues::rememberStoredClues(folder, words, clues))
+        tell(*notRemembered);
+    if (const std::optional<QString> giveaway = clues::answerInClueWarning(words, clues))
+        tell(*giveaway);
     return 0;
 }
 

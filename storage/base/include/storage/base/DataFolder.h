@@ -12,6 +12,8 @@ struct DataFolder {
     QString databasePath() const { return path + QStringLiteral("/dbLetters_97.mdb"); }
     QString clueFilePath() const { return path + QStringLiteral("/Tasks.db"); }
     QString settingsPath() const { return path + QStringLiteral("/krossvord.ini"); }
+    QString clueLibraryPath() const { return path + QStringLiteral("/krossvord-clues.db"); }
+    QString thesaurusPath() const { return path + QStringLiteral("/krossvord-thesaurus.dat"); }
 };
 
 }  // namespace krossvord::storage
