@@ -25,16 +25,28 @@ constexpr int kLibraryClues = 100000;
 constexpr int kCluesPerWord = 10;
 constexpr int kCoveredWords = 5000;
 
+// The built list, its best scored words first.
+const words::ParsedWordList &derivedList()
+{
+    static const words::ParsedWordList list = words::readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    return list;
+}
+
 const std::vector<QString> &derivedWords()
 {
-    static const std::vector<QString> words = words::readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value().words;
-    return words;
+    return derivedList().words;
 }
 
 const storage::DataFolder &programFolder()
 {
     static const storage::DataFolder folder{QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()};
     return folder;
+}
+
+const words::Dictionary &dictionary()
+{
+    static const words::Dictionary built(words::WordLists{derivedList().words, derivedList().scores, {}, {}});
+    return built;
 }
 
 const clues::Thesaurus &thesaurus()
@@ -84,7 +96,7 @@ void BM_CandidatesForAWord(benchmark::State &state)
         for (const QString &word : asked) {
             const auto start = std::chrono::steady_clock::now();
             const std::vector<clues::ClueCandidate> candidates = clues::candidatesFrom(
-                library.cluesOf(word).value(), clues::thesaurusCandidates(thesaurus(), stemmer, word));
+                library.cluesOf(word).value(), clues::thesaurusCandidates(thesaurus(), stemmer, word, clues::scoreIn(dictionary())));
             benchmark::DoNotOptimize(candidates.data());
             microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }

@@ -23,6 +23,14 @@ int termScore(const QString &term, const WordScore &score)
 
 }  // namespace
 
+WordScore scoreIn(const words::Dictionary &dictionary)
+{
+    return [&dictionary](const QString &word) {
+        const std::optional<int> id = dictionary.find(word.toUpper());
+        return id ? dictionary.score(*id) : 0;
+    };
+}
+
 QString asClue(const QString &term)
 {
     if (term.isEmpty())

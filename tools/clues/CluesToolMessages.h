@@ -10,6 +10,8 @@ inline const QString kCluesToolDescription = QStringLiteral(
     "Печатает вопросы к слову, лучшие первыми, по одному в строке: вопрос, табуляция, откуда он\n"
     "(библиотека — вопросы составителя, тезаурус — синонимы). С --add добавляет в библиотеку вопросов\n"
     "вопросы кроссворда ipuz или списка строк «СЛОВО — вопрос».");
+inline const QString kLibraryFolderHelp =
+    QStringLiteral("Папка с библиотекой вопросов (по умолчанию папка программы; тезаурус всегда из папки программы).");
 inline const QString kAddHelp = QStringLiteral("Добавить в библиотеку вопросы из файла ipuz или списка.");
 inline const QString kWordHelp = QStringLiteral("Слово из русских букв, к которому нужны вопросы.");
 inline const QString kCluesFoundMeaning = QStringLiteral("вопросы напечатаны или добавлены");

@@ -12,6 +12,7 @@
 #include "sheet/PuzzleImport.h"
 #include "storage/base/FileErrors.h"
 #include "tools/common/ToolSupport.h"
+#include "words/WordLoading.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,10 +48,10 @@ storage::Result<std::vector<clues::CluedWord>> cluesInFile(const QString &path)
         const sheet::ImportPlan plan = sheet::planImport(read.value());
         found = clues::cluedWordsOf(plan.words, plan.clues);
     } else {
-        const packing::WordListRead read = packing::readWordList(bytes.value());
-        if (!read.problem.isEmpty())
-            return storage::StorageError{read.problem};
-        for (const packing::ListEntry &entry : read.entries) {
+        const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(bytes.value());
+        if (!read.ok())
+            return read.error();
+        for (const packing::ListEntry &entry : read.value()) {
             if (std::optional<clues::CluedWord> clued = clues::cluedWord(entry.word, entry.clue))
                 found.push_back(std::move(*clued));
         }
@@ -79,8 +80,10 @@ int addFromFile(const storage::DataFolder &folder, const QString &path)
     return 0;
 }
 
+// The library is the data folder's; the thesaurus and the word list are built beside the tool.
 int printCandidates(const storage::DataFolder &folder, const QString &word)
 {
+    const storage::DataFolder programFolder{QCoreApplication::applicationDirPath()};
     std::vector<clues::LibraryClue> own;
     clues::ClueLibrary library(folder.clueLibraryPath());
     storage::MaybeError error = library.open();
@@ -95,10 +98,13 @@ int printCandidates(const storage::DataFolder &folder, const QString &word)
         tell(error->text);
 
     std::vector<clues::ClueCandidate> fromThesaurus;
-    const storage::Result<clues::Thesaurus> thesaurus = clues::loadThesaurus(folder);
+    const storage::Result<clues::Thesaurus> thesaurus = clues::loadThesaurus(programFolder);
     if (thesaurus.ok()) {
+        // The list's messages are the words tool's business: here a missing list only leaves the
+        // thesaurus' order.
+        const words::LoadedWords loaded = words::loadWords({programFolder.path});
         clues::RussianStemmer stemmer;
-        fromThesaurus = clues::thesaurusCandidates(thesaurus.value(), stemmer, word);
+        fromThesaurus = clues::thesaurusCandidates(thesaurus.value(), stemmer, word, clues::scoreIn(loaded.dictionary));
     } else {
         tell(thesaurus.error().text);
     }
@@ -126,7 +132,7 @@ int main(int argc, char *argv[])
     const QString addOption = QStringLiteral("add");
     const tools::ToolSyntax syntax{
         .description = tools::message::kCluesToolDescription,
-        .options = {{addOption, tools::message::kAddHelp, QStringLiteral("ФАЙЛ")}, tools::folderOption()},
+        .options = {{addOption, tools::message::kAddHelp, QStringLiteral("ФАЙЛ")}, tools::folderOption(tools::message::kLibraryFolderHelp)},
         .argumentName = QStringLiteral("СЛОВО"),
         .argumentHelp = tools::message::kWordHelp,
         .exitCodes = {{0, tools::message::kCluesFoundMeaning}, {kNothing, tools::message::kNoCluesMeaning}},

@@ -5,6 +5,7 @@
 #include "clues/SameRoot.h"
 #include "clues/Thesaurus.h"
 #include "storage/base/DataFolder.h"
+#include "words/Dictionary.h"
 
 #include <QString>
 
@@ -28,11 +29,15 @@ struct ClueCandidate {
 // How well a solver knows a word (higher is better); words it does not know score 0.
 using WordScore = std::function<int(const QString &word)>;
 
+// The dictionary's scores (a word it does not hold scores 0); the dictionary must outlive it.
+WordScore scoreIn(const words::Dictionary &dictionary);
+
 // A thesaurus term as a clue: its first letter a capital.
 QString asClue(const QString &term);
 
 // The thesaurus' clues for the answer, best first: the better known its word (a phrase by its
-// last word), then a synonym before a similar and a related term, then the thesaurus' order.
+// last word, by `score`), then a synonym before a similar and a related term, then the
+// thesaurus' order.
 // None shares the answer's root (sharesRoot).
 std::vector<ClueCandidate> thesaurusCandidates(const Thesaurus &thesaurus, RussianStemmer &stemmer,
                                                const QString &answer, const WordScore &score = {});
