@@ -1,6 +1,7 @@
 #include "compose/WordSuggestions.h"
 
 #include "compose/ComposeMessages.h"
+#include "compose/ComposerDictionary.h"
 #include "compose/WordScanner.h"
 #include "puzzle/LetterGrid.h"
 
@@ -53,13 +54,6 @@ std::vector<QString> lines(const words::Dictionary &dictionary, const words::Slo
 
 }  // namespace
 
-bool isSuggestionKey(const GridKey &key)
-{
-    const Qt::KeyboardModifiers held =
-        key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
-    return key.key == Qt::Key_Space && held == Qt::ControlModifier;
-}
-
 std::optional<SuggestionSlot> suggestionSlot(const FormState &state)
 {
     const std::optional<int> cell = state.cursor.cell;
@@ -74,16 +68,33 @@ SuggestionList suggestionList(const words::Dictionary &dictionary, const FormSta
     SuggestionList list{slot, words::suggestForSlot(dictionary, slotGrid(state), slot.cell, slot.direction, yo), {}, {}};
     list.heading = heading(list.found);
     list.lines = lines(dictionary, list.found, slot.direction);
+    for (const words::Suggestion &s : list.found.shown)
+        list.words.push_back(dictionary.word(s.wordId));
     return list;
 }
 
-void takeSuggestion(FormState &state, EditHistory &history, const words::Dictionary &dictionary,
-                    const SuggestionList &list, int index)
+std::optional<SuggestionList> suggestionsAtCursor(FormState &state, words::BackgroundWords &words, Dialogs &dialogs,
+                                                  words::YoMatching yo)
+{
+    const std::optional<SuggestionSlot> slot = suggestionSlot(state);
+    if (!slot)
+        return std::nullopt;
+    // The keyboard is in use: the cursor shows the cell the words are for.
+    state.cursor.drawn = true;
+    const words::Dictionary *dictionary = composerDictionary(words, dialogs);
+    if (!dictionary) {
+        SuggestionList waiting{*slot, {}, message::kWordsLoading, {}, {}, true};
+        return waiting;
+    }
+    return suggestionList(*dictionary, state, *slot, yo);
+}
+
+void takeSuggestion(FormState &state, EditHistory &history, const SuggestionList &list, int index)
 {
     if (index < 0 || index >= static_cast<int>(list.found.shown.size()))
         return;
     const words::Suggestion &chosen = list.found.shown[static_cast<std::size_t>(index)];
-    const QString &word = dictionary.word(chosen.wordId);
+    const QString &word = list.words[static_cast<std::size_t>(index)];
     std::vector<CaptionEdit> edits;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const int cell = letterCell(chosen.firstCell, list.slot.direction, static_cast<int>(i));

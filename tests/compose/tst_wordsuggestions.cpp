@@ -1,6 +1,7 @@
 #include "compose/WordSuggestions.h"
 #include "state/EditHistory.h"
 #include "state/FormState.h"
+#include "state/KeyCommands.h"
 #include "support/GridPicture.h"
 
 #include <QTest>
@@ -50,9 +51,13 @@ void WordSuggestionsTest::onlyComposerModeWithTheCursorOnAShownCellAsksForWords(
     state.cursor.cell.reset();
     QVERIFY(!suggestionSlot(state));
 
-    QVERIFY(isSuggestionKey({Qt::Key_Space, Qt::ControlModifier, QStringLiteral(" ")}));
-    QVERIFY(!isSuggestionKey({Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}));
-    QVERIFY(!isSuggestionKey({Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier, QString()}));
+    const auto suggests = [](const GridKey &key) {
+        const std::optional<KeyPress> press = gridKeyCommand(key);
+        return press && press->command == KeyCommand::Suggest;
+    };
+    QVERIFY(suggests({Qt::Key_Space, Qt::ControlModifier, QStringLiteral(" ")}));
+    QVERIFY(!suggests({Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")}));
+    QVERIFY(!suggests({Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier, QString()}));
 }
 
 void WordSuggestionsTest::linesMarkOwnWordsAndTellApartTheStartsOfOneWord_data()
@@ -92,7 +97,7 @@ void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
     EditHistory history;
     const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
     QCOMPARE(list.lines.front(), QStringLiteral("ЛОТ (свой)"));
-    takeSuggestion(state, history, kDictionary, list, 0);
+    takeSuggestion(state, history, list, 0);
     QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Л..............", "О..............",
                                                               "Т..............", "..............."}));
     QCOMPARE(state.cursor.cell, std::optional(0));
@@ -104,7 +109,7 @@ void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
     QCOMPARE(test::gridPicture(state)[2], QStringLiteral("Т.............."));
 
     // A line past the list writes nothing.
-    takeSuggestion(state, history, kDictionary, list, 99);
+    takeSuggestion(state, history, list, 99);
     history.undo();
     QCOMPARE(test::gridPicture(state)[0], QStringLiteral("..............."));
 }
@@ -116,7 +121,7 @@ void WordSuggestionsTest::aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt()
     EditHistory history;
     const SuggestionList list = suggestionList(dictionary, state, *suggestionSlot(state));
     QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), QStringList{"ЁЛКА"});
-    takeSuggestion(state, history, dictionary, list, 0);
+    takeSuggestion(state, history, list, 0);
     QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Е..............", "Л..............",
                                                               "К..............", "А.............."}));
 

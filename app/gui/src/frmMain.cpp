@@ -4,8 +4,6 @@
 #include "state/AppMessages.h"
 #include "CheckBoxAccessible.h"
 #include "ClueBox.h"
-#include "compose/ComposeMessages.h"
-#include "compose/ComposerDictionary.h"
 #include "gui/Fonts.h"
 #include "GridCellAccessible.h"
 #include "gui/GridCellLabel.h"
@@ -82,10 +80,8 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     buildPaletteAndCommands();
     buildClueBoxesAndLastRow();
     connectEvents();
-    watchGridKeys();
+    watchKeys();
     watchMousePresses();
-    watchPrintKey();
-    watchLayoutKeys();
     watchWordLoading();
     dialogs_.setBeforeOpening([this] { showState(); });
 
@@ -206,27 +202,13 @@ void frmMain::handleGridCommand(Handler &&handler)
     });
 }
 
-void frmMain::watchGridKeys()
+void frmMain::watchKeys()
 {
+    // A key without a command changes nothing, so Tab, Space and Enter leave the controls as they are.
     auto *keys = new GridKeyFilter(
         [this](const GridKey &key) {
-            // Ctrl+Space is never a press of the focused button, in either mode.
-            if (compose::isSuggestionKey(key)) {
-                suggestWords();
-                return true;
-            }
-            // A key the grid does not take changes nothing, so Tab, Space and Enter leave the
-            // controls as they are.
-            const std::optional<int> cursorBefore = state_.cursor.cell;
-            if (!pressGridKey(state_, history_, key))
-                return false;
-            if (isHistoryKey(key))
-                showState();
-            else
-                showCells({cursorBefore, state_.cursor.cell});
-            if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
-                announceAsFocus(controls_.Label1[*state_.cursor.cell]);
-            return true;
+            const std::optional<KeyPress> press = gridKeyCommand(key);
+            return press && runKeyCommand(*press);
         },
         this);
     const Controls &c = controls_;
@@ -234,6 +216,48 @@ void frmMain::watchGridKeys()
         keys->watch(button);
     for (QWidget *control : std::initializer_list<QWidget *>{c.cmdStart, c.Command1, c.cmdOpenDB, c.cmdExit, c.chb, c.cmdTest})
         keys->watch(control);
+    // Window shortcuts: no control of the window takes these keys for itself.
+    for (const WindowShortcut &shortcut : kWindowShortcuts) {
+        auto *keySequence = new QShortcut(QKeySequence(shortcut.keys), this);
+        connect(keySequence, &QShortcut::activated, this, [this, command = shortcut.command] { runKeyCommand({command, {}}); });
+    }
+}
+
+bool frmMain::runKeyCommand(const KeyPress &press)
+{
+    // Ctrl+Space is never a press of the focused button, in either mode.
+    if (inGuessMode(state_) && !takenInGuessMode(press.command))
+        return true;
+    switch (press.command) {
+    case KeyCommand::Suggest:
+        suggestWords();
+        return true;
+    case KeyCommand::Print:
+        printStoredPuzzle();
+        return true;
+    case KeyCommand::LayOutList:
+        layOutList();
+        return true;
+    case KeyCommand::FillFromDictionary:
+        fillFromDictionary();
+        return true;
+    default:
+        return typeOnGrid(press);
+    }
+}
+
+bool frmMain::typeOnGrid(const KeyPress &press)
+{
+    const std::optional<int> cursorBefore = state_.cursor.cell;
+    if (!runGridCommand(state_, history_, press))
+        return false;
+    if (isHistoryCommand(press.command))
+        showState();
+    else
+        showCells({cursorBefore, state_.cursor.cell});
+    if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
+        announceAsFocus(controls_.Label1[*state_.cursor.cell]);
+    return true;
 }
 
 void frmMain::watchMousePresses()
@@ -249,13 +273,6 @@ void frmMain::watchMousePresses()
         presses->watch(control);
 }
 
-void frmMain::watchPrintKey()
-{
-    // A window shortcut: no control of the window takes Ctrl+P for itself.
-    auto *print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, &frmMain::printStoredPuzzle);
-}
-
 void frmMain::printStoredPuzzle()
 {
     std::optional<compose::PrintJob> job;
@@ -264,19 +281,8 @@ void frmMain::printStoredPuzzle()
         showPrintPreview(this, *job, dialogs_);
 }
 
-void frmMain::watchLayoutKeys()
-{
-    auto *layOut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(layOut, &QShortcut::activated, this, &frmMain::layOutList);
-    auto *fill = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this);
-    connect(fill, &QShortcut::activated, this, &frmMain::fillFromDictionary);
-}
-
 void frmMain::layOutList()
 {
-    // Guess mode asks for no file.
-    if (inGuessMode(state_))
-        return;
     const std::optional<QString> path = askListFile(this);
     if (path)
         handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path); });
@@ -305,27 +311,21 @@ void frmMain::watchWordLoading()
 
 void frmMain::suggestWords()
 {
-    const std::optional<compose::SuggestionSlot> slot = compose::suggestionSlot(state_);
-    if (!slot)
+    std::optional<compose::SuggestionList> found = compose::suggestionsAtCursor(state_, words_, dialogs_, yoMatching_);
+    if (!found)
         return;
-    // The keyboard is in use: the cursor shows the cell the words are for.
-    state_.cursor.drawn = true;
     showState();
-    QLabel *cell = controls_.Label1[slot->cell];
+    QLabel *cell = controls_.Label1[found->slot.cell];
     const QRect cellRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
-    const bool below = slot->direction == Direction::Across;
-    const words::Dictionary *dictionary = compose::composerDictionary(words_, dialogs_);
-    if (!dictionary) {
-        auto *waiting = new SuggestionPopup(compose::message::kWordsLoading, {}, this);
-        waitingSuggestions_ = waiting;
-        waiting->showBeside(cellRect, below);
-        return;
-    }
-    auto list = std::make_shared<const compose::SuggestionList>(compose::suggestionList(*dictionary, state_, *slot, yoMatching_));
+    const bool below = found->slot.direction == Direction::Across;
+    auto list = std::make_shared<const compose::SuggestionList>(*std::move(found));
     auto *popup = new SuggestionPopup(list->heading, list->lines, this);
-    connect(popup, &SuggestionPopup::chosen, this, [this, dictionary, list](int index) {
-        handle([this, dictionary, &list, index] { compose::takeSuggestion(state_, history_, *dictionary, *list, index); });
-    });
+    if (list->loading)
+        waitingSuggestions_ = popup;
+    else
+        connect(popup, &SuggestionPopup::chosen, this, [this, list](int index) {
+            handle([this, &list, index] { compose::takeSuggestion(state_, history_, *list, index); });
+        });
     popup->showBeside(cellRect, below);
 }
 

@@ -1,6 +1,5 @@
 #include "state/GridTyping.h"
 
-#include "puzzle/Alphabet.h"
 #include "state/Layout.h"
 
 #include <optional>
@@ -100,74 +99,44 @@ bool writeAtCursor(FormState &state, EditHistory &history, const QString &captio
     return true;
 }
 
-bool isKey(const GridKey &key, Qt::Key latin, char16_t cyrillic)
+// What a grid command does, apart from drawing the cursor.
+bool takeGridCommand(FormState &state, EditHistory &history, const KeyPress &press)
 {
-    // On a Russian layout the same key reports its Cyrillic letter.
-    return key.key == latin || key.key == cyrillic;
-}
-
-Qt::KeyboardModifiers commandModifiers(const GridKey &key)
-{
-    return key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-// Ctrl with Z (Я on a Russian layout) undoes, with Shift redoes; Ctrl with Y (Н) redoes.
-bool pressHistoryKey(EditHistory &history, const GridKey &key)
-{
-    if (isKey(key, Qt::Key_Z, u'Я')) {
-        if (key.modifiers & Qt::ShiftModifier)
-            history.redo();
-        else
-            history.undo();
+    switch (press.command) {
+    case KeyCommand::Undo:
+        history.undo();
         return true;
-    }
-    if (isKey(key, Qt::Key_Y, u'Н')) {
+    case KeyCommand::Redo:
         history.redo();
         return true;
-    }
-    return false;
-}
-
-// What a grid key does, apart from drawing the cursor.
-bool takeGridKey(FormState &state, EditHistory &history, const GridKey &key)
-{
-    if (isHistoryKey(key))
-        return pressHistoryKey(history, key);
-    if (commandModifiers(key))
-        return false;
-
-    switch (key.key) {
-    case Qt::Key_Left:
+    case KeyCommand::MoveLeft:
         moveCursor(state, kLeft);
         return true;
-    case Qt::Key_Right:
+    case KeyCommand::MoveRight:
         moveCursor(state, kRight);
         return true;
-    case Qt::Key_Up:
+    case KeyCommand::MoveUp:
         moveCursor(state, kUp);
         return true;
-    case Qt::Key_Down:
+    case KeyCommand::MoveDown:
         moveCursor(state, kDown);
         return true;
-    case Qt::Key_Backspace:
+    case KeyCommand::EraseBack:
         return writeAtCursor(state, history, QString(), backward(state.cursor.direction));
-    case Qt::Key_Delete:
+    case KeyCommand::Erase:
         return writeAtCursor(state, history, QString(), std::nullopt);
-    default:
+    case KeyCommand::TypeLetter:
+        return writeAtCursor(state, history, QString(press.letter), forward(state.cursor.direction));
+    case KeyCommand::Suggest:
+    case KeyCommand::Print:
+    case KeyCommand::LayOutList:
+    case KeyCommand::FillFromDictionary:
         break;
     }
-
-    if (const std::optional<QChar> capital = russianCapital(key.text))
-        return writeAtCursor(state, history, QString(*capital), forward(state.cursor.direction));
     return false;
 }
 
 }  // namespace
-
-bool isHistoryKey(const GridKey &key)
-{
-    return commandModifiers(key) == Qt::ControlModifier;
-}
 
 void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button)
 {
@@ -179,12 +148,18 @@ void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButto
     hideCursor(state);
 }
 
-bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
+bool runGridCommand(FormState &state, EditHistory &history, const KeyPress &press)
 {
-    const bool taken = takeGridKey(state, history, key);
+    const bool taken = takeGridCommand(state, history, press);
     if (taken)
         state.cursor.drawn = true;
     return taken;
+}
+
+bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key)
+{
+    const std::optional<KeyPress> press = gridKeyCommand(key);
+    return press && runGridCommand(state, history, *press);
 }
 
 bool hideCursor(FormState &state)

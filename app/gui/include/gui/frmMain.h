@@ -4,6 +4,7 @@
 #include "gui/QtDialogs.h"
 #include "state/EditHistory.h"
 #include "state/FormState.h"
+#include "state/KeyCommands.h"
 #include "state/MarkedWords.h"
 #include "storage/base/DataFolder.h"
 
@@ -137,16 +138,19 @@ private:
     // history starts again.
     template <typename Handler>
     void handleGridCommand(Handler &&handler);
-    // The grid's keys, taken from whichever button or check box has the focus.
-    void watchGridKeys();
+    // The keys of the key table: the grid's, taken from whichever button or check box has the
+    // focus, and the window's shortcuts, from wherever the focus is.
+    void watchKeys();
+    // The one place a key's command runs; returns whether the key was taken.
+    bool runKeyCommand(const KeyPress &press);
+    // A grid command: only the cells it changed are shown again, unless it undid or redid a step.
+    bool typeOnGrid(const KeyPress &press);
     // A mouse press anywhere on the window hides the keyboard cursor.
     void watchMousePresses();
-    // Ctrl+P: the print preview of the stored puzzle, from wherever the focus is.
-    void watchPrintKey();
+    // Ctrl+P: the print preview of the stored puzzle.
     void printStoredPuzzle();
     // Ctrl+L: a list file laid out on the screen; Ctrl+Shift+L: the screen filled further from
     // the dictionary. Both in composer mode only.
-    void watchLayoutKeys();
     void layOutList();
     void fillFromDictionary();
     // Ctrl+Space in composer mode: the words that fit the cursor's slot, in a list beside its cell.

@@ -4,35 +4,27 @@
 #include "state/EditHistory.h"
 #include "state/FormState.h"
 #include "state/GridEditing.h"
+#include "state/KeyCommands.h"
 
 #include <QString>
 #include <Qt>
 
 namespace krossvord {
 
-// A key as the window received it: Qt's key code, the modifiers held and the text it types.
-struct GridKey {
-    int key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-
 // A mouse button went down on visible cell `index` (0..224): the press edits the cell as it
 // always does, the edit can be undone, and the cursor goes to that cell without being drawn.
 // Buttons other than left, right and middle change nothing.
 void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButton button);
 
-// A key pressed while no clue box has the focus. Arrows move the cursor over the shown cells
-// and set the typing direction; a Cyrillic letter writes its capital and moves on; Backspace
-// empties and moves back, Delete empties; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
-// Returns whether the key was the grid's; a key the grid takes draws the cursor. Any other key
-// changes nothing here and keeps its own meaning.
-bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key);
+// A grid command of the key table, while no clue box has the focus. Arrows move the cursor over
+// the shown cells and set the typing direction; a letter writes its capital and moves on;
+// Backspace empties and moves back, Delete empties; undo and redo step through the history.
+// Returns whether the grid took it; a command the grid takes draws the cursor. Any other command
+// (and a letter or an erasure with no cursor on a shown cell) changes nothing here.
+bool runGridCommand(FormState &state, EditHistory &history, const KeyPress &press);
 
-// Whether the grid reads `key` as an undo or redo step (Ctrl held alone), if it takes it: the
-// step changes whatever cells and clues it changed. Every other key the grid takes changes only
-// the cursor and the caption of the cell the cursor stood on.
-bool isHistoryKey(const GridKey &key);
+// The same for a key as it was pressed (gridKeyCommand).
+bool pressGridKey(FormState &state, EditHistory &history, const GridKey &key);
 
 // The cursor stays where it is but is no longer drawn: a mouse press on the window, a command or
 // the focus entering a clue box ends the keyboard's turn. Returns whether it was drawn.
