@@ -20,14 +20,15 @@ std::optional<int> markedCell(const MarkerState &marker)
     return cellIndex(static_cast<int>(row), static_cast<int>(column));
 }
 
-std::vector<MarkedWord> wordsMarkedOn(const FormState &state, int cell)
+std::array<std::vector<MarkedWord>, kCellCount> markedWords(const FormState &state)
 {
-    std::vector<MarkedWord> words;
+    std::array<std::vector<MarkedWord>, kCellCount> words;
     for (const MarkerState &marker : state.lblNum) {
-        if (markedCell(marker) != cell)
+        const std::optional<int> cell = markedCell(marker);
+        if (!cell)
             continue;
         const std::optional<int> box = clueBox(marker.caption.toInt());
-        words.push_back({marker.caption, box ? state.txt[*box] : QString()});
+        words[*cell].push_back({marker.caption, box ? state.txt[*box] : QString()});
     }
     return words;
 }
