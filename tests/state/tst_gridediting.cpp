@@ -1,5 +1,6 @@
 #include "state/FormState.h"
 #include "state/GridEditing.h"
+#include "state/GridTyping.h"
 
 #include <QTest>
 
@@ -44,8 +45,9 @@ void GridEditingTest::leftWritesRightOrMiddleEmptiesOtherButtonsKeepTheCell()
     FormState state;
     if (palette >= 0)
         cmdClick(state, palette);
+    EditHistory history;
     state.Label1[112].caption = before;
-    Label1MouseDown(state, 112, button);
+    pressCell(state, history, 112, button);
     QCOMPARE(state.Label1[112].caption, after);
     for (int i = 0; i < kCellCount; ++i)
         if (i != 112)
@@ -57,7 +59,8 @@ void GridEditingTest::theSecondAWritesA()
     FormState state;
     cmdClick(state, 20);
     QCOMPARE(state.intLetter, qint16(20));
-    Label1MouseDown(state, 0, Qt::LeftButton);
+    EditHistory history;
+    pressCell(state, history, 0, Qt::LeftButton);
     QCOMPARE(state.Label1[0].caption, QStringLiteral("А"));
 }
 

@@ -15,12 +15,9 @@ bool isGridButton(Qt::MouseButton button)
     return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
 }
 
-void Label1MouseDown(FormState &state, int index, Qt::MouseButton button)
+QString pressedCaption(const FormState &state, Qt::MouseButton button)
 {
-    if (!isCellIndex(index) || !isGridButton(button))
-        return;
-    state.Label1[index].caption =
-        button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();
+    return button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();
 }
 
 bool txtGotFocusMovesToPalette(const FormState &state)

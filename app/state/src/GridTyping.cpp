@@ -142,9 +142,8 @@ void pressCell(FormState &state, EditHistory &history, int index, Qt::MouseButto
 {
     if (!isCellIndex(index) || !isGridButton(button))
         return;
-    const QString before = state.Label1[index].caption;
-    Label1MouseDown(state, index, button);
-    applyEdit(state, history, {index, before, state.Label1[index].caption, index});
+    // The history writes the caption, once.
+    applyEdit(state, history, {index, state.Label1[index].caption, pressedCaption(state, button), index});
     hideCursor(state);
 }
 

@@ -13,10 +13,9 @@ void cmdClick(FormState &state, int index);
 // The grid knows three mouse buttons: left, right and middle.
 bool isGridButton(Qt::MouseButton button);
 
-// A mouse button went down on visible cell `index` (0..224): the left button writes the
-// selected letter, the right and the middle button empty the cell; any other button changes
-// nothing.
-void Label1MouseDown(FormState &state, int index, Qt::MouseButton button);
+// The caption a press of a grid button (isGridButton) gives a cell: the left button writes the
+// selected letter, the right and the middle button empty the cell. The press itself is pressCell.
+QString pressedCaption(const FormState &state, Qt::MouseButton button);
 
 // A clue box got the focus: in guess mode the focus must go to palette button 0.
 bool txtGotFocusMovesToPalette(const FormState &state);
