@@ -17,12 +17,13 @@ settings         settings        storage/base storage/files
 words/derive     words/derive    words puzzle storage/base storage/files
 words            words           puzzle storage/base storage/files
 layout           layout          words puzzle storage storage/base storage/files
+clues            clues           words puzzle storage/base storage/files
 app/state        state           puzzle
 sheet            sheet           puzzle storage storage/base storage/files
-compose          compose         state sheet layout words puzzle storage storage/base storage/files
-solve            solve           compose state sheet settings puzzle storage storage/base storage/files
-app/gui          gui             solve compose state sheet layout words settings puzzle storage storage/base storage/files
-tools            tools/common    solve compose state sheet layout words words/derive settings puzzle storage storage/base storage/files
+compose          compose         state sheet layout clues words puzzle storage storage/base storage/files
+solve            solve           compose state sheet clues settings puzzle storage storage/base storage/files
+app/gui          gui             solve compose state sheet layout clues words settings puzzle storage storage/base storage/files
+tools            tools/common    solve compose state sheet layout clues words words/derive settings puzzle storage storage/base storage/files
 '
 
 mapfile -t table < <(grep -v '^[[:space:]]*$' <<<"$LIBRARIES")
