@@ -7,6 +7,7 @@
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
 #include "support/TempDataFolder.h"
+#include "state/SpokenTexts.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -340,10 +341,15 @@ void KeyboardTest::everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep()
     TempDataFolder folder;
     StartedWindow started(folder.path());
     const auto namesFollow = [&started] {
-        const auto words = markedWords(started.window().state());
+        const FormState &state = started.window().state();
         for (int i = 0; i < kCellCount; ++i) {
             const auto *cell = started.control<QLabel>("Label1", i);
-            if (cell->accessibleName() != app::cellAccessibleName(i, cell->text(), words[i]))
+            // The cursor's cell speaks its words, perhaps after the direction; the others their place.
+            const bool cursor = state.cursor.cell == i;
+            const CellSpeech speech = cursor ? cursorCellSpeech(state, i, false) : CellSpeech{spokenCellPlace(i, cell->text()), {}};
+            const bool named = cell->accessibleName() == speech.name
+                || (cursor && cell->accessibleName() == cursorCellSpeech(state, i, true).name);
+            if (!named || cell->accessibleDescription() != speech.description)
                 return false;
         }
         for (int i = 0; i < kMarkerCount; ++i) {

@@ -28,10 +28,9 @@ FormState withMarkers(const Placements &placements)
 CellNumbers numbersByCell(const FormState &state)
 {
     CellNumbers found;
-    const auto words = markedWords(state);
     for (int cell = 0; cell < kCellCount; ++cell) {
         QStringList numbers;
-        for (const MarkedWord &word : words[cell])
+        for (const MarkedWord &word : wordsMarkedOn(state, cell))
             numbers.append(word.number);
         if (!numbers.isEmpty())
             found.emplace_back(cell, numbers);
@@ -80,15 +79,14 @@ void MarkedWordsTest::aWordCarriesTheTextOfItsNumbersClueBox()
     FormState state = withMarkers({{0, 0}, {1, 30}, {39, 60}});
     state.txt[0] = QStringLiteral("Домашнее животное");
     state.txt[1] = QString();
-    const auto words = markedWords(state);
-    QCOMPARE(words[0].front().clue, QStringLiteral("Домашнее животное"));
-    QVERIFY(words[30].front().clue.isEmpty());
+    QCOMPARE(wordsMarkedOn(state, 0).front().clue, QStringLiteral("Домашнее животное"));
+    QVERIFY(wordsMarkedOn(state, 30).front().clue.isEmpty());
     // Number 40 has no clue box.
-    QCOMPARE(words[60].front().number, QStringLiteral("40"));
-    QVERIFY(words[60].front().clue.isEmpty());
+    QCOMPARE(wordsMarkedOn(state, 60).front().number, QStringLiteral("40"));
+    QVERIFY(wordsMarkedOn(state, 60).front().clue.isEmpty());
 
     state.lblNum[0].visible = false;
-    QVERIFY(markedWords(state)[0].empty());
+    QVERIFY(wordsMarkedOn(state, 0).empty());
 }
 
 QTEST_APPLESS_MAIN(MarkedWordsTest)

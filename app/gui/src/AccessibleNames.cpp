@@ -1,23 +1,6 @@
 #include "gui/AccessibleNames.h"
 
-#include "state/Layout.h"
-
 namespace krossvord::app {
-
-QString cellAccessibleName(int index, const QString &caption, const std::vector<MarkedWord> &words)
-{
-    // Put together piece by piece: every key that changes a cell renames it.
-    QString name = QStringLiteral("Клетка: строка ");
-    name += QString::number(cellRow(index) + 1);
-    name += QStringLiteral(", столбец ");
-    name += QString::number(cellColumn(index) + 1);
-    name += caption.isEmpty() ? QStringLiteral(", пусто") : QStringLiteral(", буква ") + caption;
-    for (const MarkedWord &word : words) {
-        name += QStringLiteral("; слово ") + word.number;
-        name += word.clue.isEmpty() ? QStringLiteral(", без вопроса") : QStringLiteral(": ") + word.clue;
-    }
-    return name;
-}
 
 QString markerAccessibleName(const QString &caption)
 {

@@ -5,13 +5,23 @@ class QWidget;
 
 namespace krossvord::app {
 
-// Grid cells tell assistive tools that the keyboard cursor's cell is the focused one, so that a
-// screen reader follows the cursor while the real focus stays on the palette or a button.
-// Safe to call more than once.
+// The keyboard cursor's cell holds the screen reader's focus while the grid has the keyboard,
+// although the real focus stays on the palette or a button; at most one cell holds it, and none
+// once the focus has gone elsewhere. Safe to call more than once.
 void installGridCellAccessibility();
 
-// Makes the cell the accessible focus: a screen reader reads its name.
+// Makes the cell the reader's focus: a screen reader reads its name.
 void announceAsFocus(QWidget *cell);
+
+// Whether a cell holds the reader's focus.
+bool gridHoldsReaderFocus();
+
+// The cell that holds the reader's focus lets it go and reports no focus any more, as when the
+// real focus moves and the reader follows it. Returns whether one held it.
+bool releaseReaderFocus();
+
+// The same where the real focus stays: the reader is sent back to the control that has it.
+void returnReaderFocus();
 
 }  // namespace krossvord::app
 

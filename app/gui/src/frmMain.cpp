@@ -9,11 +9,11 @@
 #include "gui/GridCellLabel.h"
 #include "state/GridEditing.h"
 #include "GridKeyFilter.h"
+#include "WindowAccessible.h"
 #include "state/GridTyping.h"
 #include "state/Layout.h"
 #include "ListFileDialog.h"
 #include "solve/GuessMode.h"
-#include "state/MarkedWords.h"
 #include "MousePressFilter.h"
 #include "solve/OpenCommand.h"
 #include "gui/Pixels.h"
@@ -26,6 +26,7 @@
 #include "compose/WordSuggestions.h"
 #include "settings/WordSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -74,6 +75,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     setFont(standardFont());
     setBackgroundRole(QPalette::Button);
 
+    installWindowAccessibility();
     installGridCellAccessibility();
     installCheckBoxAccessibility();
     buildLabels();
@@ -82,6 +84,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     connectEvents();
     watchKeys();
     watchMousePresses();
+    watchFocus();
     watchWordLoading();
     dialogs_.setBeforeOpening([this] { showState(); });
 
@@ -207,6 +210,7 @@ void frmMain::watchKeys()
     // A key without a command changes nothing, so Tab, Space and Enter leave the controls as they are.
     auto *keys = new GridKeyFilter(
         [this](const GridKey &key) {
+            backToGridOnFocus_ = false;
             const std::optional<KeyPress> press = gridKeyCommand(key);
             return press && runKeyCommand(*press);
         },
@@ -241,6 +245,15 @@ bool frmMain::runKeyCommand(const KeyPress &press)
     case KeyCommand::FillFromDictionary:
         fillFromDictionary();
         return true;
+    case KeyCommand::RepeatCell:
+        repeatCursorCell();
+        return true;
+    case KeyCommand::ClueList:
+        tellMessage(spokenClueList(state_, state_.cursor.direction));
+        return true;
+    case KeyCommand::FillCount:
+        tellMessage(spokenFillCount(state_));
+        return true;
     default:
         return typeOnGrid(press);
     }
@@ -251,12 +264,12 @@ bool frmMain::typeOnGrid(const KeyPress &press)
     const std::optional<int> cursorBefore = state_.cursor.cell;
     if (!runGridCommand(state_, history_, press))
         return false;
+    tellDirection_ = toldDirection_ != state_.cursor.direction;
     if (isHistoryCommand(press.command))
         showState();
     else
         showCells({cursorBefore, state_.cursor.cell});
-    if (state_.cursor.drawn && state_.cursor.cell && isCellIndex(*state_.cursor.cell))
-        announceAsFocus(controls_.Label1[*state_.cursor.cell]);
+    speakCursorCell();
     return true;
 }
 
@@ -264,6 +277,7 @@ void frmMain::watchMousePresses()
 {
     auto *presses = new MousePressFilter(
         [this] {
+            backToGridOnFocus_ = false;
             if (hideCursor(state_))
                 showState();
         },
@@ -271,6 +285,54 @@ void frmMain::watchMousePresses()
     presses->watch(this);
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         presses->watch(control);
+}
+
+void frmMain::watchFocus()
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (releaseReaderFocus())
+            toldDirection_.reset();
+        // A window manager gives the window its focus back some time after a message closes;
+        // queued, so that Qt has told of the control that got it first.
+        if (backToGridOnFocus_ && now && now->window() == this) {
+            backToGridOnFocus_ = false;
+            QMetaObject::invokeMethod(this, [this] { speakCursorCell(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void frmMain::speakCursorCell(bool repeat)
+{
+    const int cell = speakingCell();
+    if (!state_.cursor.drawn || cell < 0)
+        return;
+    const bool tell = repeat || toldDirection_ != state_.cursor.direction;
+    if (tell != tellDirection_) {
+        tellDirection_ = tell;
+        showSpeech();
+    }
+    announceAsFocus(controls_.Label1[cell]);
+    toldDirection_ = state_.cursor.direction;
+}
+
+void frmMain::repeatCursorCell()
+{
+    // The key is the keyboard's: it draws the cursor as the grid's keys do.
+    if (speakingCell() >= 0 && !state_.cursor.drawn) {
+        state_.cursor.drawn = true;
+        showCells({state_.cursor.cell});
+    }
+    speakCursorCell(true);
+}
+
+void frmMain::tellMessage(const SpokenMessage &message)
+{
+    const bool fromGrid = gridHoldsReaderFocus();
+    dialogs_.showMessage(message.text, message.title);
+    if (fromGrid) {
+        speakCursorCell();
+        backToGridOnFocus_ = true;
+    }
 }
 
 void frmMain::printStoredPuzzle()
@@ -326,7 +388,22 @@ void frmMain::suggestWords()
         connect(popup, &SuggestionPopup::chosen, this, [this, list](int index) {
             handle([this, &list, index] { compose::takeSuggestion(state_, history_, *list, index); });
         });
+    returnToCellAfter(popup, list->slot.cell);
     popup->showBeside(cellRect, below);
+}
+
+void frmMain::returnToCellAfter(QWidget *popup, int cell)
+{
+    // However the list goes, the reader comes back to the cell it was asked for, unless another
+    // list took its place; queued, so that the list has given the focus back first and nothing
+    // runs once the window is gone.
+    connect(
+        popup, &QObject::destroyed, this,
+        [this, cell] {
+            if (state_.cursor.cell == cell && !QApplication::activePopupWidget())
+                speakCursorCell();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::save()
@@ -375,9 +452,9 @@ void frmMain::connectEvents()
     connect(c.cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-inline bool frmMain::ShownCell::shows(const CellState &cell, bool cursorOn) const
+inline bool frmMain::ShownCell::shows(const CellState &cell, bool cursorOn, bool speakingOn) const
 {
-    return caption == cell.caption && visible == cell.visible && cursor == cursorOn;
+    return caption == cell.caption && visible == cell.visible && cursor == cursorOn && speaking == speakingOn;
 }
 
 inline bool frmMain::ShownMarker::shows(const MarkerState &marker) const
@@ -387,14 +464,10 @@ inline bool frmMain::ShownMarker::shows(const MarkerState &marker) const
 
 void frmMain::showState()
 {
-    // The words marked on the cells, for the cells' names, follow the markers and the clues.
-    bool markersChanged = false;
     for (int i = 0; i < kMarkerCount; ++i) {
         const std::optional<ShownMarker> &shown = shown_.markers[i];
-        if (!shown || !shown->shows(state_.lblNum[i])) {
+        if (!shown || !shown->shows(state_.lblNum[i]))
             showMarker(i);
-            markersChanged = true;
-        }
     }
     for (int i = 0; i < kClueCount; ++i) {
         const std::optional<QString> &number = shown_.clueNumbers[i];
@@ -404,18 +477,20 @@ void frmMain::showState()
         if (controls_.txt[i]->text() != state_.txt[i])
             controls_.txt[i]->setText(state_.txt[i]);
     }
-    const bool wordsChanged = markersChanged || !shown_.words || shown_.clueTexts != state_.txt;
-    if (wordsChanged) {
-        shown_.words = markedWords(state_);
-        shown_.clueTexts = state_.txt;
-    }
-    // While the words stay, each cell's words are those it shows: an event costs the cells it
-    // changes and a glance at the others.
+    // An event costs the cells it changes and a glance at the others.
     const int cursorCell = drawnCursorCell();
+    const int speaking = speakingCell();
     for (int i = 0; i < kCellCount; ++i) {
         const std::optional<ShownCell> &shown = shown_.cells[i];
-        if (wordsChanged || !shown || !shown->shows(state_.Label1[i], cursorCell == i))
-            showCell(i, (*shown_.words)[i], cursorCell == i);
+        if (!shown || !shown->shows(state_.Label1[i], cursorCell == i, speaking == i))
+            showCell(i, cursorCell == i, speaking == i);
+    }
+    showSpeech();
+    // Without the drawn cursor the grid has not the keyboard: the reader goes back to the control
+    // that has the focus.
+    if (!state_.cursor.drawn && gridHoldsReaderFocus()) {
+        returnReaderFocus();
+        toldDirection_.reset();
     }
     const Controls &c = controls_;
     const bool cluesReadOnly = clueBoxesReadOnly(state_);
@@ -440,34 +515,59 @@ void frmMain::showState()
 
 int frmMain::drawnCursorCell() const
 {
-    return state_.cursor.drawn ? state_.cursor.cell.value_or(-1) : -1;
+    return state_.cursor.drawn ? speakingCell() : -1;
+}
+
+int frmMain::speakingCell() const
+{
+    const std::optional<int> cell = state_.cursor.cell;
+    return cell && isCellIndex(*cell) ? *cell : -1;
 }
 
 void frmMain::showCells(std::initializer_list<std::optional<int>> cells)
 {
     const int cursorCell = drawnCursorCell();
+    const int speaking = speakingCell();
     for (const std::optional<int> &cell : cells) {
         if (cell && isCellIndex(*cell))
-            showCell(*cell, (*shown_.words)[*cell], cursorCell == *cell);
+            showCell(*cell, cursorCell == *cell, speaking == *cell);
     }
+    showSpeech();
 }
 
-// A cell's accessible name goes with its caption and the words marked on it: a key that changes
-// one cell renames that cell alone.
-void frmMain::showCell(int index, const std::vector<MarkedWord> &words, bool cursor)
+// A cell's name goes with its caption: a key that changes one cell renames that cell alone. The
+// speaking cell's name and description are showSpeech()'s.
+void frmMain::showCell(int index, bool cursor, bool speaking)
 {
     const CellState &cell = state_.Label1[index];
     std::optional<ShownCell> &shown = shown_.cells[index];
-    if (shown && shown->shows(cell, cursor) && shown->words == words)
+    if (shown && shown->shows(cell, cursor, speaking))
         return;
     GridCellLabel *label = controls_.Label1[index];
-    if (!shown || shown->caption != cell.caption)
+    const bool captionChanged = !shown || shown->caption != cell.caption;
+    if (captionChanged)
         label->setText(cell.caption);
-    if (!shown || shown->caption != cell.caption || shown->words != words)
-        label->setAccessibleName(cellAccessibleName(index, cell.caption, words));
+    const bool spokeBefore = shown && shown->speaking;
+    if (!speaking && (captionChanged || spokeBefore))
+        label->setAccessibleName(spokenCellPlace(index, cell.caption));
+    if (!speaking && spokeBefore && !label->accessibleDescription().isEmpty())
+        label->setAccessibleDescription(QString());
     label->setVisible(cell.visible);
     label->setCursorShown(cursor);
-    shown = ShownCell{cell.caption, words, cell.visible, cursor};
+    shown = ShownCell{cell.caption, cell.visible, cursor, speaking};
+}
+
+void frmMain::showSpeech()
+{
+    const int cell = speakingCell();
+    if (cell < 0)
+        return;
+    const CellSpeech speech = cursorCellSpeech(state_, cell, tellDirection_);
+    GridCellLabel *label = controls_.Label1[cell];
+    if (label->accessibleName() != speech.name)
+        label->setAccessibleName(speech.name);
+    if (label->accessibleDescription() != speech.description)
+        label->setAccessibleDescription(speech.description);
 }
 
 void frmMain::showMarker(int index)

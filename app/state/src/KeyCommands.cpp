@@ -40,6 +40,16 @@ std::optional<KeyPress> gridKeyCommand(const GridKey &key)
         return std::nullopt;
 
     switch (key.key) {
+    // The screen reader's keys alone: Shift with them is left free, Alt+F4 closes windows.
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_F4:
+        if (key.modifiers & Qt::ShiftModifier)
+            return std::nullopt;
+        return KeyPress{key.key == Qt::Key_F2 ? KeyCommand::RepeatCell
+                        : key.key == Qt::Key_F3 ? KeyCommand::ClueList
+                                                : KeyCommand::FillCount,
+                        {}};
     case Qt::Key_Left:
         return KeyPress{KeyCommand::MoveLeft, {}};
     case Qt::Key_Right:

@@ -20,15 +20,14 @@ std::optional<int> markedCell(const MarkerState &marker)
     return cellIndex(static_cast<int>(row), static_cast<int>(column));
 }
 
-std::array<std::vector<MarkedWord>, kCellCount> markedWords(const FormState &state)
+std::vector<MarkedWord> wordsMarkedOn(const FormState &state, int cell)
 {
-    std::array<std::vector<MarkedWord>, kCellCount> words;
+    std::vector<MarkedWord> words;
     for (const MarkerState &marker : state.lblNum) {
-        const std::optional<int> cell = markedCell(marker);
-        if (!cell)
+        if (markedCell(marker) != cell)
             continue;
         const std::optional<int> box = clueBox(marker.caption.toInt());
-        words[*cell].push_back({marker.caption, box ? state.txt[*box] : QString()});
+        words.push_back({marker.caption, box ? state.txt[*box] : QString()});
     }
     return words;
 }

@@ -1,17 +1,12 @@
 #ifndef KROSSVORD_ACCESSIBLENAMES_H
 #define KROSSVORD_ACCESSIBLENAMES_H
 
-#include "state/MarkedWords.h"
-
 #include <QString>
 
-#include <vector>
-
-// Russian names for screen readers; rows, columns and clues are counted from 1 for the user.
+// Russian names for screen readers; clues are counted from 1 for the user. The grid's cells
+// speak through state/SpokenTexts.h.
 namespace krossvord::app {
 
-// Cell index 0..224, its caption and the numbered words that start on it.
-QString cellAccessibleName(int index, const QString &caption, const std::vector<MarkedWord> &words);
 QString markerAccessibleName(const QString &caption);
 QString clueNumberAccessibleName(const QString &caption);
 // Clue index 0..34.

@@ -5,7 +5,7 @@
 #include "state/EditHistory.h"
 #include "state/FormState.h"
 #include "state/KeyCommands.h"
-#include "state/MarkedWords.h"
+#include "state/SpokenTexts.h"
 #include "storage/base/DataFolder.h"
 
 #include "words/WordLoading.h"
@@ -16,7 +16,6 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
-#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -86,11 +85,12 @@ private:
     // Only showState() and showCells() change these controls.
     struct ShownCell {
         QString caption;
-        std::vector<MarkedWord> words;
         bool visible = false;
         bool cursor = false;
+        // The cell is the cursor's and speaks its words (showSpeech()).
+        bool speaking = false;
         // Whether the cell shows `cell` as it stands, apart from its words.
-        bool shows(const CellState &cell, bool cursorOn) const;
+        bool shows(const CellState &cell, bool cursorOn, bool speakingOn) const;
     };
     struct ShownMarker {
         QString caption;
@@ -109,18 +109,20 @@ private:
         std::array<std::optional<ShownMarker>, kMarkerCount> markers;
         std::array<std::optional<QString>, kClueCount> clueNumbers;
         std::optional<bool> cluesReadOnly;
-        // The words marked on each cell, worked out again only when a marker or a clue changed.
-        std::optional<std::array<std::vector<MarkedWord>, kCellCount>> words;
-        std::array<QString, kClueCount> clueTexts;
         std::optional<ShownDescription> description;
     };
 
     // The cell the cursor is drawn on, or -1.
     int drawnCursorCell() const;
+    // The cursor's cell, drawn or not, or -1: the cell whose name speaks its words.
+    int speakingCell() const;
     // After a grid key that changed only the cursor and the cell it stood on: those cells alone,
     // as showState() would show them.
     void showCells(std::initializer_list<std::optional<int>> cells);
-    void showCell(int index, const std::vector<MarkedWord> &words, bool cursor);
+    void showCell(int index, bool cursor, bool speaking);
+    // The speaking cell's name and description follow everything they tell of: its words' letters,
+    // markers and clues, the mode and the typing direction.
+    void showSpeech();
     void showMarker(int index);
     void showClueNumber(int index);
 
@@ -147,6 +149,16 @@ private:
     bool typeOnGrid(const KeyPress &press);
     // A mouse press anywhere on the window hides the keyboard cursor.
     void watchMousePresses();
+    // When the focus moves, the grid no longer holds the screen reader's focus.
+    void watchFocus();
+    // The cursor's cell takes the screen reader's focus while the cursor is drawn, its name
+    // opening with the typing direction when the reader has not heard that yet or `repeat` asks
+    // for the whole text again.
+    void speakCursorCell(bool repeat = false);
+    // F2: the cursor's cell again, with the typing direction.
+    void repeatCursorCell();
+    // A message for the screen reader; the reader comes back to the grid if it was there.
+    void tellMessage(const SpokenMessage &message);
     // Ctrl+P: the print preview of the stored puzzle.
     void printStoredPuzzle();
     // Ctrl+L: a list file laid out on the screen; Ctrl+Shift+L: the screen filled further from
@@ -157,6 +169,8 @@ private:
     // While the word lists are being read the list says so, and the words take its place as soon
     // as they are read, if it is still open.
     void suggestWords();
+    // When the word list beside `cell` goes away, the screen reader goes back to the cell.
+    void returnToCellAfter(QWidget *popup, int cell);
     void watchWordLoading();
     void save();
 
@@ -170,6 +184,13 @@ private:
     QPointer<QWidget> waitingSuggestions_;
     Controls controls_;
     ShownControls shown_;
+    // The typing direction the screen reader was last told, none since the grid last took its
+    // focus; and whether the speaking cell's name tells it.
+    std::optional<Direction> toldDirection_;
+    bool tellDirection_ = false;
+    // A message asked for from the grid has closed: when the focus comes back to the window, the
+    // reader goes back to the grid. Until the next key or mouse press.
+    bool backToGridOnFocus_ = false;
 };
 
 }  // namespace krossvord::app

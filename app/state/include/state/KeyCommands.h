@@ -34,6 +34,9 @@ enum class KeyCommand {
     Print,               // Ctrl+P
     LayOutList,          // Ctrl+L
     FillFromDictionary,  // Ctrl+Shift+L
+    RepeatCell,          // F2: the screen reader hears the cursor's cell again, with the direction
+    ClueList,            // F3: the clues of the typing direction, in a message
+    FillCount,           // F4: how many cells are filled and how many empty, in a message
 };
 
 // A key's command, with the capital it types for TypeLetter.

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,8 +22,9 @@ struct MarkedWord {
 // The cell a shown marker stands on; none for a hidden marker or one parked off the grid.
 std::optional<int> markedCell(const MarkerState &marker);
 
-// For each cell, the words whose shown markers stand on it, in marker order.
-std::array<std::vector<MarkedWord>, kCellCount> markedWords(const FormState &state);
+// The words whose shown markers stand on cell `cell` (0..224), in marker order: where two words
+// start on one cell, the across word's marker comes first.
+std::vector<MarkedWord> wordsMarkedOn(const FormState &state, int cell);
 
 }  // namespace krossvord
 

@@ -1,0 +1,30 @@
+#include "WindowAccessible.h"
+
+#include "gui/frmMain.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace krossvord::app {
+
+namespace {
+
+QAccessibleInterface *windowAccessible(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<frmMain *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void installWindowAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace krossvord::app
