@@ -2,6 +2,8 @@
 
 #include "puzzle/Alphabet.h"
 
+#include <QKeyEvent>
+
 namespace krossvord::app {
 
 ClueBox::ClueBox(QWidget *parent) : QLineEdit(parent)
@@ -13,6 +15,22 @@ void ClueBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     Q_EMIT gotFocus();
+}
+
+void ClueBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier && suggestionKey_ && suggestionKey_()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ClueBox::replaceByClue(const QString &clue)
+{
+    // An insertion, not setText(): the box's undo keeps its steps, and the edit is told as typing is.
+    selectAll();
+    insert(clue);
 }
 
 void ClueBox::composeEdit(const QString &text)

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace krossvord::app {
 
 // A clue box: a line edit that reports getting the focus, by mouse or by keyboard, and whose
@@ -13,6 +15,13 @@ class ClueBox : public QLineEdit {
 public:
     explicit ClueBox(QWidget *parent = nullptr);
 
+    // Ctrl+Space asks `handler` for the box's clues; the key is the box's own when it returns false.
+    void setSuggestionKeyHandler(std::function<bool()> handler) { suggestionKey_ = std::move(handler); }
+
+    // Puts `clue` in place of the box's text as one edit of its own, which the box's undo takes
+    // back.
+    void replaceByClue(const QString &clue);
+
 Q_SIGNALS:
     // Emitted after the box has taken the focus; a handler may move the focus on at once.
     void gotFocus();
@@ -22,9 +31,12 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void composeEdit(const QString &text);
+
+    std::function<bool()> suggestionKey_;
 };
 
 }  // namespace krossvord::app

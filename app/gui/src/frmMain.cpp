@@ -19,6 +19,7 @@
 #include "gui/Pixels.h"
 #include "PrintPreview.h"
 #include "state/PuzzleEdits.h"
+#include "compose/ComposerDictionary.h"
 #include "compose/SaveCommand.h"
 #include "compose/ScreenLayout.h"
 #include "state/StartUp.h"
@@ -66,6 +67,7 @@ QString frmMain::controlName(const char *array, int index)
 
 frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path}),
+      clueSources_(folder_),
       yoMatching_(settings::readWordSettings(folder_.settingsPath()).yoApart ? words::YoMatching::Apart
                                                                              : words::YoMatching::Same)
 {
@@ -406,6 +408,23 @@ void frmMain::returnToCellAfter(QWidget *popup, int cell)
         Qt::QueuedConnection);
 }
 
+bool frmMain::suggestClues(int box)
+{
+    std::optional<compose::ClueSuggestionList> list;
+    handle([this, box, &list] {
+        list = compose::clueSuggestionList(state_, box, clueSources_, compose::composerDictionary(words_, dialogs_), dialogs_);
+    });
+    if (!list)
+        return false;
+    ClueBox *clueBox = controls_.txt[box];
+    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
+    connect(popup, &SuggestionPopup::chosen, this, [clueBox, clues = list->clues](int index) {
+        clueBox->replaceByClue(clues[static_cast<std::size_t>(index)]);
+    });
+    popup->showBeside(QRect(clueBox->mapToGlobal(QPoint(0, 0)), clueBox->size()), true);
+    return true;
+}
+
 void frmMain::save()
 {
     handleGridCommand([this] { compose::Command1Click(state_, dialogs_, folder_); });
@@ -431,6 +450,7 @@ void frmMain::connectEvents()
                     controls_.cmd[0]->setFocus(Qt::OtherFocusReason);
             });
         });
+        c.txt[i]->setSuggestionKeyHandler([this, i] { return suggestClues(i); });
         // Typing is no event of the program: the text only follows the box.
         connect(c.txt[i], &ClueBox::clueEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
     }

@@ -31,6 +31,15 @@ inline const QString kNoSuggestions = QStringLiteral("Подходящих сл�
 inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
 inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");
 inline const QString kSuggestionRows = QStringLiteral("%1, строки %2–%3");
+// The list under a clue box (Ctrl+Space): %1 the box's number.
+inline const QString kNoWordForClue = QStringLiteral("На сетке нет слова с номером %1");
+// %1 the word.
+inline const QString kNoCluesForWord = QStringLiteral("Для слова %1 вопросов нет");
+// %1 the word, %2 how many candidates.
+inline const QString kCluesForWord = QStringLiteral("Вопросы к слову %1: %2");
+// The composer's own clue: %1 the clue, %2 in how many puzzles, %3 the date last stored.
+inline const QString kOwnClueLine = QStringLiteral("%1 — ваш, раз: %2, %3");
+
 // While the word lists are still being read: the list's heading, and the fill's message.
 inline const QString kWordsLoading = QStringLiteral("Словарь загружается…");
 inline const QString kWordsLoadingForFill =

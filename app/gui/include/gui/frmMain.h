@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_FRMMAIN_H
 #define KROSSVORD_FRMMAIN_H
 
+#include "compose/ClueSuggestions.h"
 #include "gui/QtDialogs.h"
 #include "state/EditHistory.h"
 #include "state/FormState.h"
@@ -172,6 +173,9 @@ private:
     // When the word list beside `cell` goes away, the screen reader goes back to the cell.
     void returnToCellAfter(QWidget *popup, int cell);
     void watchWordLoading();
+    // Ctrl+Space in a clue box, composer mode: the clues for the box's word in a list under the
+    // box; the one chosen replaces the box's text. Returns whether the key was taken.
+    bool suggestClues(int box);
     void save();
 
     FormState state_;
@@ -179,6 +183,7 @@ private:
     QtDialogs &dialogs_;
     storage::DataFolder folder_;
     words::BackgroundWords words_;
+    compose::ClueSources clueSources_;
     // Е and Ё one letter or two, as the settings file says when the window opens.
     words::YoMatching yoMatching_;
     QPointer<QWidget> waitingSuggestions_;

@@ -1,0 +1,60 @@
+#ifndef KROSSVORD_CLUESUGGESTIONS_H
+#define KROSSVORD_CLUESUGGESTIONS_H
+
+#include "clues/ClueCandidates.h"
+#include "clues/ClueLibrary.h"
+#include "clues/SameRoot.h"
+#include "clues/Thesaurus.h"
+#include "state/Dialogs.h"
+#include "state/FormState.h"
+#include "storage/base/DataFolder.h"
+#include "words/Dictionary.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace krossvord::compose {
+
+// The word of clue box `box` (0..34) by the numbering the markers show: the grid word that starts
+// on the cell of the marker of the box's number (the across word before the down word where two
+// markers share a cell); none when the marker is hidden or no word starts there.
+std::optional<QString> clueBoxWord(const FormState &state, int box);
+
+// The clue library and the thesaurus of the folder, each opened at its first use, not at
+// start-up; a library or thesaurus that cannot be read is told once and left out after.
+class ClueSources {
+public:
+    explicit ClueSources(storage::DataFolder folder);
+    ~ClueSources();
+
+    // The word's candidates, the composer's own first (newest first), then the thesaurus' best
+    // first, by the dictionary's scores when the dictionary is read (may be null).
+    std::vector<clues::ClueCandidate> candidatesFor(const QString &word, const words::Dictionary *dictionary,
+                                                    Dialogs &dialogs);
+
+private:
+    storage::DataFolder folder_;
+    std::unique_ptr<clues::ClueLibrary> library_;
+    bool libraryTold_ = false;
+    std::optional<clues::Thesaurus> thesaurus_;
+    bool thesaurusTold_ = false;
+    clues::RussianStemmer stemmer_;
+};
+
+// What the list under a clue box shows: one line, or a heading and one line a candidate.
+struct ClueSuggestionList {
+    QString heading;
+    std::vector<QString> lines;
+    std::vector<QString> clues;  // the clue each line writes into the box
+};
+
+// In composer mode, the list for `box`; in guess mode none (the solver gets no answers).
+std::optional<ClueSuggestionList> clueSuggestionList(const FormState &state, int box, ClueSources &sources,
+                                                     const words::Dictionary *dictionary, Dialogs &dialogs);
+
+}  // namespace krossvord::compose
+
+#endif
