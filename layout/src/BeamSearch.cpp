@@ -74,9 +74,9 @@ bool betterBoard(const Board &a, const Board &b)
 
 class Search {
 public:
-    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces)
+    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces, int mostWords)
         : words_(words), index_(letterIndex(words)), seed_(seed), budget_(budget), newPieces_(newPieces),
-          started_(std::chrono::steady_clock::now())
+          mostWords_(mostWords), started_(std::chrono::steady_clock::now())
     {
     }
 
@@ -169,7 +169,7 @@ private:
     void addSteps(const std::vector<State> &beam, int parent, std::vector<Step> &steps)
     {
         const State &state = beam[parent];
-        if (state.board.wordCount() >= kMostWords)
+        if (state.board.wordCount() >= mostWords_)
             return;
         const std::size_t first = steps.size();
         addCrossingSteps(state, parent, steps);
@@ -208,6 +208,7 @@ private:
     const quint64 seed_;
     const Budget budget_;
     const bool newPieces_;
+    const int mostWords_;
     const std::chrono::steady_clock::time_point started_;
     qint64 work_ = 0;
     bool spent_ = false;
@@ -226,7 +227,7 @@ Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words
             placed[placement.word] = true;
         states.push_back({board, std::move(placed)});
     }
-    Search search(words, seed, budget, start.newPieces);
+    Search search(words, seed, budget, start.newPieces, start.mostWords);
     Board best = states.front().board;
     for (const int width : kWidths) {
         const std::size_t from = std::min(states.size(), static_cast<std::size_t>(width));

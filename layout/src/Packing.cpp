@@ -83,7 +83,7 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
 }
 
 Packed fill(const GridChars &letters, const std::vector<QString> &candidates, quint64 seed,
-            const Budget &budget)
+            const Budget &budget, int shortestWord)
 {
     Packed packed;
     packed.letters = letters;
@@ -99,7 +99,7 @@ Packed fill(const GridChars &letters, const std::vector<QString> &candidates, qu
 
     std::vector<int> chosen;
     for (std::size_t i = 0; i < candidates.size(); ++i)
-        if (!onGrid.contains(candidates[i]))
+        if (candidates[i].size() >= shortestWord && !onGrid.contains(candidates[i]))
             chosen.push_back(static_cast<int>(i));
     if (chosen.size() > kFillCandidates) {
         std::sort(chosen.begin(), chosen.end(), [seed](int a, int b) {
@@ -113,7 +113,7 @@ Packed fill(const GridChars &letters, const std::vector<QString> &candidates, qu
         words.push_back(candidates[static_cast<std::size_t>(i)]);
 
     const std::vector<WordLetters> wordData = wordLetters(words);
-    SearchStart start{{board}, std::vector<bool>(words.size(), false), false};
+    SearchStart start{{board}, std::vector<bool>(words.size(), false), false, kMostFilledWords};
     bool spent = false;
     const Board best = beamSearch(start, wordData, seed, budget, spent);
     packed.crossings = best.crossings();

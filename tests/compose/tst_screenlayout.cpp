@@ -21,11 +21,30 @@ const std::vector<QString> kDictionary{
     QStringLiteral("РАК"),  QStringLiteral("АНКЕТА"), QStringLiteral("КАРТА"), QStringLiteral("РОСА"),
 };
 
+// Many short words of common letters: they cross almost anything.
+std::vector<QString> commonLetterWords(int count)
+{
+    const QString letters = QStringLiteral("АОЕКЛМНРСТ");
+    quint32 state = 12345;
+    std::vector<QString> words;
+    while (static_cast<int>(words.size()) < count) {
+        QString text;
+        const int length = 3 + static_cast<int>(words.size()) % 3;
+        for (int i = 0; i < length; ++i) {
+            state = state * 1103515245u + 12345u;
+            text += letters[(state >> 16) % letters.size()];
+        }
+        if (std::find(words.begin(), words.end(), text) == words.end())
+            words.push_back(text);
+    }
+    return words;
+}
+
 // A screen holding the words, each with a clue in the box of its number.
-FormState composedScreen()
+FormState composedScreen(const std::vector<QString> &onScreen = kOnScreen)
 {
     FormState state;
-    const packing::Packed packed = packing::pack(kOnScreen, 1);
+    const packing::Packed packed = packing::pack(onScreen, 1);
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!packed.letters[cell].isNull())
             state.Label1[cell].caption = packed.letters[cell];
@@ -48,6 +67,7 @@ private Q_SLOTS:
     void aBoxTextThatANewWordDisplacesIsNamed();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince();
+    void aFillPushesNoCluedWordPastTheBoxes();
 };
 
 void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty()
@@ -185,6 +205,25 @@ void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince()
     if (typedAfterTheFill || typedAfterTheUndo)
         expected[box] = typed;
     QCOMPARE(state.txt, expected);
+}
+
+void ScreenLayoutTest::aFillPushesNoCluedWordPastTheBoxes()
+{
+    FormState state = composedScreen(commonLetterWords(30));
+    const std::vector<PlacedWord> before = compose::wordsOnGrid(state);
+    QVERIFY(before.size() >= 25 && before.size() < std::size_t{kClueCount});
+    EditHistory history;
+    test::FakeDialogs dialogs;
+    compose::fillScreenFrom(state, history, dialogs, commonLetterWords(400));
+
+    const std::vector<PlacedWord> after = compose::wordsOnGrid(state);
+    QCOMPARE(after.size(), std::size_t{kClueCount});
+    for (const PlacedWord &word : before) {
+        const std::size_t place = static_cast<std::size_t>(std::find(after.begin(), after.end(), word) - after.begin());
+        QVERIFY2(place < std::size_t{kClueCount}, qPrintable(word.text));
+        QCOMPARE(state.txt[place], QStringLiteral("Вопрос к слову %1").arg(word.text));
+    }
+    QCOMPARE(dialogs.messages.size(), 0);
 }
 
 QTEST_MAIN(ScreenLayoutTest)

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored();
     void aFillAddsWordsCrossingTheGridAndKeepsItsLetters();
     void aFillOfAnEmptyGridAddsNothing();
+    void aFillAddsNoShortWordAndStopsAtTheClueBoxes_data();
+    void aFillAddsNoShortWordAndStopsAtTheClueBoxes();
 };
 
 void ListLayoutTest::everyLayoutKeepsTheRules_data()
@@ -171,6 +173,36 @@ void ListLayoutTest::aFillOfAnEmptyGridAddsNothing()
     const packing::Packed filled = packing::fill({}, {QStringLiteral("КОТ"), QStringLiteral("ТОК")}, 5, kTestBudget);
     QVERIFY(filled.placements.empty());
     QCOMPARE(test::pieceCount(filled.letters), 0);
+}
+
+void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("shortestWord");
+    QTest::newRow("three letters at least") << QByteArray("КОРОНА\nРАК\nНОТА") << 3;
+    QTest::newRow("two letters allowed") << QByteArray("КОРОНА\nРАК\nНОТА") << 2;
+    QTest::newRow("a grid of more words than boxes") << longList() << 3;
+}
+
+void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, shortestWord);
+    const packing::ListLayout before = packing::layOutList(packing::readLayoutList(list).value(), 1, kTestBudget);
+    // The long list's own words, two to five letters of ten common ones, fit almost anywhere.
+    const std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
+
+    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestBudget, shortestWord);
+    const std::size_t words = krossvord::wordsOf(lettersOf(filled.letters)).size();
+    if (before.words.size() >= std::size_t{kClueCount}) {
+        QVERIFY(filled.placements.empty());
+        return;
+    }
+    QCOMPARE(words, std::size_t{kClueCount});
+    qsizetype shortest = kLongestWord;
+    for (const packing::Placement &placement : filled.placements)
+        shortest = std::min(shortest, candidates[static_cast<std::size_t>(placement.word)].size());
+    QCOMPARE(shortest, qsizetype{shortestWord});
 }
 
 QTEST_MAIN(ListLayoutTest)
