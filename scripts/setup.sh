@@ -20,7 +20,7 @@ PACKAGES=(
 # Python client let a test read the window as a screen reader does. Chromium with its driver and
 # Selenium solve the exported web page headless; ESLint and HTML Tidy lint its script and its markup.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev poppler-utils desktop-file-utils appstream
-  xvfb x11-xkb-utils dbus-daemon at-spi2-core python3-pyatspi chromium chromium-driver python3-selenium eslint tidy)
+  xvfb x11-xkb-utils dbus-daemon at-spi2-core python3-pyatspi chromium chromium-driver python3-selenium nodejs eslint tidy)
 # The start-up measurement also needs an X server and the X client library.
 PERF_PACKAGES=(libx11-dev xvfb)
 

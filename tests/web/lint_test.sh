@@ -9,18 +9,22 @@ SOURCE="$1"
 BUILD="$2"
 FIXTURE="$3"
 WEB="$SOURCE/sheet/web"
+# Debian's Node.js and ESLint, whatever other Node.js stands first on the PATH: ESLint's script
+# starts the first "node" it finds, and another one may not find Debian's modules or run them.
+NODE=/usr/bin/node
+ESLINT=/usr/share/nodejs/eslint/bin/eslint.js
 
 skip() {
   echo "Тест пропущен: $1 (bash scripts/test.sh ставит нужные пакеты). / Skipped: $1." >&2
   exit 77
 }
-for program in eslint tidy; do
+for program in "$NODE" "$ESLINT" tidy; do
   command -v "$program" >/dev/null || skip "нет программы $program"
 done
 
 failed=0
 # Debian's ESLint finds its modules there, whichever Node.js runs it.
-(cd "$WEB" && NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c eslint.json page.js) || failed=1
+(cd "$WEB" && NODE_PATH=/usr/share/nodejs "$NODE" "$ESLINT" --no-eslintrc -c eslint.json page.js) || failed=1
 
 # The style and the script stand inline: a "</" in them would end their element early.
 for file in "$WEB/page.css" "$WEB/page.js"; do
