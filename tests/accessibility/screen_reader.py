@@ -41,9 +41,8 @@ class PasswordWatch:
 
 def check_the_password_stays_off_the_bus(application, window, watch):
     # Leaving guess mode asks for the password: the field's text is selected and typed over. The
-    # box is clicked with the mouse: the modal dialog would hold up the reply to an action.
-    extents = named(window, "check box", "Режим отгадывания").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(extents.x + 8, extents.y + extents.height // 2, "b1c")
+    # box's action answers at once, before the password dialog it opens is closed.
+    act(named(window, "check box", "Режим отгадывания"), "Toggle")
     field = wait_for("the password field", lambda: find(application, lambda o: o.getRoleName() == "password text"))
     send_with_control(KEY_A)
     for character in PASSWORD:

@@ -633,16 +633,20 @@ void MainWindowTest::screenReadersToggleOfTheCheckBoxActsAsAClick()
     QCOMPARE(accessible->role(), QAccessible::CheckBox);
     QCOMPARE(accessible->text(QAccessible::Name), chb->text());
 
+    // The click comes from the event loop, after the screen reader's call has returned.
     actions->doAction(toggle);
-    QCOMPARE(started.window().state().chb, qint16(1));
+    QCOMPARE(started.window().state().chb, qint16(0));
+    QTRY_COMPARE(started.window().state().chb, qint16(1));
     QVERIFY(chb->isChecked());
     QVERIFY(accessible->state().checkable && accessible->state().checked);
     started.answerer().takeSeen();
 
-    // Leaving guess mode asks for the composer password as a click does; refused, the box stays ticked.
+    // Leaving guess mode asks for the composer password as a click does, but only once the call
+    // has returned; refused, the box stays ticked.
     started.answerer().closeFromTitleBar();
     actions->doAction(toggle);
-    QCOMPARE(started.answerer().seen().size(), 1);
+    QVERIFY(started.answerer().seen().isEmpty());
+    QTRY_COMPARE(started.answerer().seen().size(), 1);
     QCOMPARE(started.window().state().chb, qint16(1));
     QVERIFY(chb->isChecked());
 }

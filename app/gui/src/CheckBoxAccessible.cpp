@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QTimer>
 
 namespace krossvord::app {
 
@@ -48,8 +49,13 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (box()->isEnabled())
-            box()->click();
+        // The click runs from the event loop, not inside the screen reader's call: leaving guess
+        // mode opens the password dialog, and the reader would wait for its reply until the
+        // dialog closed.
+        QTimer::singleShot(0, box(), [box = box()] {
+            if (box->isEnabled())
+                box->click();
+        });
     }
 
 private:
