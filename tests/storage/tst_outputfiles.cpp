@@ -27,6 +27,8 @@ class OutputFilesTest : public QObject {
 private Q_SLOTS:
     void refusesWhatTheUserMayNotWriteAndLeavesIt_data();
     void refusesWhatTheUserMayNotWriteAndLeavesIt();
+    void namesAFolderThatIsNotThere_data();
+    void namesAFolderThatIsNotThere();
 };
 
 void OutputFilesTest::refusesWhatTheUserMayNotWriteAndLeavesIt_data()
@@ -66,6 +68,27 @@ void OutputFilesTest::refusesWhatTheUserMayNotWriteAndLeavesIt()
         QCOMPARE(fileState(path), kEarlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("лист-2.png"), QStringLiteral("лист.png")}));
+}
+
+void OutputFilesTest::namesAFolderThatIsNotThere_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no such folder") << QStringLiteral("нет такой");
+    QTest::newRow("a file where the folder should be") << QStringLiteral("файл");
+}
+
+// Nothing is written when the second page's folder is missing, and the message says why.
+void OutputFilesTest::namesAFolderThatIsNotThere()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QVERIFY(test::writeFile(dir.filePath(QStringLiteral("файл")), kEarlier));
+    const QStringList paths{dir.filePath(QStringLiteral("лист.pdf")), dir.filePath(folder + QStringLiteral("/лист.pdf"))};
+    const storage::MaybeError failed = storage::writeOutputFiles(paths, {"page 1", "page 2"});
+    QVERIFY(failed);
+    QCOMPARE(failed->text, QStringLiteral("Не удалось записать файл %1: папки, в которой он должен лежать, нет.")
+                               .arg(nativePath(paths[1])));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("файл")});
 }
 
 QTEST_GUILESS_MAIN(OutputFilesTest)

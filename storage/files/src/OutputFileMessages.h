@@ -12,6 +12,8 @@ inline const QString kOutputFolderReadOnly =
     QStringLiteral("Не удалось записать файл %1: папка недоступна для записи.");
 inline const QString kOutputFileReadOnly =
     QStringLiteral("Не удалось записать файл %1: файл доступен только для чтения.");
+inline const QString kOutputNoFolder =
+    QStringLiteral("Не удалось записать файл %1: папки, в которой он должен лежать, нет.");
 inline const QString kOutputTooLarge =
     QStringLiteral("Не удалось записать файл %1: файл больше, чем система разрешает записать.");
 

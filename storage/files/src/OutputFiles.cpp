@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace krossvord::storage {
 
 namespace {
@@ -19,6 +21,8 @@ StorageError notWritten(const QString &path, int error)
         return fileError(message::kOutputFolderReadOnly, path);
     if (fileTooLarge(error))
         return fileError(message::kOutputTooLarge, path);
+    if (error == ENOENT || error == ENOTDIR)
+        return fileError(message::kOutputNoFolder, path);
     return fileError(message::kOutputNotWritten, path);
 }
 
