@@ -1,5 +1,6 @@
 #include "LayoutChecks.h"
 #include "SheetFixtures.h"
+#include "StoringRefusal.h"
 #include "solve/OpenCommand.h"
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
@@ -139,15 +140,11 @@ void LayoutToolTest::refusalsLeaveTheFolderByteForByte()
     QFETCH(QByteArray, list);
     QFETCH(bool, folderHoldsAPuzzle);
     QFETCH(QString, message);
-    const test::TempDataFolder data;
-    if (folderHoldsAPuzzle)
-        test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
-    const test::FolderFiles before = data.files();
-    QTemporaryDir in;
-
-    const QString fault = test::storingRefusalFault(layoutTool(data, {listFile(in, list)}), message);
+    const QString fault = test::refusalFault(folderHoldsAPuzzle, message, [&list](const test::TempDataFolder &data) {
+        QTemporaryDir in;
+        return layoutTool(data, {listFile(in, list)});
+    });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY(data.files() == before);
 }
 
 // Nobody writes to the pipe: a tool that opened it to wait would hit the run's time limit.

@@ -1,4 +1,5 @@
 #include "SheetFixtures.h"
+#include "StoringRefusal.h"
 #include "sheet/IpuzWriter.h"
 #include "sheet/WebPage.h"
 #include "solve/OpenCommand.h"
@@ -207,17 +208,12 @@ void SheetToolsTest::refusedImportsLeaveTheFolderByteForByte()
     QFETCH(QByteArray, file);
     QFETCH(bool, folderHoldsAPuzzle);
     QFETCH(QString, message);
-    const test::TempDataFolder data;
-    if (folderHoldsAPuzzle)
-        test::storeThroughSave(data.folder(), test::fullGridRecords(), test::fullGridClues());
-    const test::FolderFiles before = data.files();
     QTemporaryDir in;
     const QString path = in.filePath(QStringLiteral("кроссворд.ipuz"));
     QVERIFY(writeAll(path, file));
-
-    const QString fault = test::storingRefusalFault(importTool(data, {path}), message);
+    const QString fault = test::refusalFault(folderHoldsAPuzzle, message,
+                                             [&path](const test::TempDataFolder &data) { return importTool(data, {path}); });
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QVERIFY(data.files() == before);
 }
 
 void SheetToolsTest::replaceStoresOverTheStoredPuzzle()
