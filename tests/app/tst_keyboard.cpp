@@ -109,7 +109,7 @@ private Q_SLOTS:
     void aPressMovesTheCursorUnseenAndTheFirstGridKeyDrawsIt();
     void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus_data();
     void theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus();
-    void theCursorOnALetterLeavesItReadable();
+    void cursorOnALetterPictureIsWrittenForReview();
     void everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep();
     void aKeyRepaintsOnlyItsCellsYetTheWholeGridShowsTheState();
 };
@@ -323,7 +323,7 @@ void KeyboardTest::theCursorGoesWithAMousePressACommandOrAClueBoxTakingTheFocus(
         QCOMPARE(started.window().state().cursor.cell, std::optional<int>(114));
 }
 
-void KeyboardTest::theCursorOnALetterLeavesItReadable()
+void KeyboardTest::cursorOnALetterPictureIsWrittenForReview()
 {
     TempDataFolder folder;
     StartedWindow started(folder.path());
@@ -331,7 +331,7 @@ void KeyboardTest::theCursorOnALetterLeavesItReadable()
     pressKeys(started, QStringLiteral("→ ↓ ы ↑ ⇥"));
     QCOMPARE(caption(started, 128), QStringLiteral("Ы"));
     QCOMPARE(cursorCells(started), QList<int>{128});
-    // See the screenshot.
+    // Whether the letter stays readable inside the cursor's frame is for the eye: the picture.
     QVERIFY(started.window().grab().save(QStringLiteral(KROSSVORD_BUILD_DIR "/krossvord-keyboard.png")));
 }
 

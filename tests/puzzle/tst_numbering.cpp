@@ -1,3 +1,4 @@
+#include "NumberingCases.h"
 #include "puzzle/Numbering.h"
 #include "puzzle/PlacedWord.h"
 #include "puzzle/Puzzle.h"
@@ -20,15 +21,6 @@ GridLetters gridOf(const QStringList &rows)
             if (rows[row][column] != u'.')
                 letters[cellIndex(row, column)] = rows[row][column];
     return letters;
-}
-
-// "КОТ 0 0 1": text, row, column, direction code, so that a failing row shows the words side by side.
-QStringList describe(const std::vector<PlacedWord> &words)
-{
-    QStringList lines;
-    for (const PlacedWord &word : words)
-        lines << QStringLiteral("%1 %2 %3 %4").arg(word.text).arg(word.row).arg(word.column).arg(directionCode(word.direction));
-    return lines;
 }
 
 // A grid of 100 two-letter words: two rows of every three hold five across words of two letters,
@@ -60,25 +52,14 @@ private Q_SLOTS:
 
 void NumberingTest::gridWordsComeAcrossFirstThenDown_data()
 {
-    QTest::addColumn<QStringList>("grid");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("empty grid") << QStringList{} << QStringList{};
-    QTest::newRow("single letters") << QStringList{"А.Б", "", "..В"} << QStringList{};
-    QTest::newRow("shared start") << QStringList{"КОТ", "И", "Т"} << QStringList{"КОТ 0 0 1", "КИТ 0 0 2"};
-    QTest::newRow("row end run after its row") << QStringList{"", "", "", "АБ..........ВГД", "ЕЖ"}
-                                              << QStringList{"АБ 3 0 1", "ВГД 3 12 1", "ЕЖ 4 0 1", "АЕ 3 0 2",
-                                                             "БЖ 3 1 2"};
-    QTest::newRow("bottom right corner")
-        << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "", "..............А", ".............БВ"}
-        << QStringList{"БВ 14 13 1", "АВ 13 14 2"};
-    QTest::newRow("rows never join") << QStringList{"..............А", "Б"} << QStringList{};
+    test::addNumberingRows();
 }
 
 void NumberingTest::gridWordsComeAcrossFirstThenDown()
 {
     QFETCH(QStringList, grid);
     QFETCH(QStringList, words);
-    QCOMPARE(describe(wordsOf(gridOf(grid))), words);
+    QCOMPARE(test::describe(wordsOf(gridOf(grid))), words);
 }
 
 void NumberingTest::onlyTheFirstSixtyFourPlacesCarryANumberAndThirtyFiveAClue()
