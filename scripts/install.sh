@@ -28,7 +28,7 @@ USER_FILES=(Tasks.db Tasks.db.new krossvord.lock krossvord-own-words.txt krossvo
 RECORD=.krossvord-install
 
 usage() {
-  echo "usage: bash scripts/install.sh [--uninstall [--purge]] [FOLDER]" >&2
+  echo "Использование: bash scripts/install.sh [--uninstall [--purge]] [ПАПКА] (--purge — только с --uninstall). / usage: bash scripts/install.sh [--uninstall [--purge]] [FOLDER]" >&2
   exit 2
 }
 

@@ -62,7 +62,7 @@ case "${1:-}" in
     build_options=(-DBUILD_TESTING=ON -DKROSSVORD_BENCHMARKS=ON)
     ;;
   *)
-    echo "usage: bash scripts/setup.sh [--test | --perf]" >&2
+    echo "Использование: bash scripts/setup.sh [--test | --perf] / usage: bash scripts/setup.sh [--test | --perf]" >&2
     exit 2
     ;;
 esac

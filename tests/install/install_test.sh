@@ -255,6 +255,14 @@ package_missing_not_root() {
   fi
 }
 
+# A wrong command line is told in Russian, and nothing is built or changed.
+unknown_option() {
+  ARGS=(--bogus)
+}
+purge_without_uninstall() {
+  ARGS=(--purge)
+}
+
 everything_under_work() {
   find "$WORK" -path "$WORK/said" -prune -o -printf '%P %y %l %m %s %T@\n' | sort
 }
@@ -277,6 +285,8 @@ REFUSALS=(
   "a purge of a regular file|purge_of_a_regular_file|не папка"
   "a purge of a folder that never held an install|purge_without_a_record|нет списка установки"
   "an install without root and with a package missing|package_missing_not_root|sudo apt-get install -y"
+  "an unknown option|unknown_option|Использование: bash scripts/install.sh"
+  "a purge without --uninstall|purge_without_uninstall|Использование: bash scripts/install.sh"
 )
 for row in "${REFUSALS[@]}"; do
   IFS='|' read -r what set_up expected <<<"$row"
