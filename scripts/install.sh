@@ -256,10 +256,13 @@ build_folder() {
 # old binary and a failed copy leaves the old file whole.
 put_file() {
   local source="$1" target="$2" mode="$3"
-  local staged
-  staged="$(mktemp -- "$target.XXXXXX")"
-  install -m "$mode" -- "$source" "$staged"
-  mv -f -- "$staged" "$target"
+  local staged=
+  if staged="$(mktemp -- "$target.XXXXXX" 2>/dev/null)" && install -m "$mode" -- "$source" "$staged" 2>/dev/null \
+    && mv -f -- "$staged" "$target" 2>/dev/null; then
+    return 0
+  fi
+  [[ -z "$staged" ]] || rm -f -- "$staged"
+  fail "Не удалось записать $target: на диске нет места или нет права на запись. Установка прервана; файл, который был под этим именем, не изменён. / Could not write $target; install stopped."
 }
 
 install_program() {
@@ -311,6 +314,11 @@ install_program() {
   local previous=()
   mapfile -t previous < <(record_lines programs)
   mkdir -p -- "$folder" "$BIN_HOME" "$(dirname -- "$DESKTOP_ENTRY")" "$(dirname -- "$ICON")" "$(dirname -- "$METAINFO")"
+  # Recorded before anything is copied: an install cut short (a full disk) leaves only files its
+  # record names, so that the next install goes ahead over them and an uninstall removes them.
+  local recorded=()
+  mapfile -t recorded < <(printf '%s\n' "${previous[@]}" "${programs[@]}" "${data[@]}" | grep -v '^$' | sort -u)
+  write_record "${recorded[@]}"
 
   for name in "${programs[@]}"; do
     put_file "$bin/$name" "$folder/$name" 755

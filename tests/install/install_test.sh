@@ -338,6 +338,24 @@ check "the uninstall of the second install removes its launchers" test ! -L "$LA
 run_install --uninstall --purge
 run_install --uninstall --purge "$SECOND"
 
+# A disk that fills up during a fresh install (a file size limit stands for it): the install
+# stops in Russian and leaves no half-copied file; once there is room, an install goes ahead over
+# what the stopped one put there, and an uninstall removes it.
+CUT="$WORK/cut-short"
+stopped_by_a_full_disk() {
+  ! (ulimit -f 256 && bash "$SOURCE/scripts/install.sh" "$CUT") >"$WORK/said" 2>&1 \
+    && [[ "$(tail -n 1 "$WORK/said")" == "Не удалось записать $CUT/"*"Установка прервана"* ]]
+}
+no_half_copied_file() {
+  [[ -z "$(find "$CUT" -name 'krossvord*.??????')" ]]
+}
+check "an install on a full disk stops and says so in Russian" stopped_by_a_full_disk
+check "an install on a full disk leaves no half-copied file" no_half_copied_file
+check "the install after a full disk goes ahead over what the stopped one left" run_install "$CUT"
+check "the install after a full disk puts every program there" cmp -s "$BUILD/bin/krossvord-words" "$CUT/krossvord-words"
+run_install --uninstall --purge "$CUT"
+check "the uninstall after a full disk removes the folder" test ! -e "$CUT"
+
 if ((failures)); then
   echo "$failures check(s) failed" >&2
   exit 1
