@@ -46,6 +46,8 @@ void pressKeys(StartedWindow &started, const QString &steps)
         {QStringLiteral("↑"), Qt::Key_Up},        {QStringLiteral("↓"), Qt::Key_Down},
         {QStringLiteral("⌫"), Qt::Key_Backspace}, {QStringLiteral("⌦"), Qt::Key_Delete},
         {QStringLiteral("⇥"), Qt::Key_Tab},       {QStringLiteral("␣"), Qt::Key_Space},
+        {QStringLiteral("F2"), Qt::Key_F2},       {QStringLiteral("F3"), Qt::Key_F3},
+        {QStringLiteral("F4"), Qt::Key_F4},
     };
     QWindow *window = started.window().windowHandle();
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {

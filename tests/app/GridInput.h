@@ -17,7 +17,7 @@ void writeWithMouse(StartedWindow &started, int paletteIndex, std::initializer_l
 
 // Keys through the window system to whatever control has the focus, as a keyboard gives them.
 // Steps are separated by blanks: ← → ↑ ↓ the arrows, ⌫ Backspace, ⌦ Delete, ⇥ Tab, ␣ Space,
-// ^Z ^⇧Z ^Y Ctrl (and Shift) with a letter; any other step is text, typed one key per
+// F2 F3 F4, ^Z ^⇧Z ^Y Ctrl (and Shift) with a letter; any other step is text, typed one key per
 // character.
 void pressKeys(StartedWindow &started, const QString &steps);
 
