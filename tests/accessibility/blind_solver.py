@@ -56,6 +56,7 @@ def main(folder):
     try:
         listener = Listener()
         window = program.main_window()
+        listener.forget_start_up()
         press(named(window, "push button", "Открыть"))
         act(named(window, "check box", "Режим отгадывания"), "Toggle")
         wait_for("guess mode", lambda: "отгадывания" in window.description)

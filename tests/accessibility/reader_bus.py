@@ -131,7 +131,9 @@ class Program:
     def main_window(self):
         self.application = wait_for("program on the accessibility bus", self.started)
         press(wait_for("OK of the start-up notice", lambda: named(self.application, "push button", "OK")))
-        window = wait_for("main window", lambda: find(self.application, lambda o: o.name == "Кроссворд" and o.childCount > 300))
+        # The window is on the bus from its making, and shown only once the notice is gone.
+        window = wait_for("main window", lambda: find(self.application, lambda o: o.name == "Кроссворд" and o.childCount > 300
+                                                      and o.getState().contains(pyatspi.STATE_SHOWING)))
         activate(window)
         return window
 
@@ -179,6 +181,18 @@ class Listener:
     def on_focus(self, event):
         if event.detail1 == 1:
             self.heard.append((time.monotonic(), event.source.name, event.source.description, event.source))
+
+    def forget_start_up(self):
+        """Lets the start-up's focus events (the notice's OK, the window) come in, then forgets
+        them, so that a late one is not taken for a key's."""
+        quiet_since = time.monotonic()
+        heard = len(self.heard)
+        while time.monotonic() - quiet_since < 4 * SETTLE_SECONDS:
+            spin()
+            if len(self.heard) != heard:
+                heard = len(self.heard)
+                quiet_since = time.monotonic()
+        self.heard.clear()
 
     def after(self, send):
         """The last focus the key gave, once the focus has come and stayed for a moment: what the

@@ -69,6 +69,7 @@ def main(folder):
         listener = Listener()
         watch = PasswordWatch()
         window = program.main_window()
+        listener.forget_start_up()
 
         check("the window is a frame titled with the program's name", (window.getRoleName(), window.name),
               ("frame", "Кроссворд"))
