@@ -251,8 +251,8 @@ void BM_SlotSuggestionsOnABusyGrid(benchmark::State &state)
     int total = 0;
     for (auto _ : state) {
         const SlotSuggestions found = suggestForSlot(dictionary(), grid, cell, direction);
-        total = found.total;
-        benchmark::DoNotOptimize(found.shown.data());
+        total = static_cast<int>(found.fitting.size());
+        benchmark::DoNotOptimize(found.fitting.data());
     }
     state.counters["fitting"] = total;
 }
@@ -264,8 +264,8 @@ void BM_SlotSuggestionsOnAnEmptyGrid(benchmark::State &state)
     int total = 0;
     for (auto _ : state) {
         const SlotSuggestions found = suggestForSlot(dictionary(), SlotGrid{}, cellIndex(7, 7), Direction::Across);
-        total = found.total;
-        benchmark::DoNotOptimize(found.shown.data());
+        total = static_cast<int>(found.fitting.size());
+        benchmark::DoNotOptimize(found.fitting.data());
     }
     state.counters["fitting"] = total;
 }

@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -75,18 +75,28 @@ void pressCtrlSpace()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
 }
 
-QListWidget *openList()
+QListView *openList()
 {
     QWidget *popup = QApplication::activePopupWidget();
-    return popup ? popup->findChild<QListWidget *>(QStringLiteral("suggestionList")) : nullptr;
+    return popup ? popup->findChild<QListView *>(QStringLiteral("suggestionList")) : nullptr;
 }
 
-QStringList items(const QListWidget *list)
+QString itemText(const QListView *list, int row)
+{
+    return list->model()->index(row, 0).data().toString();
+}
+
+QStringList items(const QListView *list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << itemText(list, row);
     return texts;
+}
+
+QString currentText(const QListView *list)
+{
+    return list->currentIndex().data().toString();
 }
 
 QString heading()
@@ -124,6 +134,7 @@ private Q_SLOTS:
 
     void ctrlSpaceListsTheWordsAndEnterWritesOneStepThatCtrlZTakesBack();
     void aClickTakesAWordAndEscWritesNothing();
+    void everyWordThatFitsIsListedByScoreAndTypingNarrowsThemAll();
     void noFittingWordIsSaid();
     void aBadLineOfTheOwnListIsNamedOnceOnly();
     void guessModeShowsNothing();
@@ -153,18 +164,21 @@ void SuggestionsTest::ctrlSpaceListsTheWordsAndEnterWritesOneStepThatCtrlZTakesB
 
     pressCtrlSpace();
     QTRY_VERIFY(openList());
-    QListWidget *list = openList();
-    QCOMPARE(items(list), (QStringList{"ЛОТ (свой)", "КИТ", "КОТ"}));
+    QListView *list = openList();
+    QCOMPARE(items(list), (QStringList{"ЛОТ, 3 буквы (свой)", "КИТ, 3 буквы", "КОТ, 3 буквы"}));
     QCOMPARE(heading(), QStringLiteral("Подходит слов: 3"));
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->currentIndex().row(), 0);
 
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(list->currentIndex().row(), 2);
     QTest::keyClick(list, Qt::Key_PageUp);
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->currentIndex().row(), 0);
+    // A typed letter narrows the list to the words that hold it.
     test::typeText(list, QStringLiteral("к"));
-    QCOMPARE(list->currentItem()->text(), QStringLiteral("КИТ"));
+    QCOMPARE(items(list), (QStringList{"КИТ, 3 буквы", "КОТ, 3 буквы"}));
+    QCOMPARE(heading(), QStringLiteral("Подходит слов: 3, показано: 2 (с «К»)"));
+    QCOMPARE(currentText(list), QStringLiteral("КИТ, 3 буквы"));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
@@ -176,6 +190,51 @@ void SuggestionsTest::ctrlSpaceListsTheWordsAndEnterWritesOneStepThatCtrlZTakesB
     QCOMPARE(firstRow(started), QStringLiteral("..Т.."));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(firstRow(started), QStringLiteral("КОТ.."));
+}
+
+// Far more words fit than a screen holds: every one of them is in the list, the best scored first,
+// and the letters typed find any of them, the last one too.
+void SuggestionsTest::everyWordThatFitsIsListedByScoreAndTypingNarrowsThemAll()
+{
+    const test::TempDataFolder data;
+    QByteArray dictionary("#= 90\nТОТ\n#= 20\n");
+    int count = 1;
+    for (int a = 0; a < 32; ++a) {
+        for (int b = 0; b < 32; ++b) {
+            // Capitals А to Я without Ё, as UTF-8 writes them, and Т last: words that fit "..Т".
+            const QByteArray word = QByteArray("\xD0") + char(0x90 + a) + "\xD0" + char(0x90 + b) + "\xD0\xA2";
+            if (word != "ТОТ") {
+                dictionary += word + '\n';
+                ++count;
+            }
+        }
+    }
+    writeFile(data.path() + QStringLiteral("/krossvord-words.txt"), dictionary);
+    writeFile(data.path() + QStringLiteral("/krossvord-own-words.txt"), {});
+    StartedWindow started(data.path());
+    prepareRow(started);
+
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QListView *list = openList();
+    QCOMPARE(list->model()->rowCount(), count);
+    QCOMPARE(heading(), QStringLiteral("Подходит слов: %1").arg(count));
+    QCOMPARE(itemText(list, 0), QStringLiteral("ТОТ, 3 буквы"));
+    QCOMPARE(itemText(list, 1), QStringLiteral("ААТ, 3 буквы"));
+    QCOMPARE(itemText(list, count - 1), QStringLiteral("ЯЯТ, 3 буквы"));
+
+    test::typeText(list, QStringLiteral("яю"));
+    QCOMPARE(items(list), (QStringList{"ЯЮТ, 3 буквы"}));
+    QCOMPARE(heading(), QStringLiteral("Подходит слов: %1, показано: 1 (с «ЯЮ»)").arg(count));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    // Я begins 32 words; it stands inside 31 more (АЯТ … ЮЯТ).
+    QCOMPARE(list->model()->rowCount(), 63);
+    QVERIFY(itemText(list, 0).startsWith(u'Я') && itemText(list, 31).startsWith(u'Я'));
+    QCOMPARE(itemText(list, 32), QStringLiteral("АЯТ, 3 буквы"));
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(firstRow(started), QStringLiteral("ЮЯТ.."));
 }
 
 void SuggestionsTest::aClickTakesAWordAndEscWritesNothing()
@@ -193,9 +252,9 @@ void SuggestionsTest::aClickTakesAWordAndEscWritesNothing()
 
     pressCtrlSpace();
     QTRY_VERIFY(openList());
-    QListWidget *list = openList();
-    QCOMPARE(items(list), (QStringList{"КИТ", "КОТ"}));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QListView *list = openList();
+    QCOMPARE(items(list), (QStringList{"КИТ, 3 буквы", "КОТ, 3 буквы"}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(firstRow(started), QStringLiteral("КИТ.."));
 }
@@ -231,7 +290,7 @@ void SuggestionsTest::aBadLineOfTheOwnListIsNamedOnceOnly()
     QVERIFY2(started.answerer().seen().front().text.contains(QStringLiteral("строка 2 («lot»)")),
              qPrintable(started.answerer().seen().front().text));
     QTRY_VERIFY(openList());
-    QCOMPARE(items(openList()), (QStringList{"ЛОТ (свой)", "КИТ", "КОТ"}));
+    QCOMPARE(items(openList()), (QStringList{"ЛОТ, 3 буквы (свой)", "КИТ, 3 буквы", "КОТ, 3 буквы"}));
     QTest::keyClick(openList(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
@@ -296,7 +355,7 @@ void SuggestionsTest::theWindowAnswersWhileABigListIsReadAndCtrlSpaceWaitsForIt(
     QVERIFY(!started.window().wordListsRead());
     QTRY_VERIFY_WITH_TIMEOUT(openList(), 120000);
     QVERIFY2(heading().startsWith(QStringLiteral("Подходит слов: ")), qPrintable(heading()));
-    QVERIFY2(openList()->item(0)->text().endsWith(QStringLiteral(" (свой)")), qPrintable(openList()->item(0)->text()));
+    QVERIFY2(itemText(openList(), 0).endsWith(QStringLiteral(" (свой)")), qPrintable(itemText(openList(), 0)));
     QTest::keyClick(openList(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(otherControls(started) << firstRow(started), beforeList);

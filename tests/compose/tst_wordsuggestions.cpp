@@ -23,6 +23,14 @@ FormState composerState(const QStringList &rows, int cursor, Direction direction
     return state;
 }
 
+QStringList linesOf(const SuggestionList &list)
+{
+    QStringList lines;
+    for (std::size_t entry = 0; entry < list.found.fitting.size(); ++entry)
+        lines << suggestionLine(list, static_cast<int>(entry));
+    return lines;
+}
+
 }  // namespace
 
 class WordSuggestionsTest : public QObject {
@@ -32,6 +40,10 @@ private Q_SLOTS:
     void onlyComposerModeWithTheCursorOnAShownCellAsksForWords();
     void linesMarkOwnWordsAndTellApartTheStartsOfOneWord_data();
     void linesMarkOwnWordsAndTellApartTheStartsOfOneWord();
+    void eachLineTellsTheWordsLength();
+    void typedLettersNarrowTheWholeListStartsFirst_data();
+    void typedLettersNarrowTheWholeListStartsFirst();
+    void typedYeFindsYoUnlessTheyAreKeptApart();
     void takingAWordWritesItsNewLettersAsOneStep();
     void aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt();
 };
@@ -68,13 +80,14 @@ void WordSuggestionsTest::linesMarkOwnWordsAndTellApartTheStartsOfOneWord_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("one start each") << QStringList{"..Т"} << 0 << false << "Подходит слов: 3"
-                                    << QStringList{"ЛОТ (свой)", "КИТ", "КОТ"};
+                                    << QStringList{"ЛОТ, 3 буквы (свой)", "КИТ, 3 буквы", "КОТ, 3 буквы"};
     QTest::newRow("a word at two starts, down")
         << QStringList{} << 15 << true << "Подходит слов: 8"
-        << QStringList{"ЛОТ, строки 1–3 (свой)", "ЛОТ, строки 2–4 (свой)", "КИТ, строки 1–3", "КИТ, строки 2–4",
-                       "КОТ, строки 1–3", "КОТ, строки 2–4", "ТОК, строки 1–3", "ТОК, строки 2–4"};
+        << QStringList{"ЛОТ, 3 буквы, строки 1–3 (свой)", "ЛОТ, 3 буквы, строки 2–4 (свой)", "КИТ, 3 буквы, строки 1–3",
+                       "КИТ, 3 буквы, строки 2–4", "КОТ, 3 буквы, строки 1–3", "КОТ, 3 буквы, строки 2–4",
+                       "ТОК, 3 буквы, строки 1–3", "ТОК, 3 буквы, строки 2–4"};
     QTest::newRow("a letter just before the cursor begins the word")
-        << QStringList{"..Т"} << 3 << false << "Подходит слов: 1" << QStringList{"ТОК"};
+        << QStringList{"..Т"} << 3 << false << "Подходит слов: 1" << QStringList{"ТОК, 3 буквы"};
     QTest::newRow("nothing fits") << QStringList{"Ъ"} << 0 << false << "Подходящих слов нет" << QStringList{};
 }
 
@@ -87,8 +100,56 @@ void WordSuggestionsTest::linesMarkOwnWordsAndTellApartTheStartsOfOneWord()
     QFETCH(QStringList, lines);
     const FormState state = composerState(rows, cursor, down ? Direction::Down : Direction::Across);
     const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
-    QCOMPARE(list.heading, heading);
-    QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), lines);
+    QCOMPARE(suggestionHeading(list, static_cast<int>(list.found.fitting.size()), {}), heading);
+    QCOMPARE(linesOf(list), lines);
+}
+
+void WordSuggestionsTest::eachLineTellsTheWordsLength()
+{
+    const words::Dictionary dictionary({"УЖ", "КОТЁЛ", "ПРЕДПРИЯТИЕ"}, {});
+    const FormState state = composerState({}, 0, Direction::Across);
+    QCOMPARE(linesOf(suggestionList(dictionary, state, *suggestionSlot(state))),
+             (QStringList{"КОТЁЛ, 5 букв", "ПРЕДПРИЯТИЕ, 11 букв", "УЖ, 2 буквы"}));
+}
+
+void WordSuggestionsTest::typedLettersNarrowTheWholeListStartsFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("nothing typed") << "" << QStringList{"ЛОТ", "ЛОТ", "КИТ", "КИТ", "КОТ", "КОТ", "ТОК", "ТОК"}
+                                   << "Подходит слов: 8";
+    QTest::newRow("a start first, then the words that hold it")
+        << "т" << QStringList{"ТОК", "ТОК", "ЛОТ", "ЛОТ", "КИТ", "КИТ", "КОТ", "КОТ"} << "Подходит слов: 8, показано: 8 (с «Т»)";
+    QTest::newRow("held inside only") << "О" << QStringList{"ЛОТ", "ЛОТ", "КОТ", "КОТ", "ТОК", "ТОК"}
+                                      << "Подходит слов: 8, показано: 6 (с «О»)";
+    QTest::newRow("two letters") << "от" << QStringList{"ЛОТ", "ЛОТ", "КОТ", "КОТ"} << "Подходит слов: 8, показано: 4 (с «ОТ»)";
+    QTest::newRow("none holds it") << "ж" << QStringList{} << "Подходит слов: 8, показано: 0 (с «Ж»)";
+}
+
+void WordSuggestionsTest::typedLettersNarrowTheWholeListStartsFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+    QFETCH(QString, heading);
+    const FormState state = composerState({}, 15, Direction::Down);
+    const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
+    const std::vector<int> entries = entriesHolding(list, typed);
+    QStringList held;
+    for (const int entry : entries)
+        held << kDictionary.word(list.found.fitting[static_cast<std::size_t>(entry)].wordId);
+    QCOMPARE(held, words);
+    QCOMPARE(suggestionHeading(list, static_cast<int>(entries.size()), typed), heading);
+}
+
+void WordSuggestionsTest::typedYeFindsYoUnlessTheyAreKeptApart()
+{
+    const words::Dictionary dictionary({"ЁЛКА", "ЕЛЬ"}, {});
+    const FormState state = composerState({}, 0, Direction::Across);
+    const SuggestionList same = suggestionList(dictionary, state, *suggestionSlot(state));
+    QCOMPARE(entriesHolding(same, QStringLiteral("ел")).size(), std::size_t{2});
+    const SuggestionList apart = suggestionList(dictionary, state, *suggestionSlot(state), words::YoMatching::Apart);
+    QCOMPARE(entriesHolding(apart, QStringLiteral("ел")).size(), std::size_t{1});
 }
 
 void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
@@ -96,7 +157,7 @@ void WordSuggestionsTest::takingAWordWritesItsNewLettersAsOneStep()
     FormState state = composerState({".", "О"}, 0, Direction::Down);
     EditHistory history;
     const SuggestionList list = suggestionList(kDictionary, state, *suggestionSlot(state));
-    QCOMPARE(list.lines.front(), QStringLiteral("ЛОТ (свой)"));
+    QCOMPARE(suggestionLine(list, 0), QStringLiteral("ЛОТ, 3 буквы (свой)"));
     takeSuggestion(state, history, list, 0);
     QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Л..............", "О..............",
                                                               "Т..............", "..............."}));
@@ -120,14 +181,14 @@ void WordSuggestionsTest::aWordWithYoCrossesAPlacedYeAndTheCellKeepsIt()
     FormState state = composerState({"Е"}, 0, Direction::Down);
     EditHistory history;
     const SuggestionList list = suggestionList(dictionary, state, *suggestionSlot(state));
-    QCOMPARE(QStringList(list.lines.begin(), list.lines.end()), QStringList{"ЁЛКА"});
+    QCOMPARE(linesOf(list), QStringList{"ЁЛКА, 4 буквы"});
     takeSuggestion(state, history, list, 0);
     QCOMPARE(test::gridPicture(state).mid(0, 4), (QStringList{"Е..............", "Л..............",
                                                               "К..............", "А.............."}));
 
     const SuggestionList apart = suggestionList(dictionary, composerState({"Е"}, 0, Direction::Down),
                                                 *suggestionSlot(state), words::YoMatching::Apart);
-    QVERIFY(apart.lines.empty());
+    QVERIFY(apart.found.fitting.empty());
 }
 
 QTEST_GUILESS_MAIN(WordSuggestionsTest)

@@ -47,7 +47,7 @@ class SlotSuggestionsTest : public QObject {
 private Q_SLOTS:
     void theWordsThatFitTheCursorsSlotComeInOrder_data();
     void theWordsThatFitTheCursorsSlotComeInOrder();
-    void atMostTheLimitIsShownAndTheTotalCountsThemAll();
+    void everyStartOfEveryWordComesByScoreThenCrossingsThenCell();
 };
 
 void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder_data()
@@ -60,48 +60,48 @@ void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("yoApart");
 
-    QTest::newRow("left edge: every length from the first cell, longer first")
+    QTest::newRow("left edge: every length from the first cell, in the dictionary's order")
         << QStringList{} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+        << QStringList{"ЁЖ@0,0", "КИТ@0,0", "КОТ@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "ОК@0,0", "ТОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("bottom edge, down: the words that end on the last row")
         << QStringList{} << 14 << 3 << true << QStringList{}
-        << QStringList{"КОТЁЛ@10,3", "ЛОТОК@10,3", "КИТ@12,3", "КОТ@12,3", "ТОК@12,3", "ЁЖ@13,3", "ОК@13,3", "УЖ@13,3"} << false;
+        << QStringList{"ЁЖ@13,3", "КИТ@12,3", "КОТ@12,3", "КОТЁЛ@10,3", "ЛОТОК@10,3", "ОК@13,3", "ТОК@12,3", "УЖ@13,3"} << false;
     QTest::newRow("a hidden cell ends the slot")
         << QStringList{"..#"} << 0 << 1 << false << QStringList{}
         << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("a letter beside a placed one must make a word with it")
         << QStringList{"", ".К"} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КОТ@0,0", "ТОК@0,0"} << false;
+        << QStringList{"КОТ@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "ТОК@0,0"} << false;
     QTest::newRow("a letter between two placed ones must make a word with both")
         << QStringList{".К", "", ".Т"} << 1 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@1,0", "ЛОТОК@1,0", "КИТ@1,0", "КОТ@1,0", "ТОК@1,0"} << false;
+        << QStringList{"КИТ@1,0", "КОТ@1,0", "КОТЁЛ@1,0", "ЛОТОК@1,0", "ТОК@1,0"} << false;
     QTest::newRow("a placed letter is crossed, and no word ends just before it")
         << QStringList{"..Т"} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0"} << false;
-    QTest::newRow("more crossed letters first, then longer; no word starts just after a letter")
+        << QStringList{"КИТ@0,0", "КОТ@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0"} << false;
+    QTest::newRow("no word starts just after a letter")
         << QStringList{"К.Т"} << 0 << 2 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "КИТ@0,0", "КОТ@0,0", "ТОК@0,2"} << false;
+        << QStringList{"КИТ@0,0", "КОТ@0,0", "КОТЁЛ@0,0", "ТОК@0,2"} << false;
     QTest::newRow("the cursor cell already full: a word needs a new letter")
         << QStringList{"КОТ"} << 0 << 1 << false << QStringList{}
         << QStringList{"КОТЁЛ@0,0"} << false;
     QTest::newRow("the composer's own words first")
         << QStringList{} << 0 << 0 << false << QStringList{"ТОК"}
-        << QStringList{"+ТОК@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "КИТ@0,0", "КОТ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+        << QStringList{"+ТОК@0,0", "ЁЖ@0,0", "КИТ@0,0", "КОТ@0,0", "КОТЁЛ@0,0", "ЛОТОК@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("the cursor on a hidden cell") << QStringList{"#"} << 0 << 0 << false << QStringList{} << QStringList{} << false;
     QTest::newRow("a letter outside the alphabet fits no word")
         << QStringList{"..Q"} << 0 << 0 << false << QStringList{} << QStringList{} << false;
     QTest::newRow("Е and Ё one letter: a placed Е takes a word's Ё")
         << QStringList{"...Е"} << 0 << 0 << false << QStringList{}
-        << QStringList{"КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+        << QStringList{"ЁЖ@0,0", "КОТЁЛ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("Е and Ё apart: a placed Е takes only Е")
         << QStringList{"...Е"} << 0 << 0 << false << QStringList{}
         << QStringList{"ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << true;
     QTest::newRow("Е and Ё one letter: a placed Ё takes a word's Е")
         << QStringList{"...Ё"} << 0 << 0 << false << QStringList{"ВЕТЕР"}
-        << QStringList{"+ВЕТЕР@0,0", "КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
+        << QStringList{"+ВЕТЕР@0,0", "ЁЖ@0,0", "КОТЁЛ@0,0", "ОК@0,0", "УЖ@0,0"} << false;
     QTest::newRow("Е and Ё apart: a placed Ё takes only Ё")
         << QStringList{"...Ё"} << 0 << 0 << false << QStringList{"ВЕТЕР"}
-        << QStringList{"КОТЁЛ@0,0", "ЁЖ@0,0", "ОК@0,0", "УЖ@0,0"} << true;
+        << QStringList{"ЁЖ@0,0", "КОТЁЛ@0,0", "ОК@0,0", "УЖ@0,0"} << true;
     QTest::newRow("Е and Ё one letter: a new Е makes ЁЖ across with a placed Ж")
         << QStringList{"", ".Ж"} << 0 << 0 << false << QStringList{"ВЕК"} << QStringList{"+ВЕК@0,0"} << false;
     QTest::newRow("Е and Ё apart: ЕЖ is no word")
@@ -121,11 +121,10 @@ void SlotSuggestionsTest::theWordsThatFitTheCursorsSlotComeInOrder()
     const SlotSuggestions found = suggestForSlot(dictionary, gridOf(rows), cellIndex(row, column),
                                                  down ? Direction::Down : Direction::Across,
                                                  yoApart ? YoMatching::Apart : YoMatching::Same);
-    QCOMPARE(described(dictionary, found.shown), expected);
-    QCOMPARE(found.total, static_cast<int>(expected.size()));
+    QCOMPARE(described(dictionary, found.fitting), expected);
 }
 
-void SlotSuggestionsTest::atMostTheLimitIsShownAndTheTotalCountsThemAll()
+void SlotSuggestionsTest::everyStartOfEveryWordComesByScoreThenCrossingsThenCell()
 {
     // 33 × 33 three-letter words, each fitting three starts around the middle of an empty row.
     std::vector<QString> words;
@@ -133,13 +132,24 @@ void SlotSuggestionsTest::atMostTheLimitIsShownAndTheTotalCountsThemAll()
         for (int b = 0; b < kAlphabetSize; ++b)
             words.push_back(QString(alphabetLetter(a)) + alphabetLetter(b) + u'А');
     }
-    const Dictionary dictionary(words, {});
+    // ЯЯА scores highest, so it comes first of all.
+    std::vector<int> scores(words.size(), 10);
+    scores.back() = 90;
+    const Dictionary dictionary(WordLists{words, scores, {}, {}});
     const SlotSuggestions found = suggestForSlot(dictionary, SlotGrid{}, cellIndex(7, 7), Direction::Across);
-    QCOMPARE(found.total, 3 * kAlphabetSize * kAlphabetSize);
-    QCOMPARE(found.shown.size(), std::size_t{kShownSuggestions});
-    QCOMPARE(dictionary.word(found.shown.front().wordId), QStringLiteral("ААА"));
-    QCOMPARE(found.shown.front().firstCell, cellIndex(7, 5));
-    QCOMPARE(found.shown[1].firstCell, cellIndex(7, 6));
+    QCOMPARE(found.fitting.size(), std::size_t{3 * kAlphabetSize * kAlphabetSize});
+    QCOMPARE(dictionary.word(found.fitting.front().wordId), QStringLiteral("ЯЯА"));
+    QCOMPARE(found.fitting[0].firstCell, cellIndex(7, 5));
+    QCOMPARE(found.fitting[1].firstCell, cellIndex(7, 6));
+    QCOMPARE(dictionary.word(found.fitting[3].wordId), QStringLiteral("ААА"));
+
+    // A start that crosses a placed letter comes before the word's other starts.
+    SlotGrid grid;
+    grid.letters[cellIndex(7, 8)] = u'А';
+    const SlotSuggestions crossing = suggestForSlot(dictionary, grid, cellIndex(7, 7), Direction::Across);
+    QCOMPARE(dictionary.word(crossing.fitting.front().wordId), QStringLiteral("ЯЯА"));
+    QCOMPARE(crossing.fitting.front().firstCell, cellIndex(7, 6));
+    QCOMPARE(crossing.fitting.front().crossed, 1);
 }
 
 QTEST_GUILESS_MAIN(SlotSuggestionsTest)

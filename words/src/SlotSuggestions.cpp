@@ -56,25 +56,19 @@ LetterSet crossingLetters(const Dictionary &dictionary, const SlotGrid &grid, in
     return withYo(letters, yo);
 }
 
-bool shownBefore(const Dictionary &dictionary, const Suggestion &a, const Suggestion &b)
+bool shownBefore(const Suggestion &a, const Suggestion &b)
 {
-    if (a.own != b.own)
-        return a.own;
-    if (a.crossed != b.crossed)
-        return a.crossed > b.crossed;
-    const qsizetype lengthA = dictionary.word(a.wordId).size();
-    const qsizetype lengthB = dictionary.word(b.wordId).size();
-    if (lengthA != lengthB)
-        return lengthA > lengthB;
     if (a.wordId != b.wordId)
         return a.wordId < b.wordId;
+    if (a.crossed != b.crossed)
+        return a.crossed > b.crossed;
     return a.firstCell < b.firstCell;
 }
 
 }  // namespace
 
 SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell, Direction direction,
-                               YoMatching yo, int limit)
+                               YoMatching yo)
 {
     SlotSuggestions result;
     if (!isCellIndex(cell) || !grid.open[cell])
@@ -112,11 +106,8 @@ SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &gri
         }
     }
 
-    result.total = static_cast<int>(fitting.size());
-    const auto shownEnd = fitting.begin() + std::min<std::ptrdiff_t>(std::max(limit, 0), std::ssize(fitting));
-    std::partial_sort(fitting.begin(), shownEnd, fitting.end(),
-                      [&dictionary](const Suggestion &a, const Suggestion &b) { return shownBefore(dictionary, a, b); });
-    result.shown.assign(fitting.begin(), shownEnd);
+    std::sort(fitting.begin(), fitting.end(), shownBefore);
+    result.fitting = std::move(fitting);
     return result;
 }
 

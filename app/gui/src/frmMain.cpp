@@ -383,12 +383,12 @@ void frmMain::suggestWords()
     const QRect cellRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
     const bool below = found->slot.direction == Direction::Across;
     auto list = std::make_shared<const compose::SuggestionList>(*std::move(found));
-    auto *popup = new SuggestionPopup(list->heading, list->lines, this);
+    auto *popup = new SuggestionPopup(list, this);
     if (list->loading)
         waitingSuggestions_ = popup;
     else
-        connect(popup, &SuggestionPopup::chosen, this, [this, list](int index) {
-            handle([this, &list, index] { compose::takeSuggestion(state_, history_, *list, index); });
+        connect(popup, &SuggestionPopup::chosen, this, [this, list](int entry) {
+            handle([this, &list, entry] { compose::takeSuggestion(state_, history_, *list, entry); });
         });
     returnToCellAfter(popup, list->slot.cell);
     popup->showBeside(cellRect, below);

@@ -26,7 +26,13 @@ inline const QString kWordsPastTheMarkers =
 // words and %2 of those shown; a word of the composer's own list, %1 the word; a word that fits
 // at several starts, %1 the word and %2–%3 the columns (rows) it takes.
 inline const QString kSuggestionsCount = QStringLiteral("Подходит слов: %1");
-inline const QString kSuggestionsShownOf = QStringLiteral("Подходит слов: %1, показаны первые %2");
+// %1 the words that fit, %2 those shown, %3 the letters typed.
+inline const QString kSuggestionsShownOf = QStringLiteral("Подходит слов: %1, показано: %2 (с «%3»)");
+// %1 the word, %2 its length (kLetterOne and the others).
+inline const QString kSuggestionWord = QStringLiteral("%1, %2");
+inline const QString kLetterOne = QStringLiteral("%1 буква");
+inline const QString kLettersFew = QStringLiteral("%1 буквы");
+inline const QString kLettersMany = QStringLiteral("%1 букв");
 inline const QString kNoSuggestions = QStringLiteral("Подходящих слов нет");
 inline const QString kOwnSuggestion = QStringLiteral("%1 (свой)");
 inline const QString kSuggestionColumns = QStringLiteral("%1, столбцы %2–%3");

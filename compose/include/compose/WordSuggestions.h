@@ -27,14 +27,15 @@ struct SuggestionSlot {
 // answers).
 std::optional<SuggestionSlot> suggestionSlot(const FormState &state);
 
-// What the list next to the cell shows: a heading with the count, and one line a word.
+// The words that fit the cursor's slot, all of them, in the order the list shows them, and the
+// dictionary they come from (which outlives the list); none while the word lists are still being
+// read (`loading`).
 struct SuggestionList {
     SuggestionSlot slot;
     words::SlotSuggestions found;
-    QString heading;
-    std::vector<QString> lines;  // one for each of found.shown
-    std::vector<QString> words;  // the word of each line
-    bool loading = false;        // the word lists are still being read: the heading says so, no line
+    const words::Dictionary *dictionary = nullptr;
+    words::YoMatching yo = words::YoMatching::Same;
+    bool loading = false;
 };
 
 SuggestionList suggestionList(const words::Dictionary &dictionary, const FormState &state, const SuggestionSlot &slot,
@@ -46,10 +47,23 @@ SuggestionList suggestionList(const words::Dictionary &dictionary, const FormSta
 std::optional<SuggestionList> suggestionsAtCursor(FormState &state, words::BackgroundWords &words, Dialogs &dialogs,
                                                   words::YoMatching yo);
 
-// The window's other way in, a line chosen: writes the letters of line `index` of the list
-// (0..lines.size()-1) into the grid's empty cells as one step of the edit history: a cell with a
-// letter keeps it (an Е where the word has Ё); the cursor stays where it is.
-void takeSuggestion(FormState &state, EditHistory &history, const SuggestionList &list, int index);
+// The entries of the list (indices into found.fitting) whose word holds `typed` (letters, any
+// case): those that begin with it first, then those that hold it further on, each in list
+// order; all of them for an empty text. Е and Ё are one letter unless the list keeps them apart.
+std::vector<int> entriesHolding(const SuggestionList &list, const QString &typed);
+
+// The heading over the list: how many words fit, and how many of them are shown when `typed`
+// narrows them; while loading, that the dictionary is being read.
+QString suggestionHeading(const SuggestionList &list, int shown, const QString &typed);
+
+// What the list shows for entry `entry` (0..found.fitting.size()-1): the word, its length, the
+// cells it takes when the same word fits at more than one start, and whether it is the composer's.
+QString suggestionLine(const SuggestionList &list, int entry);
+
+// The window's other way in, an entry chosen: writes its letters into the grid's empty cells as
+// one step of the edit history: a cell with a letter keeps it (an Е where the word has Ё); the
+// cursor stays where it is. An entry out of the list writes nothing.
+void takeSuggestion(FormState &state, EditHistory &history, const SuggestionList &list, int entry);
 
 }  // namespace krossvord::compose
 

@@ -30,21 +30,19 @@ struct Suggestion {
 };
 
 struct SlotSuggestions {
-    std::vector<Suggestion> shown;  // the first ones in order, at most the limit
-    int total = 0;                  // how many fit in all
+    std::vector<Suggestion> fitting;  // every word and start that fits, in order
 };
-
-inline constexpr int kShownSuggestions = 200;
 
 // The words that fit the slot of `cell` (0..224) in `direction`. A word fits when it covers the
 // cell; every cell it covers is open and empty or already holds its letter; the cells just before
 // and after it are empty or off the grid; at least one of its letters is new; and every run in the
 // other direction that a new letter makes or lengthens is itself a word of the dictionary; with Е
 // and Ё one letter (`yo`), a placed Е takes a word's Ё and the other way round. Every length and
-// start that fits is given: own words first, then those that cross more placed letters, then
-// longer before shorter, then in alphabetical order, then by their first cell.
+// start that fits is given, in the dictionary's order (own words first, then from the highest
+// score down), a word's starts together: those that cross more placed letters first, then by
+// their first cell.
 SlotSuggestions suggestForSlot(const Dictionary &dictionary, const SlotGrid &grid, int cell,
-                               Direction direction, YoMatching yo = YoMatching::Same, int limit = kShownSuggestions);
+                               Direction direction, YoMatching yo = YoMatching::Same);
 
 }  // namespace krossvord::words
 
