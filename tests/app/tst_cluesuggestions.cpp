@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 using namespace krossvord;
@@ -66,10 +66,10 @@ void pressCtrlSpace()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
 }
 
-QListWidget *openList()
+QListView *openList()
 {
     QWidget *popup = QApplication::activePopupWidget();
-    return popup ? popup->findChild<QListWidget *>(QStringLiteral("suggestionList")) : nullptr;
+    return popup ? popup->findChild<QListView *>(QStringLiteral("suggestionList")) : nullptr;
 }
 
 QString heading()
@@ -77,11 +77,11 @@ QString heading()
     return QApplication::activePopupWidget()->findChild<QLabel *>(QStringLiteral("suggestionHeading"))->text();
 }
 
-QStringList items(const QListWidget *list)
+QStringList items(const QListView *list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data().toString();
     return texts;
 }
 
@@ -128,7 +128,7 @@ void ClueSuggestionsTest::ctrlSpaceListsOwnCluesThenTheThesaurusAndTheBoxUndoesT
 
     pressCtrlSpace();
     QTRY_VERIFY(openList());
-    QListWidget *list = openList();
+    QListView *list = openList();
     QCOMPARE(heading(), QStringLiteral("Вопросы к слову ЛЕС: 8"));
     QCOMPARE(items(list), (QStringList{QStringLiteral("Место для прогулок — ваш, раз: 1, ") + dateOf(3000),
                                        QStringLiteral("Где растут грибы — ваш, раз: 2, ") + dateOf(2000), "Бор",

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,44 +66,71 @@ bool isEnter(const QKeyEvent *key)
 SuggestionPopup::SuggestionPopup(std::shared_ptr<const compose::SuggestionList> list, QWidget *parent)
     : QFrame(parent, Qt::Popup), suggestions_(std::move(list))
 {
+    const int total = static_cast<int>(suggestions_->found.fitting.size());
+    setUp(compose::suggestionHeading(*suggestions_, total, {}));
+    if (total == 0)
+        return;
+    model_ = new SuggestionModel(*suggestions_, this);
+    model_->setEntries(compose::entriesHolding(*suggestions_, {}));
+    addList(model_, fontMetrics().horizontalAdvance(kWidestLine), total);
+    showNarrowed();
+}
+
+SuggestionPopup::SuggestionPopup(const QString &heading, const std::vector<QString> &lines, QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+{
+    setUp(heading);
+    if (lines.empty())
+        return;
+    auto *model = new QStringListModel(QStringList(lines.begin(), lines.end()), this);
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    addList(model, widest, static_cast<int>(lines.size()));
+    list_->setAccessibleName(heading);
+    list_->setCurrentIndex(model->index(0));
+}
+
+void SuggestionPopup::setUp(const QString &heading)
+{
     setObjectName(QStringLiteral("suggestionPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setFont(standardFont());
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    const int total = static_cast<int>(suggestions_->found.fitting.size());
-    heading_ = new QLabel(compose::suggestionHeading(*suggestions_, total, {}), this);
+    heading_ = new QLabel(heading, this);
     heading_->setObjectName(QStringLiteral("suggestionHeading"));
     layout->addWidget(heading_);
-    if (total == 0) {
-        setFocusPolicy(Qt::StrongFocus);
-        return;
-    }
+}
 
-    model_ = new SuggestionModel(*suggestions_, this);
+void SuggestionPopup::addList(QAbstractItemModel *model, int textWidth, int rows)
+{
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("suggestionList"));
-    list_->setModel(model_);
+    list_->setModel(model);
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    narrow({});
-    const int rowHeight = list_->sizeHintForRow(0);
-    list_->setFixedWidth(list_->fontMetrics().horizontalAdvance(kWidestLine) + 2 * list_->frameWidth() + 24);
-    list_->setFixedHeight(rowHeight * std::min(kVisibleLines, total) + 2 * list_->frameWidth());
+    list_->setFixedWidth(textWidth + 2 * list_->frameWidth() + 24);
+    list_->setFixedHeight(list_->sizeHintForRow(0) * std::min(kVisibleLines, rows) + 2 * list_->frameWidth());
     list_->installEventFilter(this);
-    layout->addWidget(list_);
+    layout()->addWidget(list_);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) { chooseRow(index.row()); });
 }
 
 void SuggestionPopup::narrow(const QString &typed)
 {
     typed_ = typed;
-    std::vector<int> entries = compose::entriesHolding(*suggestions_, typed_);
-    const int shown = static_cast<int>(entries.size());
-    model_->setEntries(std::move(entries));
+    model_->setEntries(compose::entriesHolding(*suggestions_, typed_));
+    showNarrowed();
+}
+
+void SuggestionPopup::showNarrowed()
+{
+    const int shown = model_->rowCount();
     heading_->setText(compose::suggestionHeading(*suggestions_, shown, typed_));
     list_->setAccessibleName(heading_->text());
     if (shown > 0)
@@ -143,7 +171,9 @@ bool SuggestionPopup::eventFilter(QObject *watched, QEvent *event)
             close();
             return true;
         }
-        // Typed letters narrow the list here, before the view's own search would jump in it.
+        // Typed letters narrow a list of words here, before the view's own search would jump in it.
+        if (!model_)
+            return QFrame::eventFilter(watched, event);
         if (key->key() == Qt::Key_Backspace) {
             if (!typed_.isEmpty())
                 narrow(typed_.chopped(1));
@@ -168,9 +198,9 @@ void SuggestionPopup::keyPressEvent(QKeyEvent *event)
 
 void SuggestionPopup::chooseRow(int row)
 {
-    if (row < 0 || row >= model_->rowCount() || !isVisible())
+    if (row < 0 || row >= list_->model()->rowCount() || !isVisible())
         return;
-    const int entry = model_->entry(row);
+    const int entry = model_ ? model_->entry(row) : row;
     close();
     Q_EMIT chosen(entry);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractItemModel;
 class QLabel;
 class QListView;
 
@@ -16,17 +17,20 @@ namespace krossvord::app {
 
 class SuggestionModel;
 
-// The list of words for the cursor's slot, next to its cell: a heading with the count, then every
-// word that fits. Arrows, Page Up/Down and Home/End move in the list; typed letters narrow it to
-// the words that begin with them, then those that hold them, and Backspace takes the last one
-// back; Enter or a click takes the word, Esc (or a click elsewhere) closes the list. It closes
-// itself after a choice and goes away when closed.
+// A list next to a cell or a box: a heading, then the lines to choose from. Arrows, Page Up/Down
+// and Home/End move in the list; Enter or a click takes the line, Esc (or a click elsewhere)
+// closes the list. It closes itself after a choice and goes away when closed. For the words of
+// the cursor's slot the heading counts them, every word that fits is there, and typed letters
+// narrow the list to the words that begin with them, then those that hold them (Backspace takes
+// the last one back); in a list of other lines a typed letter jumps to a line that starts with it.
 class SuggestionPopup : public QFrame {
     Q_OBJECT
 
 public:
     // The words of `list`; its heading alone while it is loading or empty.
     SuggestionPopup(std::shared_ptr<const compose::SuggestionList> list, QWidget *parent);
+    // The lines given, under the heading (the heading alone for none).
+    SuggestionPopup(const QString &heading, const std::vector<QString> &lines, QWidget *parent);
 
     // Shows the list beside `cell` (in global coordinates), inside the screen, with the focus on
     // it: `below` the cell for an across slot, to its right for a down slot, so that the slot's
@@ -34,7 +38,8 @@ public:
     void showBeside(const QRect &cell, bool below);
 
 Q_SIGNALS:
-    // Entry `entry` of the list (an index into its found.fitting) was taken; emitted once at most.
+    // Entry `entry` was taken (an index into the word list's found.fitting, or into the lines);
+    // emitted once at most.
     void chosen(int entry);
 
 protected:
@@ -42,7 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void setUp(const QString &heading);
+    void addList(QAbstractItemModel *model, int textWidth, int rows);
     void narrow(const QString &typed);
+    void showNarrowed();
     void chooseRow(int row);
 
     std::shared_ptr<const compose::SuggestionList> suggestions_;
