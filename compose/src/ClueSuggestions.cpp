@@ -3,8 +3,10 @@
 #include "compose/ComposeMessages.h"
 #include "compose/WordScanner.h"
 #include "state/MarkedWords.h"
+#include "storage/ClueFile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -33,54 +35,82 @@ std::optional<QString> clueBoxWord(const FormState &state, int box)
     return starting[static_cast<std::size_t>(std::min<int>(rank, static_cast<int>(starting.size()) - 1))];
 }
 
-ClueSources::ClueSources(storage::DataFolder folder) : folder_(std::move(folder)) {}
+ClueSources::ClueSources(storage::DataFolder libraryFolder, storage::DataFolder thesaurusFolder,
+                         std::function<const words::Dictionary *()> dictionary)
+    : libraryFolder_(std::move(libraryFolder)), thesaurusFolder_(std::move(thesaurusFolder)),
+      dictionary_(std::move(dictionary))
+{
+}
 
 ClueSources::~ClueSources() = default;
 
-std::vector<clues::ClueCandidate> ClueSources::candidatesFor(const QString &word, const words::Dictionary *dictionary,
-                                                             Dialogs &dialogs)
+std::vector<clues::ClueCandidate> ClueSources::candidatesFor(const QString &word, QStringList &told)
 {
     if (!library_) {
-        library_ = std::make_unique<clues::ClueLibrary>(folder_.clueLibraryPath());
+        library_ = std::make_unique<clues::ClueLibrary>(libraryFolder_.clueLibraryPath());
         if (const storage::MaybeError error = library_->open()) {
-            dialogs.showMessage(error->text, message::kErrorTitle);
+            told << error->text;
             libraryTold_ = true;
         }
     }
     std::vector<clues::LibraryClue> own;
     storage::Result<std::vector<clues::LibraryClue>> read = library_->cluesOf(word);
-    if (read.ok())
+    if (read.ok()) {
         own = std::move(read).value();
-    else if (!libraryTold_) {
-        dialogs.showMessage(read.error().text, message::kErrorTitle);
+    } else if (!libraryTold_) {
+        told << read.error().text;
         libraryTold_ = true;
     }
 
     if (!thesaurus_ && !thesaurusTold_) {
-        storage::Result<clues::Thesaurus> loaded = clues::loadThesaurus(folder_);
+        storage::Result<clues::Thesaurus> loaded = clues::loadThesaurus(thesaurusFolder_);
         if (loaded.ok())
             thesaurus_ = std::move(loaded).value();
-        else {
-            dialogs.showMessage(loaded.error().text, message::kErrorTitle);
-            thesaurusTold_ = true;
-        }
+        else if (QFileInfo::exists(thesaurusFolder_.thesaurusPath()))
+            told << loaded.error().text;
+        // A folder without the thesaurus (not the program's) offers the library's clues alone.
+        thesaurusTold_ = !thesaurus_;
     }
     std::vector<clues::ClueCandidate> fromThesaurus;
-    if (thesaurus_)
+    if (thesaurus_) {
+        const words::Dictionary *dictionary = dictionary_ ? dictionary_() : nullptr;
         fromThesaurus = clues::thesaurusCandidates(*thesaurus_, stemmer_, word,
                                                    dictionary ? clues::scoreIn(*dictionary) : clues::WordScore{});
+    }
     return clues::candidatesFrom(own, std::move(fromThesaurus));
 }
 
+QStringList clueEmptyBoxes(const std::vector<PlacedWord> &words, const std::vector<std::size_t> &boxes,
+                           ClueTexts &clues, ClueSources &sources, QStringList &told)
+{
+    QStringList unclued;
+    for (const std::size_t box : boxes) {
+        if (box >= words.size() || box >= clues.size() || !clues[box].isEmpty())
+            continue;
+        const std::vector<clues::ClueCandidate> candidates = sources.candidatesFor(words[box].text, told);
+        const auto storable = std::find_if(candidates.begin(), candidates.end(), [](const clues::ClueCandidate &candidate) {
+            return storage::isStorableClue(candidate.clue);
+        });
+        if (storable == candidates.end())
+            unclued << words[box].text;
+        else
+            clues[box] = storable->clue;
+    }
+    return unclued;
+}
+
 std::optional<ClueSuggestionList> clueSuggestionList(const FormState &state, int box, ClueSources &sources,
-                                                     const words::Dictionary *dictionary, Dialogs &dialogs)
+                                                     Dialogs &dialogs)
 {
     if (inGuessMode(state))
         return {};
     const std::optional<QString> word = clueBoxWord(state, box);
     if (!word)
         return ClueSuggestionList{message::kNoWordForClue.arg(box + 1), {}, {}};
-    const std::vector<clues::ClueCandidate> candidates = sources.candidatesFor(*word, dictionary, dialogs);
+    QStringList told;
+    const std::vector<clues::ClueCandidate> candidates = sources.candidatesFor(*word, told);
+    for (const QString &text : told)
+        dialogs.showMessage(text, message::kErrorTitle);
     if (candidates.empty())
         return ClueSuggestionList{message::kNoCluesForWord.arg(*word), {}, {}};
     ClueSuggestionList list{message::kCluesForWord.arg(*word).arg(candidates.size()), {}, {}};

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <numeric>
 
 namespace krossvord::compose {
 
@@ -86,9 +87,30 @@ std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<Place
     return moved;
 }
 
+// Clues the empty ones of `boxes` from `sources`; the message that names the words left without
+// one and what could not be read, empty when there is nothing to say.
+QString clueBoxes(const std::vector<PlacedWord> &words, const std::vector<std::size_t> &boxes, ClueTexts &clues,
+                  ClueSources *sources)
+{
+    if (!sources)
+        return {};
+    QStringList told;
+    const QStringList unclued = clueEmptyBoxes(words, boxes, clues, *sources, told);
+    if (!unclued.isEmpty())
+        told << message::kWordsWithoutClue.arg(namedAtMost(unclued, QStringLiteral(", ")));
+    return told.join(u'\n');
+}
+
+void tell(Dialogs &dialogs, const QString &report)
+{
+    if (!report.isEmpty())
+        dialogs.showMessage(report, message::kProgramTitle);
+}
+
 }  // namespace
 
-void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates)
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates,
+                    ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
@@ -101,15 +123,25 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
     for (int cell = 0; cell < kCellCount; ++cell)
         edit.captionsAfter[cell] = state.Label1[cell].caption.isEmpty() ? added[cell] : state.Label1[cell].caption;
     QStringList homeless;
-    edit.cluesAfter = cluesFollowingTheirWords(wordsOnGrid(state), wordsOf(edit.captionsAfter), state.txt, homeless);
+    const std::vector<PlacedWord> before = wordsOnGrid(state);
+    const std::vector<PlacedWord> after = wordsOf(edit.captionsAfter);
+    edit.cluesAfter = cluesFollowingTheirWords(before, after, state.txt, homeless);
+    std::vector<std::size_t> newWords;
+    for (std::size_t place = 0; place < after.size(); ++place) {
+        if (std::find(before.begin(), before.end(), after[place]) == before.end())
+            newWords.push_back(place);
+    }
+    const QString unclued = clueBoxes(after, newWords, edit.cluesAfter, clues);
     markWordsAfter(edit);
     history.apply(state, edit);
     if (!homeless.isEmpty())
         dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount),
                             message::kProgramTitle);
+    tell(dialogs, unclued);
 }
 
-void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words)
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
+                              ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
@@ -122,10 +154,11 @@ void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &d
     candidates.reserve(static_cast<std::size_t>(dictionary->size()));
     for (int id = 0; id < dictionary->size(); ++id)
         candidates.push_back(dictionary->word(id));
-    fillScreenFrom(state, history, dialogs, candidates);
+    fillScreenFrom(state, history, dialogs, candidates, clues);
 }
 
-void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath)
+void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath,
+                        ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
@@ -138,10 +171,14 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
     ScreenEdit edit = screenBefore(state);
     edit.captionsAfter = lettersOf(layout.letters);
     edit.cluesAfter = layout.clues;
+    std::vector<std::size_t> boxes(std::min(layout.words.size(), std::size_t{kClueCount}));
+    std::iota(boxes.begin(), boxes.end(), std::size_t{0});
+    const QString unclued = clueBoxes(layout.words, boxes, edit.cluesAfter, clues);
     markWordsAfter(edit);
     history.apply(state, edit);
-    if (const QString report = leftOutReport(layout); !report.isEmpty())
-        dialogs.showMessage(report, message::kProgramTitle);
+    QStringList report{leftOutReport(layout), unclued};
+    report.removeAll(QString());
+    tell(dialogs, report.join(u'\n'));
 }
 
 }  // namespace krossvord::compose

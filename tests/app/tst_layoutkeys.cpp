@@ -307,7 +307,10 @@ void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack
     const QStringList others = otherControls(started);
     const std::vector<PlacedWord> before = wordsOnScreen(started);
 
+    // The folder has no clue library and no thesaurus: the new words stay without a clue, and are named.
+    started.answerer().pressOk();
     pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
     const std::vector<PlacedWord> after = wordsOnScreen(started);
     QVERIFY(after.size() > before.size());
     for (std::size_t place = 0; place < after.size(); ++place) {
@@ -316,8 +319,12 @@ void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack
         QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(place))->text(), clue);
     }
     QCOMPARE(otherControls(started), others);
-    QVERIFY(started.answerer().seen().isEmpty());
+    const QList<test::SeenDialog> told = started.answerer().takeSeen();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].text.startsWith(QStringLiteral("Без вопроса остались слова")), qPrintable(told[0].text));
 
+    started.window().activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lettersAndClues(started), composed);
 }
@@ -353,7 +360,12 @@ void LayoutKeysTest::markersShowTheNewNumberingWithinTheStep()
     QTemporaryDir dir;
 
     if (fill) {
+        // Words the library has no clue for are named after the fill.
+        started.answerer().pressOk();
         pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+        started.window().activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     } else {
         started.answerer().chooseFile(writtenList(dir, kList));
         pressKeys(started, Qt::Key_L, Qt::ControlModifier);
@@ -402,7 +414,8 @@ void LayoutKeysTest::theBoxNamingTheWordsLeftOutFitsTheScreen()
              qPrintable(QStringLiteral("a box of %1 × %2 on a screen of %3 × %4")
                             .arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height())));
     const qsizetype placed = static_cast<qsizetype>(wordsOnScreen(started).size());
-    const QString text = started.answerer().seen().last().text;
+    // Its first line; the words placed without a clue come after.
+    const QString text = started.answerer().seen().last().text.section(u'\n', 0, 0);
     const QString prefix = QStringLiteral("Не вошли в сетку: ");
     const QString rest = QStringLiteral(" и ещё %1.").arg(kWords - placed - 20);
     QVERIFY2(text.startsWith(prefix) && text.endsWith(rest), qPrintable(text));

@@ -2,10 +2,13 @@
 #include "compose/WordScanner.h"
 #include "state/EditHistory.h"
 #include "state/PuzzleEdits.h"
+#include "clues/ClueLibrary.h"
 #include "support/FakeDialogs.h"
+#include "support/FileState.h"
 
 #include "layout/Packing.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace krossvord;
@@ -54,6 +57,35 @@ FormState composedScreen(const std::vector<QString> &onScreen = kOnScreen)
     return state;
 }
 
+// A folder whose thesaurus knows some of the dictionary's words and whose library holds one
+// clue of the composer's, for КРОТ.
+struct CluedFolder {
+    QTemporaryDir dir;
+    storage::DataFolder folder{dir.path()};
+    compose::ClueSources sources{folder, folder};
+
+    CluedFolder()
+    {
+        const QByteArray thesaurus = QStringLiteral("UTF-8\nкот|1\n(синоним)|котофей|мурлыка\nкрот|1\n(синоним)|землекоп\n"
+                                                    "окно|1\n(синоним)|оконце|проём\nтрон|1\n(синоним)|престол\n"
+                                                    "арка|1\n(синоним)|свод\nнота|1\n(синоним)|знак\n")
+                                         .toUtf8();
+        clues::ClueLibrary library(folder.clueLibraryPath());
+        if (!test::writeFile(folder.thesaurusPath(), thesaurus) || library.open()
+            || library.addClues({{QStringLiteral("КРОТ"), QStringLiteral("Слепой копатель")}}, 1))
+            qFatal("the clued folder was not made");
+    }
+};
+
+// The clue a fill or a layout gives a word of CluedFolder, none for a word it knows nothing of.
+QString expectedClue(const QString &word)
+{
+    // КОТ is no «Котофей»: that shares its root.
+    static const QHash<QString, QString> best{{"КОТ", "Мурлыка"}, {"КРОТ", "Слепой копатель"}, {"ОКНО", "Оконце"},
+                                              {"ТРОН", "Престол"}, {"АРКА", "Свод"}, {"НОТА", "Знак"}};
+    return best.value(word);
+}
+
 }  // namespace
 
 class ScreenLayoutTest : public QObject {
@@ -68,6 +100,8 @@ private Q_SLOTS:
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince();
     void aFillPushesNoCluedWordPastTheBoxes();
+    void aFillCluesTheWordsItAddsAndNamesThoseWithoutAClue();
+    void aLayoutCluesTheLinesWithoutAClueAndKeepsTheListsOwn();
 };
 
 void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty()
@@ -224,6 +258,69 @@ void ScreenLayoutTest::aFillPushesNoCluedWordPastTheBoxes()
         QCOMPARE(state.txt[place], QStringLiteral("Вопрос к слову %1").arg(word.text));
     }
     QCOMPARE(dialogs.messages.size(), 0);
+}
+
+void ScreenLayoutTest::aFillCluesTheWordsItAddsAndNamesThoseWithoutAClue()
+{
+    CluedFolder clued;
+    FormState state = composedScreen();
+    // A word of the screen whose box is empty keeps it empty: the fill clues only its own words.
+    const std::vector<PlacedWord> before = compose::wordsOnGrid(state);
+    const auto nota = std::find_if(before.begin(), before.end(), [](const PlacedWord &word) { return word.text == "НОТА"; });
+    QVERIFY(nota != before.end());
+    state.txt[static_cast<std::size_t>(nota - before.begin())].clear();
+    EditHistory history;
+    test::FakeDialogs dialogs;
+
+    compose::fillScreenFrom(state, history, dialogs, kDictionary, &clued.sources);
+
+    const std::vector<PlacedWord> after = compose::wordsOnGrid(state);
+    QVERIFY(after.size() > before.size() + 1);
+    QStringList unclued;
+    for (std::size_t place = 0; place < after.size() && place < std::size_t{kClueCount}; ++place) {
+        const QString &word = after[place].text;
+        const bool added = std::find(before.begin(), before.end(), after[place]) == before.end();
+        QString expected;
+        if (added)
+            expected = expectedClue(word);
+        else if (word != QStringLiteral("НОТА"))
+            expected = QStringLiteral("Вопрос к слову %1").arg(word);
+        if (added && expected.isEmpty())
+            unclued << word;
+        QCOMPARE(state.txt[place], expected);
+    }
+    if (unclued.isEmpty()) {
+        QVERIFY(dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, QStringLiteral("Без вопроса остались слова, для которых нет вопросов ни в "
+                                                          "библиотеке, ни в тезаурусе: %1.")
+                                               .arg(unclued.join(QStringLiteral(", "))));
+    }
+}
+
+void ScreenLayoutTest::aLayoutCluesTheLinesWithoutAClueAndKeepsTheListsOwn()
+{
+    CluedFolder clued;
+    const QString list = clued.dir.filePath(QStringLiteral("список.txt"));
+    QVERIFY(test::writeFile(list, QStringLiteral("КОТ\nКРОТ\nОКНО — Глаз дома\nТОРТ\nКАРТА\n").toUtf8()));
+    FormState state;
+    EditHistory history;
+    test::FakeDialogs dialogs;
+
+    compose::layOutListOnScreen(state, history, dialogs, list, &clued.sources);
+
+    const std::vector<PlacedWord> words = compose::wordsOnGrid(state);
+    QCOMPARE(words.size(), 5u);
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        const QString &word = words[place].text;
+        QCOMPARE(state.txt[place], word == QStringLiteral("ОКНО") ? QStringLiteral("Глаз дома") : expectedClue(word));
+    }
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString &told = dialogs.messages[0].text;
+    QVERIFY2(told.startsWith(QStringLiteral("Без вопроса остались слова")) && told.contains(QStringLiteral("ТОРТ"))
+                 && told.contains(QStringLiteral("КАРТА")) && !told.contains(QStringLiteral("КОТ,")),
+             qPrintable(told));
 }
 
 QTEST_MAIN(ScreenLayoutTest)

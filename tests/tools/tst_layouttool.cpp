@@ -73,7 +73,9 @@ void LayoutToolTest::theLaidOutListIsWhatOpenShows()
 
     const test::ToolRun result = layoutTool(data, {QStringLiteral("--seed"), QStringLiteral("3"), listFile(in, kList)});
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.err, QString());
+    // ЁЛКА comes without a clue, and neither the new library nor the thesaurus has one for it.
+    QCOMPARE(result.err, QStringLiteral("Без вопроса остались слова, для которых нет вопросов ни в библиотеке, ни в "
+                                        "тезаурусе: ЁЛКА.\n"));
 
     FormState state;
     test::FakeDialogs dialogs;

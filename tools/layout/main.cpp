@@ -1,6 +1,8 @@
 // krossvord-layout: the composer's list of words and clues laid out in the grid and stored as the
 // program's puzzle, through Save's own storing step, so that the next Open shows it.
 
+#include "compose/ClueSuggestions.h"
+#include "compose/ComposeMessages.h"
 #include "tools/common/StoringMessages.h"
 #include "tools/common/StoringTool.h"
 #include "tools/common/ToolSupport.h"
@@ -8,6 +10,8 @@
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
 #include "layout/WordListFile.h"
+#include "puzzle/NamedItems.h"
+#include "words/WordLoading.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +36,24 @@ void reportLayout(const packing::ListLayout &layout, std::size_t listed)
                   packing::message::kPlaced.arg(layout.words.size()).arg(listed).arg(layout.crossings));
     tools::report(layout.leftOut.isEmpty() ? packing::message::kNoneLeftOut
                                            : packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", "))));
+}
+
+// A line without a clue gets the best candidate of the folder's library or the thesaurus beside the
+// tool; the words left without one are told.
+void clueTheRest(packing::ListLayout &layout, const storage::DataFolder &folder)
+{
+    const storage::DataFolder programFolder{QCoreApplication::applicationDirPath()};
+    const words::LoadedWords loaded = words::loadWords({programFolder.path});
+    compose::ClueSources sources(folder, programFolder, [&loaded] { return &loaded.dictionary; });
+    std::vector<std::size_t> boxes;
+    for (std::size_t box = 0; box < layout.words.size() && box < std::size_t{kClueCount}; ++box)
+        boxes.push_back(box);
+    QStringList told;
+    const QStringList unclued = compose::clueEmptyBoxes(layout.words, boxes, layout.clues, sources, told);
+    for (const QString &text : told)
+        tools::tell(text);
+    if (!unclued.isEmpty())
+        tools::tell(compose::message::kWordsWithoutClue.arg(namedAtMost(unclued, QStringLiteral(", "))));
 }
 
 }  // namespace
@@ -69,7 +91,8 @@ int main(int argc, char *argv[])
     if (!list.ok())
         return tools::refuseStoring(list.error().text);
 
-    const packing::ListLayout layout = packing::layOutList(list.value(), *seedValue);
+    packing::ListLayout layout = packing::layOutList(list.value(), *seedValue);
+    clueTheRest(layout, tools::dataFolder(line));
     if (const int refused =
             tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), layout.words, layout.clues))
         return refused;

@@ -67,7 +67,7 @@ QString frmMain::controlName(const char *array, int index)
 
 frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent)
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path}),
-      clueSources_(folder_),
+      clueSources_(folder_, folder_, [this] { return compose::composerDictionary(words_, dialogs_); }),
       yoMatching_(settings::readWordSettings(folder_.settingsPath()).yoApart ? words::YoMatching::Apart
                                                                              : words::YoMatching::Same)
 {
@@ -349,12 +349,12 @@ void frmMain::layOutList()
 {
     const std::optional<QString> path = askListFile(this);
     if (path)
-        handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path); });
+        handle([this, &path] { compose::layOutListOnScreen(state_, history_, dialogs_, *path, &clueSources_); });
 }
 
 void frmMain::fillFromDictionary()
 {
-    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_); });
+    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_, &clueSources_); });
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -412,7 +412,7 @@ bool frmMain::suggestClues(int box)
 {
     std::optional<compose::ClueSuggestionList> list;
     handle([this, box, &list] {
-        list = compose::clueSuggestionList(state_, box, clueSources_, compose::composerDictionary(words_, dialogs_), dialogs_);
+        list = compose::clueSuggestionList(state_, box, clueSources_, dialogs_);
     });
     if (!list)
         return false;

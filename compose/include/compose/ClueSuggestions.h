@@ -11,7 +11,9 @@
 #include "words/Dictionary.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,20 +25,25 @@ namespace krossvord::compose {
 // markers share a cell); none when the marker is hidden or no word starts there.
 std::optional<QString> clueBoxWord(const FormState &state, int box);
 
-// The clue library and the thesaurus of the folder, each opened at its first use, not at
-// start-up; a library or thesaurus that cannot be read is told once and left out after.
+// The clue library of one folder and the thesaurus of another (the program's), each opened at
+// its first use, not at start-up; a library or thesaurus that cannot be read is told once and
+// left out after.
 class ClueSources {
 public:
-    explicit ClueSources(storage::DataFolder folder);
+    // `dictionary` gives the word scores the thesaurus' clues are ranked by, or null while the
+    // dictionary is not read.
+    ClueSources(storage::DataFolder libraryFolder, storage::DataFolder thesaurusFolder,
+                std::function<const words::Dictionary *()> dictionary = {});
     ~ClueSources();
 
     // The word's candidates, the composer's own first (newest first), then the thesaurus' best
-    // first, by the dictionary's scores when the dictionary is read (may be null).
-    std::vector<clues::ClueCandidate> candidatesFor(const QString &word, const words::Dictionary *dictionary,
-                                                    Dialogs &dialogs);
+    // first. What could not be read is added to `told`, once.
+    std::vector<clues::ClueCandidate> candidatesFor(const QString &word, QStringList &told);
 
 private:
-    storage::DataFolder folder_;
+    storage::DataFolder libraryFolder_;
+    storage::DataFolder thesaurusFolder_;
+    std::function<const words::Dictionary *()> dictionary_;
     std::unique_ptr<clues::ClueLibrary> library_;
     bool libraryTold_ = false;
     std::optional<clues::Thesaurus> thesaurus_;
@@ -53,7 +60,13 @@ struct ClueSuggestionList {
 
 // In composer mode, the list for `box`; in guess mode none (the solver gets no answers).
 std::optional<ClueSuggestionList> clueSuggestionList(const FormState &state, int box, ClueSources &sources,
-                                                     const words::Dictionary *dictionary, Dialogs &dialogs);
+                                                     Dialogs &dialogs);
+
+// Gives each of `boxes` that is empty the best candidate for its word that a clue box can hold
+// (`words` in numbering order: word k has box k); a box with text keeps it. Returns the words left
+// without one. What could not be read is added to `told`.
+QStringList clueEmptyBoxes(const std::vector<PlacedWord> &words, const std::vector<std::size_t> &boxes,
+                           ClueTexts &clues, ClueSources &sources, QStringList &told);
 
 }  // namespace krossvord::compose
 

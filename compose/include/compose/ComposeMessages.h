@@ -43,6 +43,9 @@ inline const QString kNoWordForClue = QStringLiteral("На сетке нет с�
 inline const QString kNoCluesForWord = QStringLiteral("Для слова %1 вопросов нет");
 // %1 the word, %2 how many candidates.
 inline const QString kCluesForWord = QStringLiteral("Вопросы к слову %1: %2");
+// After a layout or a fill: %1 the words that got no clue.
+inline const QString kWordsWithoutClue =
+    QStringLiteral("Без вопроса остались слова, для которых нет вопросов ни в библиотеке, ни в тезаурусе: %1.");
 // The composer's own clue: %1 the clue, %2 in how many puzzles, %3 the date last stored.
 inline const QString kOwnClueLine = QStringLiteral("%1 — ваш, раз: %2, %3");
 

@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_SCREENLAYOUT_H
 #define KROSSVORD_SCREENLAYOUT_H
 
+#include "compose/ClueSuggestions.h"
 #include "state/Dialogs.h"
 #include "state/EditHistory.h"
 #include "state/FormState.h"
@@ -17,19 +18,24 @@ namespace krossvord::compose {
 // history. The grid then holds the layout alone, each clue box the clue of the word with its
 // number (the other boxes empty), and the markers show that numbering, the one Save stores. A
 // list at fault changes nothing and is named in a message; words left out and clues without a
-// box are named after the layout. Nothing in guess mode.
-void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath);
+// box are named after the layout. With `clues`, a word the list gives no clue gets the best
+// candidate in its box, and a word without one is named too. Nothing in guess mode.
+void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath,
+                        ClueSources *clues = nullptr);
 
 // Ctrl+Shift+L in composer mode: words of `candidates` (the dictionary's) added to the screen,
 // each crossing its letters, under the same rules as a layout, as one step of the edit history.
 // The words on the screen stay, and so do their clues, in the boxes of their new numbers, which
-// the markers show; the boxes of the new words are empty. A clue that no longer has a box is
-// named. Nothing in guess mode, nothing on an empty grid.
-void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates);
+// the markers show; the boxes of the new words are empty, or with `clues` hold each new word's
+// best candidate (a new word without one is named). A clue that no longer has a box is named.
+// Nothing in guess mode, nothing on an empty grid.
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates,
+                    ClueSources *clues = nullptr);
 
 // The same from the dictionary; what its reading has to say is shown first, and while it is still
 // being read the composer is told so and nothing changes.
-void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words);
+void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
+                              ClueSources *clues = nullptr);
 
 }  // namespace krossvord::compose
 
