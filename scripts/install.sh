@@ -117,13 +117,7 @@ record_lines() {
 }
 
 write_record() {
-  local staged
-  staged="$(mktemp -- "$folder/$RECORD.XXXXXX")"
-  if (($#)); then
-    printf '%s\n' "$@" >"$staged"
-  fi
-  chmod 644 -- "$staged"
-  mv -f -- "$staged" "$folder/$RECORD"
+  { ((!$#)) || printf '%s\n' "$@"; } | put_text "$folder/$RECORD" 644
 }
 
 launcher_belongs_here() {
@@ -252,17 +246,22 @@ build_folder() {
   echo "$build"
 }
 
-# Copies a file in under a temporary name and renames it, so that a running program keeps its
-# old binary and a failed copy leaves the old file whole.
-put_file() {
-  local source="$1" target="$2" mode="$3"
+# Writes standard input under a temporary name beside TARGET and renames it over TARGET, so that
+# a running program keeps its old binary, a link at that name is replaced, not written through,
+# and a failed write (a full disk) leaves the old file whole and stops the install.
+put_text() {
+  local target="$1" mode="$2"
   local staged=
-  if staged="$(mktemp -- "$target.XXXXXX" 2>/dev/null)" && install -m "$mode" -- "$source" "$staged" 2>/dev/null \
-    && mv -f -- "$staged" "$target" 2>/dev/null; then
+  if staged="$(mktemp -- "$target.XXXXXX" 2>/dev/null)" && cat >"$staged" 2>/dev/null \
+    && chmod "$mode" -- "$staged" && mv -f -- "$staged" "$target" 2>/dev/null; then
     return 0
   fi
   [[ -z "$staged" ]] || rm -f -- "$staged"
   fail "Не удалось записать $target: на диске нет места или нет права на запись. Установка прервана; файл, который был под этим именем, не изменён. / Could not write $target; install stopped."
+}
+
+put_file() {
+  put_text "$2" "$3" <"$1"
 }
 
 install_program() {
@@ -362,11 +361,7 @@ install_program() {
   local template exec
   template="$(<"$ROOT/app/desktop/$APP_ID.desktop.in")"
   exec="$(desktop_exec "$folder/krossvord")"
-  local staged
-  staged="$(mktemp -- "$DESKTOP_ENTRY.XXXXXX")"
-  printf '%s\n' "${template//@EXEC@/"$exec"}" >"$staged"
-  chmod 644 -- "$staged"
-  mv -f -- "$staged" "$DESKTOP_ENTRY"
+  printf '%s\n' "${template//@EXEC@/"$exec"}" | put_text "$DESKTOP_ENTRY" 644
   put_file "$ROOT/app/desktop/$APP_ID.svg" "$ICON" 644
   put_file "$ROOT/app/desktop/$APP_ID.metainfo.xml" "$METAINFO" 644
 
