@@ -278,7 +278,32 @@ MaybeError ClueLibrary::store(const std::vector<CluedWord> &clues, qint64 now, b
 
 MaybeError ClueLibrary::rememberPuzzle(const std::vector<CluedWord> &clues, qint64 now)
 {
+    // A Save of the same clues again has nothing new to remember, and costs no write.
+    if (created_ && !refusal_) {
+        QSet<QString> given;
+        for (const CluedWord &clued : clues)
+            given.insert(clued.word + u'\n' + clued.clue);
+        const storage::Result<QSet<QString>> last = lastPuzzle();
+        if (last.ok() && last.value() == given)
+            return {};
+    }
     return store(clues, now, true);
+}
+
+storage::Result<QSet<QString>> ClueLibrary::lastPuzzle()
+{
+    if (MaybeError error = connected(false))
+        return *error;
+    QSqlQuery query(connection(connectionName_));
+    query.setForwardOnly(true);
+    if (!query.exec(sql::kSelectLastPuzzle))
+        return failure(path_, Step::Read, query.lastError());
+    QSet<QString> pairs;
+    while (query.next())
+        pairs.insert(query.value(0).toString() + u'\n' + query.value(1).toString());
+    if (query.lastError().isValid())
+        return failure(path_, Step::Read, query.lastError());
+    return pairs;
 }
 
 MaybeError ClueLibrary::addClues(const std::vector<CluedWord> &clues, qint64 now)

@@ -29,6 +29,7 @@ inline const QString kRollback = QStringLiteral(R"sql(ROLLBACK)sql");
 
 inline const QString kSelectInLastPuzzle =
     QStringLiteral(R"sql(SELECT 1 FROM last_puzzle WHERE word = :word AND clue = :clue)sql");
+inline const QString kSelectLastPuzzle = QStringLiteral(R"sql(SELECT word, clue FROM last_puzzle)sql");
 inline const QString kClearLastPuzzle = QStringLiteral(R"sql(DELETE FROM last_puzzle)sql");
 inline const QString kInsertLastPuzzle =
     QStringLiteral(R"sql(INSERT OR IGNORE INTO last_puzzle (word, clue) VALUES (:word, :clue))sql");

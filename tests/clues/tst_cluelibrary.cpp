@@ -99,17 +99,23 @@ void ClueLibraryTest::theSameClueIsKeptOnceAndCountedOncePerPuzzle()
 {
     clues::ClueLibrary library(path_);
     QVERIFY(!library.open());
-    // The same puzzle saved again, and a word clued alike twice in one puzzle, count once.
+    // A word clued alike twice in one puzzle counts once; the same clues saved again change nothing.
     QVERIFY(!library.rememberPuzzle({{"ДОМ", "Жилище"}, {"ЛЕС", "Бор"}, {"ЛЕС", "Бор"}}, 100));
+    const QByteArray once = bytesOf(path_);
     QVERIFY(!library.rememberPuzzle({{"ДОМ", "Жилище"}, {"ЛЕС", "Бор"}}, 150));
-    QCOMPARE(library.cluesOf(QStringLiteral("ЛЕС")).value(), (std::vector<LibraryClue>{{"Бор", 100, 150, 1}}));
+    QCOMPARE(bytesOf(path_), once);
+    QCOMPARE(library.cluesOf(QStringLiteral("ЛЕС")).value(), (std::vector<LibraryClue>{{"Бор", 100, 100, 1}}));
+    // A puzzle that keeps a clue and changes another moves the kept one's last storing on.
+    QVERIFY(!library.rememberPuzzle({{"ДОМ", "Жилище"}, {"ЛЕС", "Сосновый бор"}}, 150));
+    QCOMPARE(library.cluesOf(QStringLiteral("ДОМ")).value(), (std::vector<LibraryClue>{{"Жилище", 100, 150, 1}}));
     // Another puzzle with the clue counts it again; so does a clue brought in from elsewhere.
     QVERIFY(!library.rememberPuzzle({{"ЛЕС", "Бор"}}, 300));
     QVERIFY(!library.rememberPuzzle({{"ДОМ", "Жилище"}}, 400));
     QVERIFY(!library.addClues({{"ДОМ", "Жилище"}}, 500));
     QCOMPARE(library.cluesOf(QStringLiteral("ДОМ")).value(), (std::vector<LibraryClue>{{"Жилище", 100, 500, 3}}));
-    QCOMPARE(library.cluesOf(QStringLiteral("ЛЕС")).value(), (std::vector<LibraryClue>{{"Бор", 100, 300, 1}}));
-    QCOMPARE(library.size().value(), 2);
+    QCOMPARE(library.cluesOf(QStringLiteral("ЛЕС")).value(),
+             (std::vector<LibraryClue>{{"Бор", 100, 300, 2}, {"Сосновый бор", 150, 150, 1}}));
+    QCOMPARE(library.size().value(), 3);
 }
 
 void ClueLibraryTest::lookingAtAMissingLibraryCreatesNoFile()

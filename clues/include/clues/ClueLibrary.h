@@ -6,6 +6,7 @@
 #include "storage/base/StorageError.h"
 #include "storage/base/StorageResult.h"
 
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -55,7 +56,8 @@ public:
     storage::MaybeError open();
 
     // The clues of a stored puzzle, which replaces the folder's previous one: a clue that puzzle
-    // had already for the same word is not counted again, only its last storing moves on.
+    // had already for the same word is not counted again, only its last storing moves on; the
+    // very same clues again change nothing.
     storage::MaybeError rememberPuzzle(const std::vector<CluedWord> &clues, qint64 now);
 
     // Clues brought in from elsewhere (an earlier puzzle, a list): each counts once.
@@ -72,6 +74,8 @@ private:
     storage::MaybeError connected(bool toWrite);
     storage::MaybeError ensureCreated();
     storage::MaybeError store(const std::vector<CluedWord> &clues, qint64 now, bool asPuzzle);
+    // The clues of the puzzle stored last, each as its word, a line feed and its clue.
+    storage::Result<QSet<QString>> lastPuzzle();
 
     QString path_;
     std::chrono::milliseconds busyTimeout_;
