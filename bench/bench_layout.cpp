@@ -1,6 +1,7 @@
 // The layout of fixed lists of ours with the default budget: how many words go in, how many
 // cells are shared, the time of one layout, and the process's peak memory.
 
+#include "layout/Fill.h"
 #include "layout/ListLayout.h"
 #include "words/WordLoading.h"
 
@@ -84,29 +85,34 @@ void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPl
         state.SkipWithError("the layout missed its target");
 }
 
-// The thirty nouns laid out, then filled further from the dictionary the build derives.
-void BM_Fill30NounsFromTheDictionary(benchmark::State &state)
+// The twenty nouns laid out, then filled further from the dictionary the build derives: the time,
+// the words added and their mean score.
+void BM_Fill20NounsFromTheDictionary(benchmark::State &state)
 {
     const words::LoadedWords loaded = words::loadWords({QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()});
-    std::vector<QString> dictionary;
+    std::vector<packing::FillWord> dictionary;
     for (int id = 0; id < loaded.dictionary.size(); ++id)
-        dictionary.push_back(loaded.dictionary.word(id));
-    const packing::ListLayout start = packing::layOutList(entriesOf(kNatureNouns), 1);
+        dictionary.push_back({loaded.dictionary.word(id), loaded.dictionary.score(id)});
+    const packing::ListLayout start = packing::layOutList(entriesOf(kCommonNouns), 1);
     packing::Packed filled;
     for (auto _ : state) {
         filled = packing::fill(start.letters, dictionary, 1);
         benchmark::DoNotOptimize(filled);
     }
+    double scores = 0;
+    for (const packing::Placement &placement : filled.placements)
+        scores += dictionary[static_cast<std::size_t>(placement.word)].score;
     state.counters["dictionary"] = static_cast<double>(dictionary.size());
     state.counters["words_before"] = static_cast<double>(start.words.size());
     state.counters["added"] = static_cast<double>(filled.placements.size());
+    state.counters["mean_score"] = filled.placements.empty() ? 0 : scores / static_cast<double>(filled.placements.size());
     state.counters["crossings"] = filled.crossings;
-    state.counters["budget_spent"] = filled.budgetSpent ? 1 : 0;
+    state.counters["work_spent"] = filled.budgetSpent ? 1 : 0;
     state.counters["peak_MiB"] = peakMemoryMiB();
     if (dictionary.empty() || filled.placements.empty())
         state.SkipWithError("nothing was added");
 }
-BENCHMARK(BM_Fill30NounsFromTheDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Fill20NounsFromTheDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Layout20CommonNouns(benchmark::State &state) { layOut(state, kCommonNouns, 20); }
 BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);

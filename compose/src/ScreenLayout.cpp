@@ -109,14 +109,18 @@ void tell(Dialogs &dialogs, const QString &report)
 
 }  // namespace
 
-void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates,
-                    ClueSources *clues)
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs,
+                    const std::vector<packing::FillWord> &candidates, const packing::FillRules &rules, ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
-    const packing::Packed filled = packing::fill(charsOf(cellCaptions(state)), candidates, kScreenSeed);
-    if (filled.placements.empty())
+    const GridChars grid = charsOf(cellCaptions(state));
+    const packing::Packed filled = packing::fill(grid, candidates, kScreenSeed, rules);
+    QStringList report{packing::fillReport(grid, filled, rules)};
+    if (filled.placements.empty()) {
+        dialogs.showMessage(report.front(), message::kProgramTitle);
         return;
+    }
 
     ScreenEdit edit = screenBefore(state);
     const GridLetters added = lettersOf(filled.letters);
@@ -135,13 +139,14 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, co
     markWordsAfter(edit);
     history.apply(state, edit);
     if (!homeless.isEmpty())
-        dialogs.showMessage(packing::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount),
-                            message::kProgramTitle);
-    tell(dialogs, unclued);
+        report << packing::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount);
+    report << unclued;
+    report.removeAll(QString());
+    tell(dialogs, report.join(u'\n'));
 }
 
 void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
-                              ClueSources *clues)
+                              const packing::FillRules &rules, ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
@@ -150,11 +155,11 @@ void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &d
         dialogs.showMessage(message::kWordsLoadingForFill, message::kProgramTitle);
         return;
     }
-    std::vector<QString> candidates;
+    std::vector<packing::FillWord> candidates;
     candidates.reserve(static_cast<std::size_t>(dictionary->size()));
     for (int id = 0; id < dictionary->size(); ++id)
-        candidates.push_back(dictionary->word(id));
-    fillScreenFrom(state, history, dialogs, candidates, clues);
+        candidates.push_back({dictionary->word(id), dictionary->score(id)});
+    fillScreenFrom(state, history, dialogs, candidates, rules, clues);
 }
 
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath,

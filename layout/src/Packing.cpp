@@ -5,7 +5,6 @@
 #include "puzzle/Alphabet.h"
 #include "puzzle/Numbering.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -79,50 +78,6 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
     const Board best = beamSearch(start, letters, seed, budget, spent);
     Packed packed = centred(best, words);
     packed.budgetSpent = spent;
-    return packed;
-}
-
-Packed fill(const GridChars &letters, const std::vector<QString> &candidates, quint64 seed,
-            const Budget &budget, int shortestWord)
-{
-    Packed packed;
-    packed.letters = letters;
-    const std::vector<PlacedWord> gridWords = wordsOf(lettersOf(letters));
-    const Board board = Board::ofLetters(letters, gridWords);
-    packed.crossings = board.crossings();
-    if (board.empty())
-        return packed;
-
-    QSet<QString> onGrid;
-    for (const PlacedWord &word : gridWords)
-        onGrid.insert(word.text);
-
-    std::vector<int> chosen;
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        if (candidates[i].size() >= shortestWord && !onGrid.contains(candidates[i]))
-            chosen.push_back(static_cast<int>(i));
-    if (chosen.size() > kFillCandidates) {
-        std::sort(chosen.begin(), chosen.end(), [seed](int a, int b) {
-            return mixed(seed ^ static_cast<std::uint64_t>(a)) < mixed(seed ^ static_cast<std::uint64_t>(b));
-        });
-        chosen.resize(kFillCandidates);
-        std::sort(chosen.begin(), chosen.end());
-    }
-    std::vector<QString> words;
-    for (const int i : chosen)
-        words.push_back(candidates[static_cast<std::size_t>(i)]);
-
-    const std::vector<WordLetters> wordData = wordLetters(words);
-    SearchStart start{{board}, std::vector<bool>(words.size(), false), false, kMostFilledWords};
-    bool spent = false;
-    const Board best = beamSearch(start, wordData, seed, budget, spent);
-    packed.crossings = best.crossings();
-    packed.budgetSpent = spent;
-    for (Placement placement : best.placements()) {
-        putLetters(packed.letters, placement, words[static_cast<std::size_t>(placement.word)]);
-        placement.word = chosen[static_cast<std::size_t>(placement.word)];
-        packed.placements.push_back(placement);
-    }
     return packed;
 }
 

@@ -18,6 +18,14 @@ std::optional<bool> switchIn(const SettingsFile &file, const QByteArray &key)
     return std::nullopt;
 }
 
+std::optional<int> scoreIn(const SettingsFile &file, const QByteArray &key)
+{
+    const std::optional<QString> text = file.text(kSection, key);
+    bool ok = false;
+    const int value = text ? text->toInt(&ok) : 0;
+    return ok && value >= 0 && value <= 100 ? std::optional(value) : std::nullopt;
+}
+
 }  // namespace
 
 WordSettings readWordSettings(const QString &settingsPath)
@@ -27,6 +35,8 @@ WordSettings readWordSettings(const QString &settingsPath)
     if (!file.ok())
         return settings;
     settings.yoApart = switchIn(file.value(), QByteArrayLiteral("yoApart")).value_or(settings.yoApart);
+    settings.fillTwoLetters = switchIn(file.value(), QByteArrayLiteral("fillTwoLetters")).value_or(settings.fillTwoLetters);
+    settings.fillMinScore = scoreIn(file.value(), QByteArrayLiteral("fillMinScore"));
     return settings;
 }
 

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void theBoxNamingTheWordsLeftOutFitsTheScreen();
     void guessModeAsksForNoListAndChangesNothing();
     void ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack();
+    void ctrlShiftLSaysWhyNoWordWentIn_data();
+    void ctrlShiftLSaysWhyNoWordWentIn();
     void guessModeFillsNothing();
     void markersShowTheNewNumberingWithinTheStep_data();
     void markersShowTheNewNumberingWithinTheStep();
@@ -220,15 +222,23 @@ const test::TempDataFolder &withDictionary(const test::TempDataFolder &data)
 {
     QFile list(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")));
     if (!list.open(QIODevice::WriteOnly) ||
-        list.write("# слова для теста\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
+        list.write("# слова для теста\n#= 80\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
                    "АНКЕТА\nКАРТА\nРОСА\n") < 0)
         qFatal("cannot write the dictionary");
     return data;
 }
 
+// The data folder's settings file, there before the window starts.
+void writeSettings(const test::TempDataFolder &data, const QByteArray &bytes)
+{
+    QFile settings(QDir(data.path()).filePath(QStringLiteral("krossvord.ini")));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write(bytes) != bytes.size())
+        qFatal("cannot write the settings");
+}
+
 // A dictionary of the data folder's own, and a screen of three crossing words with their clues.
 struct ScreenToFill {
-    explicit ScreenToFill()
+    explicit ScreenToFill(const QByteArray &settings = {}) : started((writeSettings(data, settings), withDictionary(data).path()))
     {
         FormState &state = started.window().state();
         const packing::Packed packed = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1);
@@ -244,7 +254,7 @@ struct ScreenToFill {
     }
 
     const test::TempDataFolder data;
-    StartedWindow started{withDictionary(data).path()};
+    StartedWindow started;
 };
 
 std::vector<PlacedWord> wordsOnScreen(StartedWindow &started)
@@ -253,6 +263,16 @@ std::vector<PlacedWord> wordsOnScreen(StartedWindow &started)
     for (int cell = 0; cell < kCellCount; ++cell)
         grid[cell] = started.window().state().Label1[cell].caption;
     return wordsOf(grid);
+}
+
+// Ctrl+Shift+L, its message answered, and the window's keys back.
+void fillAnsweringItsMessage(StartedWindow &started)
+{
+    started.answerer().pressOk();
+    pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    started.window().activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
 }
 
 // The number markers as the window's labels show them.
@@ -308,25 +328,64 @@ void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack
     const std::vector<PlacedWord> before = wordsOnScreen(started);
 
     // The folder has no clue library and no thesaurus: the new words stay without a clue, and are named.
-    started.answerer().pressOk();
-    pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
+    fillAnsweringItsMessage(started);
     const std::vector<PlacedWord> after = wordsOnScreen(started);
     QVERIFY(after.size() > before.size());
+    const QList<test::SeenDialog> told = started.answerer().takeSeen();
+    QCOMPARE(told.size(), 1);
+    const QString added = QStringLiteral("Добавлено слов: %1\n").arg(after.size() - before.size());
+    QVERIFY2(told[0].text.startsWith(added + QStringLiteral("Без вопроса остались слова")), qPrintable(told[0].text));
     for (std::size_t place = 0; place < after.size(); ++place) {
         const auto old = std::find(before.begin(), before.end(), after[place]);
         const QString clue = old == before.end() ? QString() : QStringLiteral("Вопрос %1").arg(old - before.begin() + 1);
         QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(place))->text(), clue);
     }
     QCOMPARE(otherControls(started), others);
-    const QList<test::SeenDialog> told = started.answerer().takeSeen();
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told[0].text.startsWith(QStringLiteral("Без вопроса остались слова")), qPrintable(told[0].text));
 
-    started.window().activateWindow();
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lettersAndClues(started), composed);
+}
+
+void LayoutKeysTest::ctrlShiftLSaysWhyNoWordWentIn_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("onScreen");  // across words from the left, on every other row
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an empty grid") << QByteArray() << QStringList()
+                                   << QStringLiteral("Слова не добавлены: в сетке нет букв, которые они могли бы пересечь.");
+    QTest::newRow("letters no word crosses")
+        << QByteArray() << QStringList{QStringLiteral("ЩИ")}
+        << QStringLiteral("Слова не добавлены: ни одно слово словаря из 3 букв и больше с оценкой не ниже 30 не пересекает "
+                          "сетку по правилам.");
+    QTest::newRow("a least score above the dictionary's")
+        << QByteArray("[words]\nfillMinScore=90\nfillTwoLetters=true\n") << QStringList{QStringLiteral("КОРОНА")}
+        << QStringLiteral("Слова не добавлены: ни одно слово словаря из 2 букв и больше с оценкой не ниже 90 не пересекает "
+                          "сетку по правилам.");
+}
+
+// The real message box says it, and the screen stays as it was, with nothing to undo.
+void LayoutKeysTest::ctrlShiftLSaysWhyNoWordWentIn()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, onScreen);
+    QFETCH(QString, said);
+    ScreenToFill screen(settings);
+    StartedWindow &started = screen.started;
+    FormState &state = started.window().state();
+    for (int cell = 0; cell < kCellCount; ++cell)
+        state.Label1[cell].caption.clear();
+    for (int row = 0; row < onScreen.size(); ++row)
+        for (int column = 0; column < onScreen[row].size(); ++column)
+            state.Label1[cellIndex(2 * row, column)].caption = onScreen[row][column];
+    started.window().showState();
+    const QStringList before = lettersAndClues(started) + otherControls(started);
+
+    fillAnsweringItsMessage(started);
+    QCOMPARE(started.answerer().seen().size(), 1);
+    QCOMPARE(started.answerer().seen().front().text, said);
+    QCOMPARE(lettersAndClues(started) + otherControls(started), before);
+    pressKeys(started, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lettersAndClues(started) + otherControls(started), before);
 }
 
 void LayoutKeysTest::guessModeFillsNothing()
@@ -361,11 +420,7 @@ void LayoutKeysTest::markersShowTheNewNumberingWithinTheStep()
 
     if (fill) {
         // Words the library has no clue for are named after the fill.
-        started.answerer().pressOk();
-        pressKeys(started, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_COMPARE(started.answerer().unusedAnswers(), 0);
-        started.window().activateWindow();
-        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        fillAnsweringItsMessage(started);
     } else {
         started.answerer().chooseFile(writtenList(dir, kList));
         pressKeys(started, Qt::Key_L, Qt::ControlModifier);

@@ -6,6 +6,8 @@
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
 
+#include "LayoutChecks.h"
+
 #include "layout/Packing.h"
 
 #include <QTemporaryDir>
@@ -94,7 +96,7 @@ class ScreenLayoutTest : public QObject {
 private Q_SLOTS:
     void aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty();
     void aFillIsOneStepThatUndoTakesBack();
-    void aFillDoesNothingInGuessModeOrOnAnEmptyGrid();
+    void aFillDoesNothingInGuessModeAndSaysSoOnAnEmptyGrid();
     void aBoxTextThatANewWordDisplacesIsNamed_data();
     void aBoxTextThatANewWordDisplacesIsNamed();
     void undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince_data();
@@ -111,8 +113,10 @@ void ScreenLayoutTest::aFillKeepsTheWordsWithTheirCluesAndLeavesTheNewBoxesEmpty
     EditHistory history;
     test::FakeDialogs dialogs;
 
-    compose::fillScreenFrom(state, history, dialogs, kDictionary);
-    QCOMPARE(dialogs.messages.size(), 0);
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(kDictionary));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.front().text,
+             QStringLiteral("Добавлено слов: %1").arg(compose::wordsOnGrid(state).size() - kOnScreen.size()));
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!before.Label1[cell].caption.isEmpty())
             QCOMPARE(state.Label1[cell].caption, before.Label1[cell].caption);
@@ -136,7 +140,7 @@ void ScreenLayoutTest::aFillIsOneStepThatUndoTakesBack()
     const FormState before = state;
     EditHistory history;
     test::FakeDialogs dialogs;
-    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(kDictionary));
     QVERIFY(compose::wordsOnGrid(state).size() > kOnScreen.size());
     QVERIFY(state.editedSinceStored);  // Print then offers to save the filled screen first
 
@@ -148,20 +152,22 @@ void ScreenLayoutTest::aFillIsOneStepThatUndoTakesBack()
     QVERIFY(state.editedSinceStored);
 }
 
-void ScreenLayoutTest::aFillDoesNothingInGuessModeOrOnAnEmptyGrid()
+void ScreenLayoutTest::aFillDoesNothingInGuessModeAndSaysSoOnAnEmptyGrid()
 {
     EditHistory history;
     test::FakeDialogs dialogs;
     FormState guessing = composedScreen();
     guessing.chb = 1;
-    compose::fillScreenFrom(guessing, history, dialogs, kDictionary);
+    compose::fillScreenFrom(guessing, history, dialogs, test::equallyScored(kDictionary));
     QCOMPARE(compose::wordsOnGrid(guessing).size(), kOnScreen.size());
+    QCOMPARE(dialogs.messages.size(), 0);
 
     FormState empty;
-    compose::fillScreenFrom(empty, history, dialogs, kDictionary);
+    compose::fillScreenFrom(empty, history, dialogs, test::equallyScored(kDictionary));
     QVERIFY(compose::wordsOnGrid(empty).empty());
     QVERIFY(!history.canUndo());
-    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.front().text, QStringLiteral("Слова не добавлены: в сетке нет букв, которые они могли бы пересечь."));
 }
 
 void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed_data()
@@ -183,10 +189,11 @@ void ScreenLayoutTest::aBoxTextThatANewWordDisplacesIsNamed()
     const FormState before = state;
     EditHistory history;
     test::FakeDialogs dialogs;
-    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(kDictionary));
     QVERIFY(compose::wordsOnGrid(state).size() > kOnScreen.size());
     QCOMPARE(dialogs.messages.size(), 1);
     const QString message = dialogs.messages.front().text;
+    QVERIFY2(message.startsWith(QStringLiteral("Добавлено слов: ")), qPrintable(message.left(300)));
     QVERIFY2(message.contains(named) && message.size() < named.size() + 200, qPrintable(message.left(300)));
     QVERIFY(std::find(state.txt.begin(), state.txt.end(), note) == state.txt.end());
 
@@ -214,7 +221,7 @@ void ScreenLayoutTest::undoAndRedoOfAFillKeepWhatWasTypedIntoABoxSince()
     const FormState before = state;
     EditHistory history;
     test::FakeDialogs dialogs;
-    compose::fillScreenFrom(state, history, dialogs, kDictionary);
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(kDictionary));
     const FormState filled = state;
     int box = 0;
     while (box < kClueCount && (filled.txt[box] != before.txt[box]) != boxTheFillChanged)
@@ -248,7 +255,7 @@ void ScreenLayoutTest::aFillPushesNoCluedWordPastTheBoxes()
     QVERIFY(before.size() >= 25 && before.size() < std::size_t{kClueCount});
     EditHistory history;
     test::FakeDialogs dialogs;
-    compose::fillScreenFrom(state, history, dialogs, commonLetterWords(400));
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(commonLetterWords(400)));
 
     const std::vector<PlacedWord> after = compose::wordsOnGrid(state);
     QCOMPARE(after.size(), std::size_t{kClueCount});
@@ -257,7 +264,8 @@ void ScreenLayoutTest::aFillPushesNoCluedWordPastTheBoxes()
         QVERIFY2(place < std::size_t{kClueCount}, qPrintable(word.text));
         QCOMPARE(state.txt[place], QStringLiteral("Вопрос к слову %1").arg(word.text));
     }
-    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages.front().text, QStringLiteral("Добавлено слов: %1").arg(kClueCount - before.size()));
 }
 
 void ScreenLayoutTest::aFillCluesTheWordsItAddsAndNamesThoseWithoutAClue()

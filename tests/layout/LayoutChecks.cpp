@@ -132,4 +132,12 @@ int pieceCount(const std::array<QChar, kCellCount> &letters)
     return pieces;
 }
 
+std::vector<packing::FillWord> equallyScored(const std::vector<QString> &words, int score)
+{
+    std::vector<packing::FillWord> scored;
+    for (const QString &word : words)
+        scored.push_back({word, score});
+    return scored;
+}
+
 }  // namespace krossvord::test

@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_LAYOUTCHECKS_H
 #define KROSSVORD_LAYOUTCHECKS_H
 
+#include "layout/Fill.h"
 #include "layout/ListLayout.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const pa
 
 // The pieces the letters form, letters side by side counting as joined.
 int pieceCount(const std::array<QChar, kCellCount> &letters);
+
+// The words as fill candidates in their order, all of one score the fill takes.
+std::vector<packing::FillWord> equallyScored(const std::vector<QString> &words, int score = 50);
 
 }  // namespace krossvord::test
 

@@ -12,6 +12,7 @@ namespace {
 
 // Work alone decides these layouts: the time guard is far away.
 const packing::Budget kTestBudget{400'000, std::chrono::milliseconds(60'000)};
+const packing::FillRules kTestFill{.work = 400'000};
 
 // A list of many short words of common letters, more than the grid can take, each with a clue.
 QByteArray longList()
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void aFillOfAnEmptyGridAddsNothing();
     void aFillAddsNoShortWordAndStopsAtTheClueBoxes_data();
     void aFillAddsNoShortWordAndStopsAtTheClueBoxes();
+    void aFillTakesTheBestScoresAndNoneBelowTheLeast();
+    void aFillSaysWhatItDid_data();
+    void aFillSaysWhatItDid();
 };
 
 void ListLayoutTest::everyLayoutKeepsTheRules_data()
@@ -150,7 +154,7 @@ void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
     std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
     candidates.push_back(QStringLiteral("РАК"));  // on the grid already
 
-    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestBudget);
+    const packing::Packed filled = packing::fill(before.letters, test::equallyScored(candidates), 5, kTestFill);
     QVERIFY(!filled.placements.empty());
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!before.letters[cell].isNull())
@@ -165,12 +169,13 @@ void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
     whole.placements.insert(whole.placements.begin(), before.placements.begin(), before.placements.end());
     QVERIFY2(test::packingFault(words, whole).isEmpty(), qPrintable(test::packingFault(words, whole) + packing::gridText(filled.letters)));
     QCOMPARE(test::pieceCount(filled.letters), 1);
-    QCOMPARE(packing::gridText(packing::fill(before.letters, candidates, 5, kTestBudget).letters), packing::gridText(filled.letters));
+    QCOMPARE(packing::gridText(packing::fill(before.letters, test::equallyScored(candidates), 5, kTestFill).letters),
+             packing::gridText(filled.letters));
 }
 
 void ListLayoutTest::aFillOfAnEmptyGridAddsNothing()
 {
-    const packing::Packed filled = packing::fill({}, {QStringLiteral("КОТ"), QStringLiteral("ТОК")}, 5, kTestBudget);
+    const packing::Packed filled = packing::fill({}, test::equallyScored({QStringLiteral("КОТ"), QStringLiteral("ТОК")}), 5, kTestFill);
     QVERIFY(filled.placements.empty());
     QCOMPARE(test::pieceCount(filled.letters), 0);
 }
@@ -192,7 +197,9 @@ void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes()
     // The long list's own words, two to five letters of ten common ones, fit almost anywhere.
     const std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
 
-    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestBudget, shortestWord);
+    packing::FillRules rules = kTestFill;
+    rules.shortestWord = shortestWord;
+    const packing::Packed filled = packing::fill(before.letters, test::equallyScored(candidates), 5, rules);
     const std::size_t words = krossvord::wordsOf(lettersOf(filled.letters)).size();
     if (before.words.size() >= std::size_t{kClueCount}) {
         QVERIFY(filled.placements.empty());
@@ -203,6 +210,70 @@ void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes()
     for (const packing::Placement &placement : filled.placements)
         shortest = std::min(shortest, candidates[static_cast<std::size_t>(placement.word)].size());
     QCOMPARE(shortest, qsizetype{shortestWord});
+}
+
+void ListLayoutTest::aFillTakesTheBestScoresAndNoneBelowTheLeast()
+{
+    const packing::Packed before = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1, kTestBudget);
+    const std::vector<QString> words = wordsOf(packing::readLayoutList(longList()).value());
+    // Scores spread over 0–99 without regard to the words; the order given is not by score.
+    std::vector<packing::FillWord> candidates;
+    double meanOfThoseTaken = 0;
+    int taken = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        candidates.push_back({words[i], static_cast<int>(i * 37 % 100)});
+        if (candidates.back().score >= kTestFill.leastScore && words[i].size() >= kTestFill.shortestWord) {
+            meanOfThoseTaken += candidates.back().score;
+            ++taken;
+        }
+    }
+    meanOfThoseTaken /= taken;
+
+    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestFill);
+    QVERIFY(filled.placements.size() >= 10);
+    double mean = 0;
+    for (const packing::Placement &placement : filled.placements) {
+        const int score = candidates[static_cast<std::size_t>(placement.word)].score;
+        QVERIFY2(score >= kTestFill.leastScore, qPrintable(candidates[static_cast<std::size_t>(placement.word)].text));
+        mean += score;
+    }
+    mean /= static_cast<double>(filled.placements.size());
+    QVERIFY2(mean >= meanOfThoseTaken + 15, qPrintable(QStringLiteral("%1 against %2").arg(mean).arg(meanOfThoseTaken)));
+}
+
+void ListLayoutTest::aFillSaysWhatItDid_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("said");
+    const QStringList fitting{QStringLiteral("КОТ"), QStringLiteral("ТОК"), QStringLiteral("РОТ"), QStringLiteral("НОС")};
+    QTest::newRow("words added") << QByteArray("КОРОНА\nРАК\nНОТА") << fitting << QStringLiteral("Добавлено слов: %1");
+    QTest::newRow("an empty grid") << QByteArray() << fitting
+                                   << QStringLiteral("Слова не добавлены: в сетке нет букв, которые они могли бы пересечь.");
+    QTest::newRow("a grid of more words than boxes")
+        << longList() << fitting << QStringLiteral("Слова не добавлены: слов в сетке уже %1, а полей для вопросов всего 35.");
+    QTest::newRow("no word that crosses")
+        << QByteArray("КОРОНА\nРАК\nНОТА") << QStringList{QStringLiteral("ЩУЧЬЕ"), QStringLiteral("ЁЖ"), QStringLiteral("ТОК")}
+        << QStringLiteral("Слова не добавлены: ни одно слово словаря из 3 букв и больше с оценкой не ниже 40 не пересекает сетку "
+                          "по правилам.");
+}
+
+void ListLayoutTest::aFillSaysWhatItDid()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, candidates);
+    QFETCH(QString, said);
+    const GridChars before =
+        list.isEmpty() ? GridChars{} : packing::layOutList(packing::readLayoutList(list).value(), 1, kTestBudget).letters;
+    packing::FillRules rules = kTestFill;
+    rules.leastScore = 40;
+    std::vector<packing::FillWord> scored = test::equallyScored({candidates.begin(), candidates.end()});
+    scored.back().score = 39;  // ТОК would fit, but scores too little
+    const packing::Packed filled = packing::fill(before, scored, 5, rules);
+    const QString report = packing::fillReport(before, filled, rules);
+    if (said.contains(QStringLiteral("%1")))
+        said = said.arg(filled.placements.empty() ? krossvord::wordsOf(lettersOf(before)).size() : filled.placements.size());
+    QCOMPARE(report, said);
 }
 
 QTEST_MAIN(ListLayoutTest)

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void missingFileReadsAsEmpty();
     void theWordSettingsComeFromTheirSection_data();
     void theWordSettingsComeFromTheirSection();
+    void theFillSettingsComeFromTheWordsSection_data();
+    void theFillSettingsComeFromTheWordsSection();
 
 private:
     QString settingsPath() const { return dir_->filePath(QStringLiteral("krossvord.ini")); }
@@ -138,6 +140,32 @@ void SettingsFileTest::theWordSettingsComeFromTheirSection()
     QFETCH(bool, yoApart);
     QVERIFY(writeFile(settingsPath(), content));
     QCOMPARE(readWordSettings(settingsPath()).yoApart, yoApart);
+}
+
+void SettingsFileTest::theFillSettingsComeFromTheWordsSection_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("twoLetters");
+    QTest::addColumn<int>("minScore");  // -1: none given, the fill's own
+    QTest::newRow("no setting") << QByteArray("[words]\nyoApart=true\n") << false << -1;
+    QTest::newRow("both given") << QByteArray("[words]\nfillTwoLetters=true\nfillMinScore=55\n") << true << 55;
+    QTest::newRow("the extremes") << QByteArray("[words]\nfillMinScore=0\n") << false << 0;
+    QTest::newRow("quoted") << QByteArray("[words]\nfillMinScore=\"100\"\n") << false << 100;
+    QTest::newRow("past 100") << QByteArray("[words]\nfillMinScore=101\n") << false << -1;
+    QTest::newRow("below 0") << QByteArray("[words]\nfillMinScore=-5\n") << false << -1;
+    QTest::newRow("no number") << QByteArray("[words]\nfillMinScore=много\nfillTwoLetters=да\n") << false << -1;
+    QTest::newRow("in another section") << QByteArray("[composer]\nfillTwoLetters=true\nfillMinScore=50\n") << false << -1;
+}
+
+void SettingsFileTest::theFillSettingsComeFromTheWordsSection()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, twoLetters);
+    QFETCH(int, minScore);
+    QVERIFY(writeFile(settingsPath(), content));
+    const WordSettings settings = readWordSettings(settingsPath());
+    QCOMPARE(settings.fillTwoLetters, twoLetters);
+    QCOMPARE(settings.fillMinScore, minScore < 0 ? std::nullopt : std::optional(minScore));
 }
 
 QTEST_GUILESS_MAIN(SettingsFileTest)

@@ -58,6 +58,15 @@ QRect clueNumberRect(int index, const QString &caption)
     return pixelRect(layout::kClueNumberLeft, layout::clueTop(index), captionWidth(caption), kMarkerHeight);
 }
 
+packing::FillRules fillRulesOf(const settings::WordSettings &settings)
+{
+    packing::FillRules rules;
+    rules.shortestWord = settings.fillTwoLetters ? kShortestWord : packing::kShortestFillWord;
+    rules.leastScore = settings.fillMinScore.value_or(packing::kLeastFillScore);
+    rules.yoSame = !settings.yoApart;
+    return rules;
+}
+
 }  // namespace
 
 QString frmMain::controlName(const char *array, int index)
@@ -69,7 +78,8 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
     : QWidget(parent), dialogs_(dialogs), folder_(std::move(folder)), words_(words::WordFiles{folder_.path}),
       clueSources_(folder_, folder_, [this] { return compose::composerDictionary(words_, dialogs_); }),
       yoMatching_(settings::readWordSettings(folder_.settingsPath()).yoApart ? words::YoMatching::Apart
-                                                                             : words::YoMatching::Same)
+                                                                             : words::YoMatching::Same),
+      fillRules_(fillRulesOf(settings::readWordSettings(folder_.settingsPath())))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(message::kProgramTitle);
@@ -354,7 +364,7 @@ void frmMain::layOutList()
 
 void frmMain::fillFromDictionary()
 {
-    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_, &clueSources_); });
+    handle([this] { compose::fillScreenFromDictionary(state_, history_, dialogs_, words_, fillRules_, &clueSources_); });
 }
 
 void frmMain::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "state/EditHistory.h"
 #include "state/FormState.h"
 
+#include "layout/Fill.h"
 #include "words/WordLoading.h"
 
 #include <QString>
@@ -23,19 +24,20 @@ namespace krossvord::compose {
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath,
                         ClueSources *clues = nullptr);
 
-// Ctrl+Shift+L in composer mode: words of `candidates` (the dictionary's) added to the screen,
-// each crossing its letters, under the same rules as a layout, as one step of the edit history.
-// The words on the screen stay, and so do their clues, in the boxes of their new numbers, which
-// the markers show; the boxes of the new words are empty, or with `clues` hold each new word's
-// best candidate (a new word without one is named). A clue that no longer has a box is named.
-// Nothing in guess mode, nothing on an empty grid.
-void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs, const std::vector<QString> &candidates,
+// Ctrl+Shift+L in composer mode: words of `candidates` (the dictionary's, best first) added to the
+// screen by the fill's rules, each crossing its letters, as one step of the edit history. The
+// words on the screen stay, and so do their clues, in the boxes of their new numbers, which the
+// markers show; the boxes of the new words are empty, or with `clues` hold each new word's best
+// candidate (a new word without one is named). The composer is told how many words went in, or
+// why none did (and then nothing changes). Nothing in guess mode.
+void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs,
+                    const std::vector<packing::FillWord> &candidates, const packing::FillRules &rules = {},
                     ClueSources *clues = nullptr);
 
 // The same from the dictionary; what its reading has to say is shown first, and while it is still
 // being read the composer is told so and nothing changes.
 void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
-                              ClueSources *clues = nullptr);
+                              const packing::FillRules &rules = {}, ClueSources *clues = nullptr);
 
 }  // namespace krossvord::compose
 

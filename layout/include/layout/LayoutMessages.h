@@ -49,6 +49,15 @@ inline const QString kCluesWithoutBox =
 // %1 the clues, each in quotes, %2 the clue boxes.
 inline const QString kCluesWithoutBoxAfterFill = QStringLiteral(
     "Новые слова заняли номера, и этим вопросам не хватило полей (их всего %2): %1. Ctrl+Z вернёт всё, как было.");
+// What a fill did: %1 the words added.
+inline const QString kWordsAdded = QStringLiteral("Добавлено слов: %1");
+inline const QString kNoLettersToCross = QStringLiteral("Слова не добавлены: в сетке нет букв, которые они могли бы пересечь.");
+// %1 the words on the grid, %2 the clue boxes.
+inline const QString kGridHoldsEnough =
+    QStringLiteral("Слова не добавлены: слов в сетке уже %1, а полей для вопросов всего %2.");
+// %1 the shortest word, %2 the least score.
+inline const QString kNoWordFits = QStringLiteral(
+    "Слова не добавлены: ни одно слово словаря из %1 букв и больше с оценкой не ниже %2 не пересекает сетку по правилам.");
 inline const QString kStored = QStringLiteral("Кроссворд записан.");
 
 }  // namespace krossvord::packing::message

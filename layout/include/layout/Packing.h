@@ -47,26 +47,6 @@ struct Packed {
 // box. The layout is centred in the grid.
 Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budget = {});
 
-// The budget of a fill from the dictionary: more words to try, more time.
-inline constexpr Budget kFillBudget{60'000'000, std::chrono::milliseconds(2000)};
-
-// Of a long list of candidates a fill tries this many, chosen by the seed.
-inline constexpr std::size_t kFillCandidates = 50000;
-
-// Two-letter words are mostly filler no solver enjoys; a setting may let them in.
-inline constexpr int kShortestFillWord = 3;
-// A fill stops where the words would outnumber the clue boxes: a word past them gets no clue,
-// and every word it added there would push a word with a clue out of its box.
-inline constexpr int kMostFilledWords = kClueCount;
-
-// Adds words of `candidates` to the letters already in the grid, each crossing letters there and
-// under the same rules, as many as the budget finds room for; the letters there stay. A candidate
-// shorter than `shortestWord`, or already one of the grid's words, does not go in, and the grid
-// never holds more than kMostFilledWords words, its own counted. The placements are the added
-// words only, by their index in `candidates`.
-Packed fill(const GridChars &letters, const std::vector<QString> &candidates, quint64 seed,
-            const Budget &budget = kFillBudget, int shortestWord = kShortestFillWord);
-
 // The grid as text, one row a line with a space between cells, a dot for an empty cell.
 QString gridText(const GridChars &letters);
 

@@ -3,6 +3,7 @@
 
 #include "compose/ClueSuggestions.h"
 #include "gui/QtDialogs.h"
+#include "layout/Fill.h"
 #include "state/EditHistory.h"
 #include "state/FormState.h"
 #include "state/KeyCommands.h"
@@ -186,6 +187,8 @@ private:
     compose::ClueSources clueSources_;
     // Е and Ё one letter or two, as the settings file says when the window opens.
     words::YoMatching yoMatching_;
+    // What Ctrl+Shift+L may add, as the settings file says when the window opens.
+    packing::FillRules fillRules_;
     QPointer<QWidget> waitingSuggestions_;
     Controls controls_;
     ShownControls shown_;
