@@ -1,8 +1,9 @@
 #include "BeamSearch.h"
 
+#include "BeamSteps.h"
+
 #include <algorithm>
 #include <chrono>
-#include <unordered_set>
 
 namespace krossvord::packing {
 
@@ -175,32 +176,15 @@ private:
         addCrossingSteps(state, parent, steps);
         if (steps.size() == first && newPieces_)
             addPieceSteps(state, parent, steps);
-        if (steps.size() - first > kStepsPerBoard) {
-            std::partial_sort(steps.begin() + static_cast<std::ptrdiff_t>(first),
-                              steps.begin() + static_cast<std::ptrdiff_t>(first + kStepsPerBoard), steps.end(),
-                              betterStep);
-            steps.resize(first + kStepsPerBoard);
-        }
+        keepBestSteps(steps, first, kStepsPerBoard, betterStep);
     }
 
-    std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width)
+    std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width) const
     {
-        std::sort(steps.begin(), steps.end(), betterStep);
-        std::vector<State> next;
-        std::unordered_set<std::uint64_t> seen;
-        for (const Step &step : steps) {
-            if (static_cast<int>(next.size()) >= width)
-                break;
-            const State &parent = beam[step.parent];
-            // The same words in the same places, reached in another order.
-            if (!seen.insert(parent.board.hash() ^ step.trial.hash).second)
-                continue;
-            State child = parent;
+        return packing::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
             child.board.place(step.word, words_[step.word], step.start, step.direction, step.trial);
             child.placed[step.word] = true;
-            next.push_back(std::move(child));
-        }
-        return next;
+        });
     }
 
     const std::vector<WordLetters> &words_;

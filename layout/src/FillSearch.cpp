@@ -1,7 +1,8 @@
 #include "FillSearch.h"
 
+#include "BeamSteps.h"
+
 #include <algorithm>
-#include <unordered_set>
 
 namespace krossvord::packing {
 
@@ -153,31 +154,15 @@ private:
         for (const Direction direction : {Direction::Across, Direction::Down})
             for (int line = 0; line < kGridSide && !spent(); ++line)
                 addLineSteps(state, parent, line, direction, steps);
-        if (steps.size() - first > kStepsPerBoard) {
-            std::partial_sort(steps.begin() + static_cast<std::ptrdiff_t>(first),
-                              steps.begin() + static_cast<std::ptrdiff_t>(first + kStepsPerBoard), steps.end(), betterStep);
-            steps.resize(first + kStepsPerBoard);
-        }
+        keepBestSteps(steps, first, kStepsPerBoard, betterStep);
     }
 
-    std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width)
+    std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width) const
     {
-        std::sort(steps.begin(), steps.end(), betterStep);
-        std::vector<State> next;
-        std::unordered_set<std::uint64_t> seen;
-        for (const Step &step : steps) {
-            if (static_cast<int>(next.size()) >= width)
-                break;
-            const State &parent = beam[static_cast<std::size_t>(step.parent)];
-            // The same words in the same places, reached in another order.
-            if (!seen.insert(parent.board.hash() ^ step.trial.hash).second)
-                continue;
-            State child = parent;
+        return packing::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
             child.board.place(step.word, words_[static_cast<std::size_t>(step.word)], step.start, step.direction, step.trial);
             child.scoreSum = step.scoreSum;
-            next.push_back(std::move(child));
-        }
-        return next;
+        });
     }
 
     const std::vector<WordLetters> &words_;
