@@ -280,7 +280,7 @@ void ScreenLayoutTest::aFillCluesTheWordsItAddsAndNamesThoseWithoutAClue()
     EditHistory history;
     test::FakeDialogs dialogs;
 
-    compose::fillScreenFrom(state, history, dialogs, kDictionary, &clued.sources);
+    compose::fillScreenFrom(state, history, dialogs, test::equallyScored(kDictionary), {}, &clued.sources);
 
     const std::vector<PlacedWord> after = compose::wordsOnGrid(state);
     QVERIFY(after.size() > before.size() + 1);
@@ -297,14 +297,12 @@ void ScreenLayoutTest::aFillCluesTheWordsItAddsAndNamesThoseWithoutAClue()
             unclued << word;
         QCOMPARE(state.txt[place], expected);
     }
-    if (unclued.isEmpty()) {
-        QVERIFY(dialogs.messages.isEmpty());
-    } else {
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages[0].text, QStringLiteral("Без вопроса остались слова, для которых нет вопросов ни в "
-                                                          "библиотеке, ни в тезаурусе: %1.")
-                                               .arg(unclued.join(QStringLiteral(", "))));
-    }
+    QString told = QStringLiteral("Добавлено слов: %1").arg(after.size() - before.size());
+    if (!unclued.isEmpty())
+        told += QStringLiteral("\nБез вопроса остались слова, для которых нет вопросов ни в библиотеке, ни в тезаурусе: %1.")
+                    .arg(unclued.join(QStringLiteral(", ")));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].text, told);
 }
 
 void ScreenLayoutTest::aLayoutCluesTheLinesWithoutAClueAndKeepsTheListsOwn()
