@@ -57,7 +57,7 @@ def main(folder):
         listener = Listener()
         window = program.main_window()
         listener.forget_start_up()
-        press(named(window, "push button", "Открыть"))
+        program.open_stored_puzzle(window)
         act(named(window, "check box", "Режим отгадывания"), "Toggle")
         wait_for("guess mode", lambda: "отгадывания" in window.description)
 

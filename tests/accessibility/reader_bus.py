@@ -137,6 +137,13 @@ class Program:
         activate(window)
         return window
 
+    def open_stored_puzzle(self, window):
+        """Presses «Открыть» and waits for the puzzle on the grid: the press is a click Qt animates,
+        so it lands a moment later."""
+        press(named(window, "push button", "Открыть"))
+        wait_for("the stored puzzle on the grid",
+                 lambda: find(window, lambda o: o.name.startswith("Клетка: строка 1, столбец 1, буква К")))
+
     def alert(self):
         """The message box on screen: its title and the texts it shows."""
         alert = wait_for("message box", lambda: find(self.application, lambda o: o.getRoleName() == "alert"

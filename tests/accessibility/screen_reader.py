@@ -75,9 +75,7 @@ def main(folder):
               ("frame", "Кроссворд"))
         check("the window describes composer mode and the first letter",
               window.description, "Режим составителя, выбрана буква А")
-        press(named(window, "push button", "Открыть"))
-        wait_for("the stored puzzle on the grid",
-                 lambda: find(window, lambda o: o.name.startswith("Клетка: строка 1, столбец 1, буква К")))
+        program.open_stored_puzzle(window)
 
         check("the first arrow key reads the typing direction, the first cell and its two words",
               listener.name_and_description(KEY_RIGHT),
