@@ -85,7 +85,7 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
     const int row = cellRow(start);
     const int column = cellColumn(start);
     const bool across = direction == Direction::Across;
-    const int side = across ? kGridSide : 1;  // from a cell to its neighbour across the word
+    const Direction crossing = otherDirection(direction);  // towards a cell's neighbours across the word
     if ((across ? column : row) + length > kGridSide)
         return trial;
     if ((across ? column : row) > 0 && isLetter(letter_[letterCell(start, direction, -1)]))
@@ -105,7 +105,8 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
             ++trial.crossings;
             continue;
         }
-        if ((lateral > 0 && isLetter(letter_[cell - side])) || (lateral < kGridSide - 1 && isLetter(letter_[cell + side])))
+        if ((lateral > 0 && isLetter(letter_[letterCell(cell, crossing, -1)]))
+            || (lateral < kGridSide - 1 && isLetter(letter_[letterCell(cell, crossing, 1)])))
             return trial;
         trial.hash ^= cellKey(cell, word.letters[i]);
     }
