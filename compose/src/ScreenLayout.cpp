@@ -52,14 +52,15 @@ QString leftOutReport(const packing::ListLayout &layout)
     return lines.join(u'\n');
 }
 
-// The clue boxes after words were added: each clue of a word on the screen goes with its word to
-// the box of its new number; a box's text that belongs to no word stays where it is unless a word
-// takes that box. What finds no box is named in `homeless`, by its start in quotes.
+// A clue named in a message: its start, in quotes.
 QString quotedStart(const QString &clue)
 {
     return QStringLiteral("«%1»").arg(namedStart(clue));
 }
 
+// The clue boxes after words were added: each clue of a word on the screen goes with its word to
+// the box of its new number; a box's text that belongs to no word stays where it is unless a word
+// takes that box. What finds no box is named in `homeless`, by its start in quotes.
 std::array<QString, kClueCount> cluesFollowingTheirWords(const std::vector<PlacedWord> &before,
                                                           const std::vector<PlacedWord> &after,
                                                           const std::array<QString, kClueCount> &clues,
