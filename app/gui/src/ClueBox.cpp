@@ -19,7 +19,7 @@ void ClueBox::focusInEvent(QFocusEvent *event)
 
 void ClueBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier && suggestionKey_ && suggestionKey_()) {
+    if (keyHandler_ && keyHandler_({event->key(), event->modifiers(), event->text()})) {
         event->accept();
         return;
     }

@@ -1,6 +1,8 @@
 #ifndef KROSSVORD_CLUEBOX_H
 #define KROSSVORD_CLUEBOX_H
 
+#include "state/KeyCommands.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -15,8 +17,9 @@ class ClueBox : public QLineEdit {
 public:
     explicit ClueBox(QWidget *parent = nullptr);
 
-    // Ctrl+Space asks `handler` for the box's clues; the key is the box's own when it returns false.
-    void setSuggestionKeyHandler(std::function<bool()> handler) { suggestionKey_ = std::move(handler); }
+    // Each key pressed in the box goes to `handler` first; the key is the box's own when it returns
+    // false.
+    void setKeyHandler(std::function<bool(const GridKey &)> handler) { keyHandler_ = std::move(handler); }
 
     // Puts `clue` in place of the box's text as one edit of its own, which the box's undo takes
     // back.
@@ -36,7 +39,7 @@ protected:
 private:
     void composeEdit(const QString &text);
 
-    std::function<bool()> suggestionKey_;
+    std::function<bool(const GridKey &)> keyHandler_;
 };
 
 }  // namespace krossvord::app

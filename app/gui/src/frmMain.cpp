@@ -460,7 +460,10 @@ void frmMain::connectEvents()
                     controls_.cmd[0]->setFocus(Qt::OtherFocusReason);
             });
         });
-        c.txt[i]->setSuggestionKeyHandler([this, i] { return suggestClues(i); });
+        c.txt[i]->setKeyHandler([this, i](const GridKey &key) {
+            const std::optional<KeyCommand> command = clueBoxKeyCommand(key);
+            return command == KeyCommand::SuggestClues && suggestClues(i);
+        });
         // Typing is no event of the program: the text only follows the box.
         connect(c.txt[i], &ClueBox::clueEdited, this, [this, i](const QString &text) { editClue(state_, i, text); });
     }

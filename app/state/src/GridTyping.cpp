@@ -127,11 +127,8 @@ bool takeGridCommand(FormState &state, EditHistory &history, const KeyPress &pre
         return writeAtCursor(state, history, QString(), std::nullopt);
     case KeyCommand::TypeLetter:
         return writeAtCursor(state, history, QString(press.letter), forward(state.cursor.direction));
-    case KeyCommand::Suggest:
-    case KeyCommand::Print:
-    case KeyCommand::LayOutList:
-    case KeyCommand::FillFromDictionary:
-        break;
+    default:
+        break;  // the window's own commands
     }
     return false;
 }

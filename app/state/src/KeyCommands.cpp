@@ -70,4 +70,11 @@ std::optional<KeyPress> gridKeyCommand(const GridKey &key)
     return std::nullopt;
 }
 
+std::optional<KeyCommand> clueBoxKeyCommand(const GridKey &key)
+{
+    if (key.key == Qt::Key_Space && key.modifiers == Qt::ControlModifier)
+        return KeyCommand::SuggestClues;
+    return std::nullopt;
+}
+
 }  // namespace krossvord

@@ -31,6 +31,7 @@ enum class KeyCommand {
     Undo,                // Ctrl+Z (Я on a Russian layout)
     Redo,                // Ctrl+Shift+Z, Ctrl+Y (Н)
     Suggest,             // Ctrl+Space: the words for the cursor's slot
+    SuggestClues,        // Ctrl+Space in a clue box: the clues of the word its number marks
     Print,               // Ctrl+P
     LayOutList,          // Ctrl+L
     FillFromDictionary,  // Ctrl+Shift+L
@@ -49,6 +50,9 @@ struct KeyPress {
 // Space and Enter on a button, and every other key).
 std::optional<KeyPress> gridKeyCommand(const GridKey &key);
 
+// The command of a key pressed in a clue box; none for a key that is the box's own.
+std::optional<KeyCommand> clueBoxKeyCommand(const GridKey &key);
+
 // The window's shortcuts.
 struct WindowShortcut {
     QKeyCombination keys;
@@ -64,7 +68,7 @@ inline constexpr std::array<WindowShortcut, 3> kWindowShortcuts{{
 // composer's tools do nothing there.
 constexpr bool takenInGuessMode(KeyCommand command)
 {
-    return command != KeyCommand::Suggest && command != KeyCommand::LayOutList
+    return command != KeyCommand::Suggest && command != KeyCommand::SuggestClues && command != KeyCommand::LayOutList
         && command != KeyCommand::FillFromDictionary;
 }
 
