@@ -108,6 +108,8 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
 frmMain::~frmMain()
 {
     dialogs_.setBeforeOpening({});
+    // The controls going away move the focus: the window that watched it is gone by then.
+    disconnect(focusWatch_);
 }
 
 void frmMain::buildLabels()
@@ -301,7 +303,7 @@ void frmMain::watchMousePresses()
 
 void frmMain::watchFocus()
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (releaseReaderFocus())
             toldDirection_.reset();
         // A window manager gives the window its focus back some time after a message closes;

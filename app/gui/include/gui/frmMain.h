@@ -199,6 +199,7 @@ private:
     // A message asked for from the grid has closed: when the focus comes back to the window, the
     // reader goes back to the grid. Until the next key or mouse press.
     bool backToGridOnFocus_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace krossvord::app
