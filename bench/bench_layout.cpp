@@ -46,6 +46,21 @@ const QStringList kNatureNouns{
     QStringLiteral("ГРУША"),  QStringLiteral("ЗЕРКАЛО"),
 };
 
+// Twenty more everyday nouns, 3 to 7 letters.
+const QStringList kHouseholdNouns{
+    QStringLiteral("СТУЛ"),   QStringLiteral("ЛАМПА"),   QStringLiteral("ЧАШКА"),  QStringLiteral("ЛОЖКА"),
+    QStringLiteral("ВИЛКА"),  QStringLiteral("НОЖ"),     QStringLiteral("ТАРЕЛКА"), QStringLiteral("КРОВАТЬ"),
+    QStringLiteral("ПОДУШКА"), QStringLiteral("ОДЕЯЛО"), QStringLiteral("ШКАФ"),   QStringLiteral("ПОЛКА"),
+    QStringLiteral("КОВЁР"),  QStringLiteral("ДИВАН"),   QStringLiteral("ПЛИТА"),  QStringLiteral("КАСТРЮЛЯ"),
+    QStringLiteral("ЧАЙНИК"), QStringLiteral("САХАР"),   QStringLiteral("СОЛЬ"),   QStringLiteral("МЫЛО"),
+};
+
+// The first forty and all sixty of the lists above, one after another.
+QStringList nouns(qsizetype count)
+{
+    return (kCommonNouns + kHouseholdNouns + kNatureNouns).first(count);
+}
+
 // Placed words that share no cell with another placed word.
 int wordsCrossingNone(const packing::ListLayout &layout)
 {
@@ -119,5 +134,11 @@ BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Layout30Nouns(benchmark::State &state) { layOut(state, kNatureNouns, 26); }
 BENCHMARK(BM_Layout30Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Layout40Nouns(benchmark::State &state) { layOut(state, nouns(40), 32); }
+BENCHMARK(BM_Layout40Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Layout60Nouns(benchmark::State &state) { layOut(state, nouns(60), 32); }
+BENCHMARK(BM_Layout60Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

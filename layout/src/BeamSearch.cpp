@@ -34,6 +34,34 @@ LetterIndex letterIndex(const std::vector<WordLetters> &words)
     return index;
 }
 
+// The groups of words that can join one piece: two words sharing a letter are in one group, and so
+// are the words linked through others; each word's group is named by one of its words.
+std::vector<int> connectableGroups(const std::vector<WordLetters> &words)
+{
+    std::vector<int> parent(words.size());
+    for (std::size_t word = 0; word < words.size(); ++word)
+        parent[word] = static_cast<int>(word);
+    const auto root = [&parent](int word) {
+        while (parent[static_cast<std::size_t>(word)] != word)
+            word = parent[static_cast<std::size_t>(word)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(word)])];
+        return word;
+    };
+    // The first word holding each letter links every later word that holds it.
+    std::array<int, kLetterCodes> firstWith;
+    firstWith.fill(-1);
+    for (std::size_t word = 0; word < words.size(); ++word)
+        for (const std::uint8_t letter : words[word].letters) {
+            if (firstWith[letter] < 0)
+                firstWith[letter] = static_cast<int>(word);
+            else
+                parent[static_cast<std::size_t>(root(static_cast<int>(word)))] = root(firstWith[letter]);
+        }
+    std::vector<int> group(words.size());
+    for (std::size_t word = 0; word < words.size(); ++word)
+        group[word] = root(static_cast<int>(word));
+    return group;
+}
+
 struct State {
     Board board;
     std::vector<bool> placed;
@@ -75,9 +103,9 @@ bool betterBoard(const Board &a, const Board &b)
 
 class Search {
 public:
-    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces, int mostWords)
-        : words_(words), index_(letterIndex(words)), seed_(seed), budget_(budget), newPieces_(newPieces),
-          mostWords_(mostWords), started_(std::chrono::steady_clock::now())
+    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces)
+        : words_(words), index_(letterIndex(words)), groups_(connectableGroups(words)), seed_(seed), budget_(budget), newPieces_(newPieces),
+          started_(std::chrono::steady_clock::now())
     {
     }
 
@@ -151,12 +179,16 @@ private:
         }
     }
 
-    // A word that shares no letter with the board can never cross it: it may stand apart.
+    // A word of a group with no word on the board can never join it: it may stand apart. Any other
+    // word waits for a place where it crosses, so the words that can connect stay one piece.
     void addPieceSteps(const State &state, int parent, std::vector<Step> &steps)
     {
         crossedCell_ = -1;
+        std::vector<bool> groupPlaced(words_.size(), false);
+        for (const Placement &placement : state.board.placements())
+            groupPlaced[static_cast<std::size_t>(groups_[static_cast<std::size_t>(placement.word)])] = true;
         for (std::size_t word = 0; word < words_.size(); ++word) {
-            if (state.placed[word] || (words_[word].letterSet & state.board.letterSet()) != 0)
+            if (state.placed[word] || groupPlaced[static_cast<std::size_t>(groups_[word])])
                 continue;
             for (int start = 0; start < kCellCount; ++start)
                 for (const Direction direction : {Direction::Across, Direction::Down}) {
@@ -170,7 +202,7 @@ private:
     void addSteps(const std::vector<State> &beam, int parent, std::vector<Step> &steps)
     {
         const State &state = beam[parent];
-        if (state.board.wordCount() >= mostWords_)
+        if (state.board.wordCount() >= kMostWords)
             return;
         const std::size_t first = steps.size();
         addCrossingSteps(state, parent, steps);
@@ -189,10 +221,10 @@ private:
 
     const std::vector<WordLetters> &words_;
     const LetterIndex index_;
+    const std::vector<int> groups_;
     const quint64 seed_;
     const Budget budget_;
     const bool newPieces_;
-    const int mostWords_;
     const std::chrono::steady_clock::time_point started_;
     qint64 work_ = 0;
     bool spent_ = false;
@@ -211,7 +243,7 @@ Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words
             placed[placement.word] = true;
         states.push_back({board, std::move(placed)});
     }
-    Search search(words, seed, budget, start.newPieces, start.mostWords);
+    Search search(words, seed, budget, start.newPieces);
     Board best = states.front().board;
     for (const int width : kWidths) {
         const std::size_t from = std::min(states.size(), static_cast<std::size_t>(width));

@@ -8,13 +8,11 @@
 namespace krossvord::packing {
 
 // Where a search begins: one or more boards to grow, the words that must not go in (already
-// on a board), whether a word sharing no letter with a board may start a piece of its own, and
-// how many words a board may hold.
+// on a board), and whether a word that cannot join a board may start a piece of its own.
 struct SearchStart {
     std::vector<Board> boards;
     std::vector<bool> taken;
     bool newPieces = false;
-    int mostWords = kMostWords;  // a board holding this many words takes no more
 };
 
 // A beam search over the placements of the words: each step adds one word to each board of the

@@ -55,12 +55,14 @@ private Q_SLOTS:
     void aFaultyListIsNotLaidOut_data();
     void aFaultyListIsNotLaidOut();
     void theSearchStopsAtItsBudgetWithTheBestLayoutFound();
-    void wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored();
+    void aLayoutPlacesNoMoreWordsThanClueBoxesAndStoresEveryClue();
     void aFillAddsWordsCrossingTheGridAndKeepsItsLetters();
     void aFillOfAnEmptyGridAddsNothing();
     void aFillAddsNoShortWordAndStopsAtTheClueBoxes_data();
     void aFillAddsNoShortWordAndStopsAtTheClueBoxes();
     void aFillTakesTheBestScoresAndNoneBelowTheLeast();
+    void aLayoutIsOnePieceWhenItsWordsCanConnect_data();
+    void aLayoutIsOnePieceWhenItsWordsCanConnect();
     void aFillSaysWhatItDid_data();
     void aFillSaysWhatItDid();
 };
@@ -78,7 +80,7 @@ void ListLayoutTest::everyLayoutKeepsTheRules_data()
                                            "ЛЕЙКА\nЁЖИК")
                              << 6 << 1;
     QTest::newRow("words of one letter only") << QByteArray("АА\nААА\nАААА") << 1 << 1;
-    QTest::newRow("a list larger than fits") << longList() << 36 << 1;
+    QTest::newRow("a list larger than fits") << longList() << kClueCount << 1;
 }
 
 void ListLayoutTest::everyLayoutKeepsTheRules()
@@ -137,12 +139,14 @@ void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
     QVERIFY(test::listLayoutFault(entries, longer).isEmpty());
 }
 
-void ListLayoutTest::wordsPastTheCluesBoxesAreNamedAndTheirCluesNotStored()
+void ListLayoutTest::aLayoutPlacesNoMoreWordsThanClueBoxesAndStoresEveryClue()
 {
     const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
     const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
-    QVERIFY(layout.words.size() > std::size_t{kClueCount});
-    QCOMPARE(layout.cluesWithoutBox.size(), static_cast<qsizetype>(layout.words.size() - kClueCount));
+    QCOMPARE(layout.words.size(), std::size_t{kClueCount});
+    QVERIFY(layout.cluesWithoutBox.isEmpty());
+    QCOMPARE(std::count_if(layout.clues.begin(), layout.clues.end(), [](const QString &clue) { return !clue.isEmpty(); }),
+             kClueCount);
     QVERIFY(test::listLayoutFault(entries, layout).isEmpty());
 }
 
@@ -239,6 +243,36 @@ void ListLayoutTest::aFillTakesTheBestScoresAndNoneBelowTheLeast()
     }
     mean /= static_cast<double>(filled.placements.size());
     QVERIFY2(mean >= meanOfThoseTaken + 15, qPrintable(QStringLiteral("%1 against %2").arg(mean).arg(meanOfThoseTaken)));
+}
+
+void ListLayoutTest::aLayoutIsOnePieceWhenItsWordsCanConnect_data()
+{
+    const QList<QPair<const char *, QByteArray>> lists{
+        {"animals", "ЁЖ\nЖИРАФ\nТИГР\nЛЕВ\nВОЛК\nЛИСА\nЗАЯЦ\nМЕДВЕДЬ\nКОРОВА\nЛОШАДЬ\nОВЦА\nКОЗА\nСВИНЬЯ\nСЛОН\n"
+                    "ОБЕЗЬЯНА\nЗЕБРА\nКРОКОДИЛ\nБЕЛКА\nМЫШЬ\nКРОЛИК"},
+        {"home", "ДОМ\nМАМА\nПАПА\nШКОЛА\nКНИГА\nСТОЛ\nОКНО\nДВЕРЬ\nГОРОД\nУЛИЦА\nМАШИНА\nСОБАКА\nКОШКА\n"
+                 "ДЕРЕВО\nСОЛНЦЕ\nВОДА\nХЛЕБ\nМОЛОКО\nРЕКА\nДОРОГА"},
+        {"rare letters", "ЩУКА\nЁЖИК\nЮЛА\nЭХО\nФЕН\nЦЕПЬ\nЧАЙ\nШЁЛК\nЪЕЗД\nЙОГ\nЖУК\nХОР\nЯМА\nГЕЙЗЕР\nЭФИР"},
+    };
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<quint64>("seed");
+    for (const auto &[name, list] : lists)
+        for (quint64 seed = 1; seed <= 10; ++seed)
+            QTest::addRow("%s, seed %llu", name, static_cast<unsigned long long>(seed)) << list << seed;
+}
+
+// Words that share letters, directly or through others, can stand in one piece: the layout leaves
+// a word out rather than set it apart.
+void ListLayoutTest::aLayoutIsOnePieceWhenItsWordsCanConnect()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(quint64, seed);
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(list).value();
+    // The default work, as the window and the tool lay out; the time guard far away.
+    const packing::ListLayout layout = packing::layOutList(entries, seed, {packing::Budget{}.work, std::chrono::minutes(1)});
+    QVERIFY2(test::pieceCount(layout.letters) == 1, qPrintable(packing::gridText(layout.letters)));
+    QVERIFY(test::listLayoutFault(entries, layout).isEmpty());
+    QVERIFY2(layout.words.size() * 2 >= entries.size(), qPrintable(packing::gridText(layout.letters)));
 }
 
 void ListLayoutTest::aFillSaysWhatItDid_data()

@@ -14,11 +14,12 @@
 
 // Packing words into the free-form grid: every run of two or more letters across and down is
 // one of the placed words, every crossing agrees, and the words form one connected piece
-// (a word that shares no letter with the words already placed may start a piece of its own).
+// (only a word that shares no letter with the words placed, not even through other words of the
+// list, may start a piece of its own).
 namespace krossvord::packing {
 
-// No more words than the number markers can number.
-inline constexpr int kMostWords = kMarkerCount;
+// No more words than the clue boxes: a word past them could have no clue.
+inline constexpr int kMostWords = kClueCount;
 
 struct Placement {
     int word = 0;   // index into the packed list
@@ -31,7 +32,7 @@ struct Placement {
 // How much the search may do. The work (placements tried) decides the result, so the same list
 // and seed give the same layout on every machine; the time only guards a slow machine.
 struct Budget {
-    qint64 work = 4'000'000;
+    qint64 work = 12'000'000;
     std::chrono::milliseconds time{1000};
 };
 
