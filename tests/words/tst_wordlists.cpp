@@ -88,7 +88,7 @@ void WordListsTest::scoreLinesScoreTheWordsAfterThemAndMinusLinesBan()
     const ParsedWordList list = parseWordList("дуб\n#= 80\nкот\nкит\n#=20\nлес\n-кот\n- ёж \n-x\n#= 101\nлуг\n# 50\nрак\n");
     QCOMPARE(QStringList(list.words.begin(), list.words.end()), (QStringList{"ДУБ", "КОТ", "КИТ", "ЛЕС", "ЛУГ", "РАК"}));
     // A score out of 0..100 is a comment like any other; the last good score holds.
-    QCOMPARE(list.scores, (std::vector<int>{0, 80, 80, 20, 20, 20}));
+    QCOMPARE(list.scores, (std::vector<int>{kUnscoredWordScore, 80, 80, 20, 20, 20}));
     QCOMPARE(QStringList(list.banned.begin(), list.banned.end()), (QStringList{"КОТ", "ЁЖ"}));
     QCOMPARE(list.badLines.count, 1);
     QCOMPARE(list.badLines.named.front().number, 9);
@@ -107,6 +107,8 @@ void WordListsTest::theDictionaryOrdersByScoreAndLeavesBannedWordsOut()
     QCOMPARE(words, (std::vector<QString>{"ЁЖ", "РАК", "КОТ", "ЛЕС", "ДУБ"}));
     QCOMPARE(scores, (std::vector<int>{kOwnWordScore, kOwnWordScore, 80, 80, 20}));
     QVERIFY(!dictionary.contains(QStringLiteral("КИТ")));
+    // Words nothing scores stand in the middle.
+    QCOMPARE(Dictionary({"КОТ"}, {}).score(0), kUnscoredWordScore);
     QCOMPARE(wordsOf(dictionary, dictionary.match(*Pattern::parse(QStringLiteral("???")))),
              (std::vector<QString>{"РАК", "КОТ", "ЛЕС", "ДУБ"}));
 }

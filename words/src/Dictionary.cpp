@@ -32,7 +32,7 @@ std::vector<ScoredWord> orderedWords(const std::vector<QString> &words, const st
     for (std::size_t i = 0; i < words.size(); ++i) {
         const QString &word = words[i];
         if (fitsTheGrid(word) && !banned.contains(word))
-            ordered.push_back({word, i < scores.size() ? std::clamp(scores[i], 0, kOwnWordScore) : 0});
+            ordered.push_back({word, i < scores.size() ? std::clamp(scores[i], 0, kOwnWordScore) : kUnscoredWordScore});
     }
     const auto before = [](const ScoredWord &a, const ScoredWord &b) {
         return a.score != b.score ? a.score > b.score : alphabeticallyBefore(a.word, b.word);

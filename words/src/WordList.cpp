@@ -161,7 +161,7 @@ ParsedWordList parseWordList(QByteArrayView bytes, const Pattern *only)
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QString word;
     QString text;
-    int score = 0;
+    int score = kUnscoredWordScore;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)

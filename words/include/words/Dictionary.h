@@ -17,8 +17,12 @@ namespace krossvord::words {
 
 // The score of a word of the composer's own list: above every derived word's.
 inline constexpr int kOwnWordScore = 100;
+// The score of a derived word that nothing scores (a hand-made list): in the middle, so that the
+// fill's least score lets it in.
+inline constexpr int kUnscoredWordScore = 50;
 
-// What a dictionary is made of: the derived nouns with their scores (0–100; none given, all 0),
+// What a dictionary is made of: the derived nouns with their scores (0–100; none given, all
+// kUnscoredWordScore),
 // the composer's own words, and the words the composer bans.
 struct WordLists {
     std::vector<QString> derived;

@@ -3,6 +3,7 @@
 
 #include "puzzle/NamedItems.h"
 #include "storage/base/StorageResult.h"
+#include "words/Dictionary.h"
 #include "words/Pattern.h"
 
 #include <QByteArrayView>
@@ -36,7 +37,7 @@ inline constexpr int kMaxListWords = 500000;
 
 struct ParsedWordList {
     std::vector<QString> words;   // capitals, in the file's order, each once
-    std::vector<int> scores;      // one for each word: the score of the `#= N` line above it, else 0
+    std::vector<int> scores;      // one for each word: the score of the `#= N` line above it, else kUnscoredWordScore
     std::vector<QString> banned;  // the words of `-WORD` lines, in capitals
     BadLines badLines;
     bool cutShort = false;  // the file held more words: its lines after the last one taken are unread
