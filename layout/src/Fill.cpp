@@ -28,6 +28,15 @@ GridChars crossingForm(GridChars letters, bool yoSame)
 
 }  // namespace
 
+FillRules fillRules(bool twoLetters, std::optional<int> leastScore, bool yoApart)
+{
+    FillRules rules;
+    rules.shortestWord = twoLetters ? kShortestWord : kShortestFillWord;
+    rules.leastScore = leastScore.value_or(kLeastFillScore);
+    rules.yoSame = !yoApart;
+    return rules;
+}
+
 Packed fill(const GridChars &letters, const std::vector<FillWord> &candidates, quint64 seed, const FillRules &rules)
 {
     Packed packed;

@@ -4,7 +4,35 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace krossvord::packing {
+
+namespace {
+
+// The words of the layout's letters numbered, each list word's clue in the box of its number.
+void numberWithClues(ListLayout &layout, const std::vector<ListEntry> &entries)
+{
+    // The grid holds no run but the placed words, so Save's scan finds exactly them.
+    layout.words = wordsOf(lettersOf(layout.letters));
+
+    QHash<QString, const ListEntry *> entryOf;
+    for (const ListEntry &entry : entries)
+        entryOf.insert(entry.word, &entry);
+    for (std::size_t place = 0; place < layout.words.size(); ++place) {
+        const ListEntry *entry = entryOf.value(layout.words[place].text);
+        if (entry == nullptr || entry->clue.isEmpty())
+            continue;
+        const std::optional<int> number = wordNumber(place);
+        const std::optional<int> box = number ? clueBox(*number) : std::nullopt;
+        if (box)
+            layout.clues[*box] = entry->clue;
+        else
+            layout.cluesWithoutBox << entry->word;
+    }
+}
+
+}  // namespace
 
 ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const Budget &budget)
 {
@@ -25,24 +53,24 @@ ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const
         if (!placed[i])
             layout.leftOut << entries[i].word;
 
-    // The grid holds no run but the placed words, so Save's scan finds exactly them.
-    layout.words = wordsOf(lettersOf(packed.letters));
-
-    QHash<QString, const ListEntry *> entryOf;
-    for (const ListEntry &entry : entries)
-        entryOf.insert(entry.word, &entry);
-    for (std::size_t place = 0; place < layout.words.size(); ++place) {
-        const ListEntry *entry = entryOf.value(layout.words[place].text);
-        if (entry == nullptr || entry->clue.isEmpty())
-            continue;
-        const std::optional<int> number = wordNumber(place);
-        const std::optional<int> box = number ? clueBox(*number) : std::nullopt;
-        if (box)
-            layout.clues[*box] = entry->clue;
-        else
-            layout.cluesWithoutBox << entry->word;
-    }
+    numberWithClues(layout, entries);
     return layout;
+}
+
+Packed fillLayout(ListLayout &layout, const std::vector<ListEntry> &entries, const std::vector<FillWord> &candidates,
+                  quint64 seed, const FillRules &rules)
+{
+    const Packed filled = fill(layout.letters, candidates, seed, rules);
+    layout.letters = filled.letters;
+    layout.crossings = filled.crossings;
+    layout.clues = {};
+    layout.cluesWithoutBox.clear();
+    numberWithClues(layout, entries);
+    // A word of the list left out may have come in from the dictionary.
+    layout.leftOut.removeIf([&layout](const QString &word) {
+        return std::any_of(layout.words.begin(), layout.words.end(), [&word](const PlacedWord &placed) { return placed.text == word; });
+    });
+    return filled;
 }
 
 }  // namespace krossvord::packing

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void aPipeForTheListIsRefusedAndLeavesTheFolderByteForByte();
     void replaceStoresOverTheStoredPuzzle();
     void aSeedThatIsNoNumberIsRefusedBeforeAnythingIsRead();
+    void fillAddsDictionaryWordsInTheSameStoredStep();
 };
 
 void LayoutToolTest::theLaidOutListIsWhatOpenShows()
@@ -182,6 +183,43 @@ void LayoutToolTest::aSeedThatIsNoNumberIsRefusedBeforeAnythingIsRead()
     QCOMPARE(result.exitCode, 2);
     QVERIFY(result.err.startsWith(QStringLiteral("После ключа --seed нужно целое неотрицательное число")));
     QVERIFY(data.files() == before);
+}
+
+// The folder's own dictionary: words crossing the list's, two of them too short or too little known.
+void LayoutToolTest::fillAddsDictionaryWordsInTheSameStoredStep()
+{
+    const test::TempDataFolder data;
+    QVERIFY(test::writeFile(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")),
+                            "#= 80\nВЕСНА\nСОК\nКОЛЕСО\nЛИСТ\nСОСНА\nВОЛНА\nКЛЁН\nОСА\nОВЁС\nЛОСЬ\nСЕНО\nЛЕНА\n"
+                            "ВЕК\nВОЛОС\nЛАВКА\nСЛОВО\nКЛАСС\nВЁСЛА\nЕЛЕ\nОВ\n#= 10\nЛЕВКАС\n"));
+    QTemporaryDir in;
+    const test::ToolRun result = layoutTool(data, {QStringLiteral("--fill"), QStringLiteral("--seed"), QStringLiteral("3"), listFile(in, kList)});
+    QCOMPARE(result.exitCode, 0);
+
+    FormState state;
+    test::FakeDialogs dialogs;
+    solve::cmdOpenDBClick(state, dialogs, data.folder());
+    QCOMPARE(dialogs.messages.size(), 0);
+    GridLetters grid;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        grid[cell] = state.Label1[cell].caption;
+    const std::vector<PlacedWord> words = wordsOf(grid);
+    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
+    int added = 0;
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+        if (entry != entries.end()) {
+            QCOMPARE(state.txt[place], entry->clue);
+            continue;
+        }
+        ++added;
+        QVERIFY2(words[place].text.size() >= 3 && words[place].text != QStringLiteral("ЛЕВКАС"), qPrintable(words[place].text));
+    }
+    QVERIFY(added > 0);
+    QCOMPARE(test::pieceCount(lettersOnScreen(state)), 1);
+    QVERIFY2(result.out.contains(QStringLiteral("Добавлено слов: %1\nКроссворд записан.\n").arg(added)), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith(packing::gridText(lettersOnScreen(state))), qPrintable(result.out));
 }
 
 QTEST_MAIN(LayoutToolTest)

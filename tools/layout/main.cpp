@@ -11,6 +11,7 @@
 #include "layout/ListLayout.h"
 #include "layout/WordListFile.h"
 #include "puzzle/NamedItems.h"
+#include "settings/WordSettings.h"
 #include "words/WordLoading.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ std::optional<quint64> seedOf(const tools::CommandLine &line, const QString &see
 void reportLayout(const packing::ListLayout &layout, std::size_t listed)
 {
     tools::report(packing::gridText(layout.letters) +
-                  packing::message::kPlaced.arg(layout.words.size()).arg(listed).arg(layout.crossings));
+                  packing::message::kPlaced.arg(listed - static_cast<std::size_t>(layout.leftOut.size())).arg(listed).arg(layout.crossings));
     tools::report(layout.leftOut.isEmpty() ? packing::message::kNoneLeftOut
                                            : packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", "))));
 }
@@ -56,6 +57,24 @@ void clueTheRest(packing::ListLayout &layout, const storage::DataFolder &folder)
         tools::tell(compose::message::kWordsWithoutClue.arg(namedAtMost(unclued, QStringLiteral(", "))));
 }
 
+// The layout filled further from the folder's dictionary by the rules of its settings, as
+// Ctrl+Shift+L fills; what the fill did, to report.
+QString fillFromTheDictionary(packing::ListLayout &layout, const std::vector<packing::ListEntry> &entries,
+                           const storage::DataFolder &folder, quint64 seed)
+{
+    const words::LoadedWords loaded = words::loadWords({folder.path});
+    for (const QString &message : loaded.messages)
+        tools::tell(message);
+    std::vector<packing::FillWord> candidates;
+    for (int id = 0; id < loaded.dictionary.size(); ++id)
+        candidates.push_back({loaded.dictionary.word(id), loaded.dictionary.score(id)});
+    const settings::WordSettings settings = settings::readWordSettings(folder.settingsPath());
+    const packing::FillRules rules = packing::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
+    const GridChars before = layout.letters;
+    const packing::Packed filled = packing::fillLayout(layout, entries, candidates, seed, rules);
+    return packing::fillReport(before, filled, rules);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -65,10 +84,11 @@ int main(int argc, char *argv[])
 
     const QString replace = QStringLiteral("replace");
     const QString seed = QStringLiteral("seed");
+    const QString fill = QStringLiteral("fill");
     const tools::ToolSyntax syntax{
         .description = packing::message::kToolDescription,
         .options = {{replace, tools::message::kReplaceHelp}, {seed, packing::message::kSeedHelp, QStringLiteral("N")},
-                    tools::folderOption()},
+                    {fill, packing::message::kFillHelp}, tools::folderOption()},
         .argumentName = QStringLiteral("СПИСОК.txt"),
         .argumentHelp = packing::message::kListFileHelp,
         .exitCodes = {{0, packing::message::kLaidOutMeaning}, {1, tools::message::kNotStoredMeaning}},
@@ -92,6 +112,8 @@ int main(int argc, char *argv[])
         return tools::refuseStoring(list.error().text);
 
     packing::ListLayout layout = packing::layOutList(list.value(), *seedValue);
+    const QString filled = line.isSet(fill) ? fillFromTheDictionary(layout, list.value(), tools::dataFolder(line), *seedValue)
+                                            : QString();
     clueTheRest(layout, tools::dataFolder(line));
     if (const int refused =
             tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), layout.words, layout.clues))
@@ -100,6 +122,8 @@ int main(int argc, char *argv[])
     if (!layout.cluesWithoutBox.isEmpty())
         tools::tell(packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount));
     reportLayout(layout, list.value().size());
+    if (!filled.isEmpty())
+        tools::report(filled);
     tools::report(packing::message::kStored);
     return 0;
 }

@@ -60,11 +60,7 @@ QRect clueNumberRect(int index, const QString &caption)
 
 packing::FillRules fillRulesOf(const settings::WordSettings &settings)
 {
-    packing::FillRules rules;
-    rules.shortestWord = settings.fillTwoLetters ? kShortestWord : packing::kShortestFillWord;
-    rules.leastScore = settings.fillMinScore.value_or(packing::kLeastFillScore);
-    rules.yoSame = !settings.yoApart;
-    return rules;
+    return packing::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
 }
 
 }  // namespace

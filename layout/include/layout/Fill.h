@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Filling a grid further from a scored dictionary: each word added crosses the letters there,
@@ -35,6 +36,10 @@ struct FillRules {
     bool yoSame = true;  // Е and Ё cross as one letter; the grid's cell keeps the letter it has
     qint64 work = kFillWork;
 };
+
+// The rules the settings ask for: two-letter words allowed or not, a least score (none: the
+// default), Е and Ё two letters or one.
+FillRules fillRules(bool twoLetters, std::optional<int> leastScore, bool yoApart);
 
 // Adds words of `candidates` (best first: the order breaks ties of score) to the letters already
 // in the grid, each crossing letters there, as many as the rules and the work allow, the higher

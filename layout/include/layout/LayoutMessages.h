@@ -32,13 +32,15 @@ inline const QString kToolDescription = QStringLiteral(
     "Раскладывает слова списка в сетке 15 × 15 и записывает кроссворд: в строке списка слово, затем тире или "
     "табуляция и вопрос к нему.");
 inline const QString kSeedHelp = QStringLiteral("Число, от которого зависит выбор среди равных раскладок (по умолчанию 0).");
+inline const QString kFillHelp = QStringLiteral(
+    "Дополнить сетку после раскладки словами словаря, как Ctrl+Shift+L, и записать всё вместе.");
 inline const QString kListFileHelp = QStringLiteral("Список слов с вопросами, в UTF-8.");
 inline const QString kLaidOutMeaning = QStringLiteral("список разложен, кроссворд записан");
 inline const QString kOneListFile =
     QStringLiteral("Укажите один файл со списком слов, например: krossvord-layout слова.txt");
 inline const QString kSeedNotANumber =
     QStringLiteral("После ключа --seed нужно целое неотрицательное число, например --seed 7.");
-// %1 the words placed, %2 the words of the list, %3 the crossings.
+// %1 the list's words placed, %2 the words of the list, %3 the crossings.
 inline const QString kPlaced = QStringLiteral("Слов в сетке: %1 из %2, пересечений: %3.");
 // %1 the words left out, in list order.
 inline const QString kLeftOut = QStringLiteral("Не вошли в сетку: %1.");

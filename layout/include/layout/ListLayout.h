@@ -1,6 +1,7 @@
 #ifndef KROSSVORD_LAYOUT_LISTLAYOUT_H
 #define KROSSVORD_LAYOUT_LISTLAYOUT_H
 
+#include "layout/Fill.h"
 #include "layout/Packing.h"
 #include "layout/WordListFile.h"
 
@@ -23,6 +24,12 @@ struct ListLayout {
 };
 
 ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const Budget &budget = {});
+
+// The layout of `entries` filled further from `candidates` by the fill's rules: the words numbered
+// again and each list word's clue in the box of its new number, the added words' boxes empty. The
+// fill's own result comes back, its placements the words added (by index in `candidates`).
+Packed fillLayout(ListLayout &layout, const std::vector<ListEntry> &entries, const std::vector<FillWord> &candidates,
+                  quint64 seed, const FillRules &rules);
 
 }  // namespace krossvord::packing
 
