@@ -103,8 +103,8 @@ bool betterBoard(const Board &a, const Board &b)
 
 class Search {
 public:
-    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget, bool newPieces)
-        : words_(words), index_(letterIndex(words)), groups_(connectableGroups(words)), seed_(seed), budget_(budget), newPieces_(newPieces),
+    Search(const std::vector<WordLetters> &words, quint64 seed, const Budget &budget)
+        : words_(words), index_(letterIndex(words)), groups_(connectableGroups(words)), seed_(seed), budget_(budget),
           started_(std::chrono::steady_clock::now())
     {
     }
@@ -206,7 +206,7 @@ private:
             return;
         const std::size_t first = steps.size();
         addCrossingSteps(state, parent, steps);
-        if (steps.size() == first && newPieces_)
+        if (steps.size() == first)
             addPieceSteps(state, parent, steps);
         keepBestSteps(steps, first, kStepsPerBoard, betterStep);
     }
@@ -224,7 +224,6 @@ private:
     const std::vector<int> groups_;
     const quint64 seed_;
     const Budget budget_;
-    const bool newPieces_;
     const std::chrono::steady_clock::time_point started_;
     qint64 work_ = 0;
     bool spent_ = false;
@@ -233,17 +232,17 @@ private:
 
 }  // namespace
 
-Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words, quint64 seed, const Budget &budget,
-                 bool &budgetSpent)
+Board beamSearch(const std::vector<Board> &start, const std::vector<WordLetters> &words, quint64 seed,
+                 const Budget &budget, bool &budgetSpent)
 {
     std::vector<State> states;
-    for (const Board &board : start.boards) {
-        std::vector<bool> placed = start.taken;
+    for (const Board &board : start) {
+        std::vector<bool> placed(words.size(), false);
         for (const Placement &placement : board.placements())
             placed[placement.word] = true;
         states.push_back({board, std::move(placed)});
     }
-    Search search(words, seed, budget, start.newPieces);
+    Search search(words, seed, budget);
     Board best = states.front().board;
     for (const int width : kWidths) {
         const std::size_t from = std::min(states.size(), static_cast<std::size_t>(width));

@@ -7,21 +7,14 @@
 
 namespace krossvord::packing {
 
-// Where a search begins: one or more boards to grow, the words that must not go in (already
-// on a board), and whether a word that cannot join a board may start a piece of its own.
-struct SearchStart {
-    std::vector<Board> boards;
-    std::vector<bool> taken;
-    bool newPieces = false;
-};
-
-// A beam search over the placements of the words: each step adds one word to each board of the
-// beam in every allowed place, and the best of these boards (fewer pieces, more crossings, then a
-// smaller box, then the seed's choice) form the next beam. It runs again with a wider beam while
+// A beam search over the placements of the words from the start boards (each holding words of the
+// list already): each step adds one word to each board of the beam in every allowed place, and the
+// best of these boards (fewer pieces, more crossings, then a smaller box, then the seed's choice)
+// form the next beam. It runs again with a wider beam while
 // the budget lasts, and gives the best board of all: most words, then fewest pieces, then most
 // crossings, then the smallest box.
-Board beamSearch(const SearchStart &start, const std::vector<WordLetters> &words, quint64 seed, const Budget &budget,
-                 bool &budgetSpent);
+Board beamSearch(const std::vector<Board> &start, const std::vector<WordLetters> &words, quint64 seed,
+                 const Budget &budget, bool &budgetSpent);
 
 }  // namespace krossvord::packing
 

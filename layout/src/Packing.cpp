@@ -71,8 +71,8 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
     if (words.empty())
         return {};
     const std::vector<WordLetters> letters = wordLetters(words);
-    SearchStart start{firstWords(letters, seed), std::vector<bool>(words.size(), false), true};
-    if (start.boards.empty())
+    const std::vector<Board> start = firstWords(letters, seed);
+    if (start.empty())
         return {};
     bool spent = false;
     const Board best = beamSearch(start, letters, seed, budget, spent);
