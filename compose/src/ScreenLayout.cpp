@@ -44,12 +44,7 @@ void markWordsAfter(ScreenEdit &edit)
 
 QString leftOutReport(const packing::ListLayout &layout)
 {
-    QStringList lines;
-    if (!layout.leftOut.isEmpty())
-        lines << packing::message::kLeftOut.arg(namedAtMost(layout.leftOut, QStringLiteral(", ")));
-    if (!layout.cluesWithoutBox.isEmpty())
-        lines << packing::message::kCluesWithoutBox.arg(namedAtMost(layout.cluesWithoutBox, QStringLiteral(", "))).arg(kClueCount);
-    return lines.join(u'\n');
+    return layout.leftOut.isEmpty() ? QString() : packing::message::kLeftOut.arg(namedAtMost(layout.leftOut, QStringLiteral(", ")));
 }
 
 // A clue named in a message: its start, in quotes.

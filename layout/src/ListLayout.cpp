@@ -23,12 +23,10 @@ void numberWithClues(ListLayout &layout, const std::vector<ListEntry> &entries)
         const ListEntry *entry = entryOf.value(layout.words[place].text);
         if (entry == nullptr || entry->clue.isEmpty())
             continue;
+        // The search places no more words than there are boxes.
         const std::optional<int> number = wordNumber(place);
-        const std::optional<int> box = number ? clueBox(*number) : std::nullopt;
-        if (box)
+        if (const std::optional<int> box = number ? clueBox(*number) : std::nullopt)
             layout.clues[*box] = entry->clue;
-        else
-            layout.cluesWithoutBox << entry->word;
     }
 }
 
@@ -64,7 +62,6 @@ Packed fillLayout(ListLayout &layout, const std::vector<ListEntry> &entries, con
     layout.letters = filled.letters;
     layout.crossings = filled.crossings;
     layout.clues = {};
-    layout.cluesWithoutBox.clear();
     numberWithClues(layout, entries);
     // A word of the list left out may have come in from the dictionary.
     layout.leftOut.removeIf([&layout](const QString &word) {

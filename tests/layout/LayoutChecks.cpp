@@ -86,22 +86,17 @@ QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const pa
         return QStringLiteral("left out: %1, named: %2").arg(leftOut.join(u' '), layout.leftOut.join(u' '));
     if (runs.size() + static_cast<std::size_t>(leftOut.size()) != entries.size())
         return QStringLiteral("a run of the grid is no word of the list");
-    QStringList withoutBox;
     for (std::size_t place = 0; place < runs.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&](const packing::ListEntry &e) { return e.word == runs[place].text; });
-        if (place < std::size_t{kClueCount}) {
-            if (layout.clues[place] != entry->clue)
-                return QStringLiteral("box %1 does not hold the clue of %2").arg(place + 1).arg(entry->word);
-        } else if (!entry->clue.isEmpty()) {
-            withoutBox << entry->word;
-        }
+        if (place >= std::size_t{kClueCount})
+            return QStringLiteral("%1 is numbered past the clue boxes").arg(entry->word);
+        if (layout.clues[place] != entry->clue)
+            return QStringLiteral("box %1 does not hold the clue of %2").arg(place + 1).arg(entry->word);
     }
     for (std::size_t box = runs.size(); box < std::size_t{kClueCount}; ++box)
         if (!layout.clues[box].isEmpty())
             return QStringLiteral("box %1 has a clue but no word").arg(box + 1);
-    if (withoutBox != layout.cluesWithoutBox)
-        return QStringLiteral("the clues past the boxes are not named");
     return {};
 }
 

@@ -14,7 +14,7 @@ namespace krossvord::test {
 QString packingFault(const std::vector<QString> &words, const packing::Packed &packed);
 
 // The same for a laid-out list, and besides: the words left out are the unplaced ones in list
-// order, each clue sits in the box of its word's number, and the clues past the boxes are named.
+// order, and each clue sits in the box of its word's number, none past the boxes.
 QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const packing::ListLayout &layout);
 
 // The pieces the letters form, letters side by side counting as joined.

@@ -144,7 +144,6 @@ void ListLayoutTest::aLayoutPlacesNoMoreWordsThanClueBoxesAndStoresEveryClue()
     const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
     const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
     QCOMPARE(layout.words.size(), std::size_t{kClueCount});
-    QVERIFY(layout.cluesWithoutBox.isEmpty());
     QCOMPARE(std::count_if(layout.clues.begin(), layout.clues.end(), [](const QString &clue) { return !clue.isEmpty(); }),
              kClueCount);
     QVERIFY(test::listLayoutFault(entries, layout).isEmpty());

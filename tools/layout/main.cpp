@@ -119,8 +119,6 @@ int main(int argc, char *argv[])
             tools::storeAsThePuzzle(tools::dataFolder(line), line.isSet(replace), layout.words, layout.clues))
         return refused;
 
-    if (!layout.cluesWithoutBox.isEmpty())
-        tools::tell(packing::message::kCluesWithoutBox.arg(layout.cluesWithoutBox.join(QStringLiteral(", "))).arg(kClueCount));
     reportLayout(layout, list.value().size());
     if (!filled.isEmpty())
         tools::report(filled);

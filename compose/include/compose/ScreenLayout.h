@@ -18,9 +18,9 @@ namespace krossvord::compose {
 // Ctrl+L in composer mode: the list file laid out on the screen as one step of the edit
 // history. The grid then holds the layout alone, each clue box the clue of the word with its
 // number (the other boxes empty), and the markers show that numbering, the one Save stores. A
-// list at fault changes nothing and is named in a message; words left out and clues without a
-// box are named after the layout. With `clues`, a word the list gives no clue gets the best
-// candidate in its box, and a word without one is named too. Nothing in guess mode.
+// list at fault changes nothing and is named in a message; words left out are named after the
+// layout. With `clues`, a word the list gives no clue gets the best candidate in its box, and a
+// word without one is named too. Nothing in guess mode.
 void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs, const QString &listPath,
                         ClueSources *clues = nullptr);
 

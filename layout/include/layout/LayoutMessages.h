@@ -45,9 +45,6 @@ inline const QString kPlaced = QStringLiteral("Слов в сетке: %1 из %
 // %1 the words left out, in list order.
 inline const QString kLeftOut = QStringLiteral("Не вошли в сетку: %1.");
 inline const QString kNoneLeftOut = QStringLiteral("В сетку вошли все слова списка.");
-// %1 the words, %2 the clue boxes.
-inline const QString kCluesWithoutBox =
-    QStringLiteral("Вопросы к словам %1 не записаны: полей для вопросов всего %2, эти слова получили номера больше.");
 // %1 the clues, each in quotes, %2 the clue boxes.
 inline const QString kCluesWithoutBoxAfterFill = QStringLiteral(
     "Новые слова заняли номера, и этим вопросам не хватило полей (их всего %2): %1. Ctrl+Z вернёт всё, как было.");

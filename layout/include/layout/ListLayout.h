@@ -18,8 +18,7 @@ struct ListLayout {
     std::vector<PlacedWord> words;
     ClueTexts clues;
     int crossings = 0;
-    QStringList leftOut;               // the words not placed, in list order
-    QStringList cluesWithoutBox;       // words numbered past the clue boxes whose clue is not stored
+    QStringList leftOut;  // the words not placed, in list order
     bool budgetSpent = false;
 };
 
