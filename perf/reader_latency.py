@@ -12,7 +12,7 @@ import time
 
 from gi.repository import GLib
 
-from reader_bus import CYRILLIC, KEY_LEFT, KEY_RIGHT, Listener, Program, act, named, send_key, wait_for
+from reader_bus import CYRILLIC, KEY_LEFT, KEY_RIGHT, Listener, Program, send_key
 
 FRAME_MS = 1000 / 60
 
@@ -37,11 +37,7 @@ def main(folder, keys):
     program = Program(folder)
     try:
         listener = Listener()
-        window = program.main_window()
-        listener.forget_start_up()
-        program.open_stored_puzzle(window)
-        act(named(window, "check box", "Режим отгадывания"), "Toggle")
-        wait_for("guess mode", lambda: "отгадывания" in window.description)
+        program.solve_stored_puzzle(listener)
         timed_key(listener, KEY_RIGHT)  # the cursor onto the first cell
 
         latencies = []

@@ -9,7 +9,7 @@ Run on a display and a D-Bus session of its own (see screen_reader_test.sh):
 import sys
 
 from reader_bus import (CYRILLIC, KEY_DOWN, KEY_F2, KEY_F3, KEY_F4, KEY_LEFT, KEY_RETURN, KEY_RIGHT, KEY_UP, Listener,
-                        Program, act, check, finish, is_focused, named, press, send_key, wait_for)
+                        Program, check, finish, is_focused, named, press, send_key)
 
 # The stored puzzle: КОТ and ТИР across, КИТ and ТОР down, the middle cell unused.
 CAT = "1 по горизонтали, 3 буквы: Домашнее животное; заполнено: "
@@ -55,11 +55,7 @@ def main(folder):
     program = Program(folder)
     try:
         listener = Listener()
-        window = program.main_window()
-        listener.forget_start_up()
-        program.open_stored_puzzle(window)
-        act(named(window, "check box", "Режим отгадывания"), "Toggle")
-        wait_for("guess mode", lambda: "отгадывания" in window.description)
+        window = program.solve_stored_puzzle(listener)
 
         for typed, name, crossing in WALK:
             _, heard, description, source = listener.after(lambda: program_key(typed))

@@ -144,6 +144,16 @@ class Program:
         wait_for("the stored puzzle on the grid",
                  lambda: find(window, lambda o: o.name.startswith("Клетка: строка 1, столбец 1, буква К")))
 
+    def solve_stored_puzzle(self, listener):
+        """The window, the stored puzzle on it and guess mode on, as a solver begins; the start-up's
+        focus events forgotten."""
+        window = self.main_window()
+        listener.forget_start_up()
+        self.open_stored_puzzle(window)
+        act(named(window, "check box", "Режим отгадывания"), "Toggle")
+        wait_for("guess mode", lambda: "отгадывания" in window.description)
+        return window
+
     def alert(self):
         """The message box on screen: its title and the texts it shows."""
         alert = wait_for("message box", lambda: find(self.application, lambda o: o.getRoleName() == "alert"
