@@ -223,7 +223,7 @@ const test::TempDataFolder &withDictionary(const test::TempDataFolder &data)
     QFile list(QDir(data.path()).filePath(QStringLiteral("krossvord-words.txt")));
     if (!list.open(QIODevice::WriteOnly) ||
         list.write("# слова для теста\n#= 80\nКОТ\nТОК\nРОТ\nНОС\nСОН\nАРКА\nОКНО\nТРОН\nКРОТ\nНАРОД\nТОРТ\nКОРА\n"
-                   "АНКЕТА\nКАРТА\nРОСА\n") < 0)
+                   "АНКЕТА\nКАРТА\nРОСА\nОР\nАТ\nОК\n") < 0)
         qFatal("cannot write the dictionary");
     return data;
 }
@@ -330,7 +330,9 @@ void LayoutKeysTest::ctrlShiftLFillsFromTheDictionaryAsOneStepThatCtrlZTakesBack
     // The folder has no clue library and no thesaurus: the new words stay without a clue, and are named.
     fillAnsweringItsMessage(started);
     const std::vector<PlacedWord> after = wordsOnScreen(started);
-    QVERIFY(after.size() > before.size());
+    QVERIFY(after.size() > before.size() && after.size() <= std::size_t{kClueCount});
+    for (const PlacedWord &word : after)  // the dictionary's two-letter words stay out
+        QVERIFY2(word.text.size() >= 3, qPrintable(word.text));
     const QList<test::SeenDialog> told = started.answerer().takeSeen();
     QCOMPARE(told.size(), 1);
     const QString added = QStringLiteral("Добавлено слов: %1\n").arg(after.size() - before.size());
