@@ -82,12 +82,12 @@ double peakMemoryMiB()
 }
 
 // The layout must place at least `leastPlaced` words, each crossing another.
-void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPlaced)
+void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPlaced, quint64 seed = 1)
 {
     const std::vector<packing::ListEntry> entries = entriesOf(words);
     packing::ListLayout layout;
     for (auto _ : state) {
-        layout = packing::layOutList(entries, 1);
+        layout = packing::layOutList(entries, seed);
         benchmark::DoNotOptimize(layout);
     }
     state.counters["words"] = static_cast<double>(words.size());
@@ -100,14 +100,35 @@ void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPl
         state.SkipWithError("the layout missed its target");
 }
 
-// The twenty nouns laid out, then filled further from the dictionary the build derives: the time,
-// the words added and their mean score.
-void BM_Fill20NounsFromTheDictionary(benchmark::State &state)
+// The dictionary the build derives, best scores first.
+std::vector<packing::FillWord> builtDictionary()
 {
     const words::LoadedWords loaded = words::loadWords({QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()});
     std::vector<packing::FillWord> dictionary;
     for (int id = 0; id < loaded.dictionary.size(); ++id)
         dictionary.push_back({loaded.dictionary.word(id), loaded.dictionary.score(id)});
+    return dictionary;
+}
+
+// `count` nouns of 3 letters or more from the dictionary's best-scored ones (score 95 and up),
+// spread evenly over their alphabetical order so that not all begin with one letter.
+QStringList bestScoredNouns(qsizetype count)
+{
+    QStringList best;
+    for (const packing::FillWord &word : builtDictionary())
+        if (word.score >= 95 && word.text.size() >= 3)
+            best << word.text;
+    QStringList chosen;
+    for (qsizetype i = 0; i < count && !best.isEmpty(); ++i)
+        chosen << best[i * best.size() / count];
+    return chosen;
+}
+
+// The twenty nouns laid out, then filled further from the dictionary the build derives: the time,
+// the words added and their mean score.
+void BM_Fill20NounsFromTheDictionary(benchmark::State &state)
+{
+    const std::vector<packing::FillWord> dictionary = builtDictionary();
     const packing::ListLayout start = packing::layOutList(entriesOf(kCommonNouns), 1);
     packing::Packed filled;
     for (auto _ : state) {
@@ -140,5 +161,18 @@ BENCHMARK(BM_Layout40Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Layout60Nouns(benchmark::State &state) { layOut(state, nouns(60), 32); }
 BENCHMARK(BM_Layout60Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// These two for the seeds 1–10 (the benchmark's argument).
+void BM_Layout40BestScoredNouns(benchmark::State &state)
+{
+    layOut(state, bestScoredNouns(40), 32, static_cast<quint64>(state.range(0)));
+}
+BENCHMARK(BM_Layout40BestScoredNouns)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(1, 10);
+
+void BM_Layout60BestScoredNouns(benchmark::State &state)
+{
+    layOut(state, bestScoredNouns(60), 32, static_cast<quint64>(state.range(0)));
+}
+BENCHMARK(BM_Layout60BestScoredNouns)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(1, 10);
 
 }  // namespace

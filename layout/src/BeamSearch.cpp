@@ -159,7 +159,7 @@ private:
 
     void addCrossingSteps(const State &state, int parent, std::vector<Step> &steps)
     {
-        for (int cell = 0; cell < kCellCount; ++cell) {
+        for (int cell = 0; cell < state.board.cellCount(); ++cell) {
             const std::uint8_t letter = state.board.letterAt(cell);
             if (letter == kNoLetter)
                 continue;
@@ -167,13 +167,14 @@ private:
             for (const Direction direction : {Direction::Across, Direction::Down}) {
                 if (state.board.coveredAlong(cell, direction))
                     continue;
-                const int along = direction == Direction::Across ? cellColumn(cell) : cellRow(cell);
+                const int along = direction == Direction::Across ? state.board.columnOf(cell) : state.board.rowOf(cell);
                 for (const Position &position : index_[letter]) {
                     if (state.placed[position.word] || position.offset > along)
                         continue;
                     if (!tick())
                         return;
-                    consider(state, parent, position.word, letterCell(cell, direction, -position.offset), direction, steps);
+                    consider(state, parent, position.word, state.board.cellAlong(cell, direction, -position.offset), direction,
+                             steps);
                 }
             }
         }
@@ -190,7 +191,7 @@ private:
         for (std::size_t word = 0; word < words_.size(); ++word) {
             if (state.placed[word] || groupPlaced[static_cast<std::size_t>(groups_[word])])
                 continue;
-            for (int start = 0; start < kCellCount; ++start)
+            for (int start = 0; start < state.board.cellCount(); ++start)
                 for (const Direction direction : {Direction::Across, Direction::Down}) {
                     if (!tick())
                         return;

@@ -82,20 +82,26 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
 {
     Trial trial;
     const int length = static_cast<int>(word.letters.size());
-    const int row = cellRow(start);
-    const int column = cellColumn(start);
+    const int row = rowOf(start);
+    const int column = columnOf(start);
     const bool across = direction == Direction::Across;
     const Direction crossing = otherDirection(direction);  // towards a cell's neighbours across the word
-    if ((across ? column : row) + length > kGridSide)
+    if ((across ? column : row) + length > side_)
         return trial;
-    if ((across ? column : row) > 0 && isLetter(letter_[letterCell(start, direction, -1)]))
+    const int lastRow = across ? row : row + length - 1;
+    const int lastColumn = across ? column + length - 1 : column;
+    if (!empty()
+        && (std::max(maxRow_, lastRow) - std::min(minRow_, row) >= kGridSide
+            || std::max(maxColumn_, lastColumn) - std::min(minColumn_, column) >= kGridSide))
         return trial;
-    const int end = letterCell(start, direction, length);  // the cell after the last letter
-    if ((across ? column : row) + length < kGridSide && isLetter(letter_[end]))
+    if ((across ? column : row) > 0 && isLetter(letter_[cellAlong(start, direction, -1)]))
+        return trial;
+    const int end = cellAlong(start, direction, length);  // the cell after the last letter
+    if ((across ? column : row) + length < side_ && isLetter(letter_[end]))
         return trial;
     const int lateral = across ? row : column;
     for (int i = 0; i < length; ++i) {
-        const int cell = letterCell(start, direction, i);
+        const int cell = cellAlong(start, direction, i);
         const std::uint8_t here = letter_[cell];
         if (isLetter(here)) {
             if (here != word.letters[i] || (covered_[cell] & directionBit(direction)) != 0)
@@ -105,14 +111,12 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
             ++trial.crossings;
             continue;
         }
-        if ((lateral > 0 && isLetter(letter_[letterCell(cell, crossing, -1)]))
-            || (lateral < kGridSide - 1 && isLetter(letter_[letterCell(cell, crossing, 1)])))
+        if ((lateral > 0 && isLetter(letter_[cellAlong(cell, crossing, -1)]))
+            || (lateral < side_ - 1 && isLetter(letter_[cellAlong(cell, crossing, 1)])))
             return trial;
         trial.hash ^= cellKey(cell, word.letters[i]);
     }
     trial.allowed = true;
-    const int lastRow = across ? row : row + length - 1;
-    const int lastColumn = across ? column + length - 1 : column;
     trial.minRow = row;
     trial.maxRow = lastRow;
     trial.minColumn = column;
@@ -123,7 +127,7 @@ Trial Board::tryPlacing(const WordLetters &word, int start, Direction direction)
 void Board::place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial)
 {
     for (std::size_t i = 0; i < word.letters.size(); ++i) {
-        const int cell = letterCell(start, direction, static_cast<int>(i));
+        const int cell = cellAlong(start, direction, static_cast<int>(i));
         letter_[cell] = word.letters[i];
         covered_[cell] |= directionBit(direction);
     }

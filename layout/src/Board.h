@@ -29,6 +29,10 @@ std::vector<WordLetters> wordLetters(const std::vector<QString> &words);
 
 inline std::uint8_t directionBit(Direction direction) { return direction == Direction::Across ? 1 : 2; }
 
+// The side of the layout's working board: a first word in its middle may still end up at any edge
+// of the grid, as the words placed keep within a grid-sized box.
+inline constexpr int kWorkingSide = 2 * kGridSide - 1;
+
 // What placing a word at a start would do, when the rules allow it.
 struct Trial {
     bool allowed = false;
@@ -39,10 +43,12 @@ struct Trial {
 };
 
 // The grid while words go in: the letters, which cells a word covers in which direction, and
-// the figures the search ranks by. Every run of two or more letters is a placed word.
+// the figures the search ranks by. Every run of two or more letters is a placed word. The board
+// may be larger than the grid; its cells are numbered row by row along its own side, and its
+// letters always fit a box of the grid's size.
 class Board {
 public:
-    Board() { letter_.fill(kNoLetter); }
+    explicit Board(int side = kGridSide) : side_(side) { letter_.fill(kNoLetter); }
 
     // The grid's own letters with their words (wordsOf the same letters), each counted as a word
     // that is there; the board's placements are the words added after.
@@ -51,6 +57,16 @@ public:
     Trial tryPlacing(const WordLetters &word, int start, Direction direction) const;
     // Only after an allowed trial of the same word and place.
     void place(int wordIndex, const WordLetters &word, int start, Direction direction, const Trial &trial);
+
+    int cellCount() const { return side_ * side_; }
+    int rowOf(int cell) const { return cell / side_; }
+    int columnOf(int cell) const { return cell % side_; }
+    int cellOf(int row, int column) const { return row * side_ + column; }
+    // The cell `offset` letters on from `start` along the direction.
+    int cellAlong(int start, Direction direction, int offset) const
+    {
+        return start + offset * (direction == Direction::Across ? 1 : side_);
+    }
 
     std::uint8_t letterAt(int cell) const { return letter_[cell]; }
     bool coveredAlong(int cell, Direction direction) const { return (covered_[cell] & directionBit(direction)) != 0; }
@@ -71,14 +87,15 @@ public:
     int areaWith(const Trial &trial) const;
 
 private:
-    std::array<std::uint8_t, kCellCount> letter_{};
-    std::array<std::uint8_t, kCellCount> covered_{};
+    int side_;
+    std::array<std::uint8_t, kWorkingSide * kWorkingSide> letter_{};
+    std::array<std::uint8_t, kWorkingSide * kWorkingSide> covered_{};
     std::uint64_t letterSet_ = 0;
     std::uint64_t hash_ = 0;
     int crossings_ = 0;
     int wordCount_ = 0;
     int pieces_ = 0;
-    int minRow_ = kGridSide, maxRow_ = -1, minColumn_ = kGridSide, maxColumn_ = -1;
+    int minRow_ = kWorkingSide, maxRow_ = -1, minColumn_ = kWorkingSide, maxColumn_ = -1;
     std::vector<Placement> placements_;
 };
 

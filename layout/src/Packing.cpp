@@ -13,8 +13,8 @@ namespace krossvord::packing {
 
 namespace {
 
-// Every word as the first one, across the middle of the grid; the longer first, as they leave
-// the most letters to cross, and the seed orders words of one length.
+// Every word as the first one, across the middle of the working board; the longer first, as they
+// leave the most letters to cross, and the seed orders words of one length.
 std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 seed)
 {
     std::vector<int> order(words.size());
@@ -27,9 +27,9 @@ std::vector<Board> firstWords(const std::vector<WordLetters> &words, quint64 see
     });
     std::vector<Board> boards;
     for (const int word : order) {
-        Board board;
+        Board board(kWorkingSide);
         const int length = static_cast<int>(words[word].letters.size());
-        const int start = cellIndex(kGridSide / 2, (kGridSide - length) / 2);
+        const int start = board.cellOf(kWorkingSide / 2, (kWorkingSide - length) / 2);
         const Trial trial = board.tryPlacing(words[word], start, Direction::Across);
         if (!trial.allowed)
             continue;
@@ -46,7 +46,7 @@ void putLetters(GridChars &letters, const Placement &placement, const QString &w
         letters[letterCell(placement.start, placement.direction, static_cast<int>(i))] = word[i];
 }
 
-// The same layout moved so that its box sits in the middle of the grid.
+// The layout moved from the working board into the grid, its box in the middle.
 Packed centred(const Board &board, const std::vector<QString> &words)
 {
     Packed packed;
@@ -55,9 +55,10 @@ Packed centred(const Board &board, const std::vector<QString> &words)
         return packed;
     const int rows = board.maxRow() - board.minRow() + 1;
     const int columns = board.maxColumn() - board.minColumn() + 1;
-    const int shift = cellIndex((kGridSide - rows) / 2 - board.minRow(), 0) + (kGridSide - columns) / 2 - board.minColumn();
+    const int rowShift = (kGridSide - rows) / 2 - board.minRow();
+    const int columnShift = (kGridSide - columns) / 2 - board.minColumn();
     for (Placement placement : board.placements()) {
-        placement.start += shift;
+        placement.start = cellIndex(board.rowOf(placement.start) + rowShift, board.columnOf(placement.start) + columnShift);
         putLetters(packed.letters, placement, words[placement.word]);
         packed.placements.push_back(placement);
     }

@@ -36,6 +36,34 @@ QByteArray longList()
     return list;
 }
 
+// Sixty of the nouns the dictionary scores highest (95 and up, 3 letters or more): forty taken
+// evenly from their alphabetical order, then twenty more.
+const QStringList kCommonNouns{
+    QStringLiteral("АРБУЗ"),   QStringLiteral("ВЕТЕР"),   QStringLiteral("ВОДА"),    QStringLiteral("ВРАЧ"),
+    QStringLiteral("ГОД"),     QStringLiteral("ГОРОД"),   QStringLiteral("ДЕНЬ"),    QStringLiteral("ДИВАН"),
+    QStringLiteral("ДОРОГА"),  QStringLiteral("ДЫНЯ"),    QStringLiteral("ЗВЕЗДА"),  QStringLiteral("ИГРА"),
+    QStringLiteral("КОВЁР"),   QStringLiteral("КОРАБЛЬ"), QStringLiteral("КОФЕ"),    QStringLiteral("ЛАМПА"),
+    QStringLiteral("ЛЁД"),     QStringLiteral("ЛУНА"),    QStringLiteral("МАШИНА"),  QStringLiteral("МОРЕ"),
+    QStringLiteral("МУХА"),    QStringLiteral("МЯЧ"),     QStringLiteral("НОГА"),    QStringLiteral("НОЧЬ"),
+    QStringLiteral("ОКНО"),    QStringLiteral("ПАПА"),    QStringLiteral("ПЛАТЬЕ"),  QStringLiteral("ПОЛЕ"),
+    QStringLiteral("ПЧЕЛА"),   QStringLiteral("РУКА"),    QStringLiteral("САМОЛЁТ"), QStringLiteral("СВИНЬЯ"),
+    QStringLiteral("СЛИВА"),   QStringLiteral("СОЛНЦЕ"),  QStringLiteral("СТОЛОВАЯ"), QStringLiteral("СЫН"),
+    QStringLiteral("УЛИЦА"),   QStringLiteral("ХЛЕБ"),    QStringLiteral("ЧАЙ"),     QStringLiteral("ШАПКА"),
+    QStringLiteral("ВЕСНА"),   QStringLiteral("ВЕЧЕР"),   QStringLiteral("ВОРОБЕЙ"), QStringLiteral("ВРЕМЯ"),
+    QStringLiteral("ГОРА"),    QStringLiteral("ГРУША"),   QStringLiteral("ДЕРЕВО"),  QStringLiteral("ДОЖДЬ"),
+    QStringLiteral("ДРУГ"),    QStringLiteral("ЖУК"),     QStringLiteral("ЗУБ"),     QStringLiteral("КАША"),
+    QStringLiteral("КОНЬ"),    QStringLiteral("КОСТЁР"),  QStringLiteral("КУКЛА"),   QStringLiteral("ЛЕС"),
+    QStringLiteral("ЛОДКА"),   QStringLiteral("ЛЮБОВЬ"),  QStringLiteral("МОЛОКО"),  QStringLiteral("МОРОЖЕНОЕ"),
+};
+
+std::vector<packing::ListEntry> entriesOf(const QStringList &words)
+{
+    std::vector<packing::ListEntry> entries;
+    for (const QString &word : words)
+        entries.push_back({word, QStringLiteral("Вопрос к слову %1").arg(word), static_cast<int>(entries.size() + 1)});
+    return entries;
+}
+
 std::vector<QString> wordsOf(const std::vector<packing::ListEntry> &entries)
 {
     std::vector<QString> words;
@@ -65,6 +93,8 @@ private Q_SLOTS:
     void aLayoutIsOnePieceWhenItsWordsCanConnect();
     void aFillSaysWhatItDid_data();
     void aFillSaysWhatItDid();
+    void aLongerListPlacesNoFewerWords_data();
+    void aLongerListPlacesNoFewerWords();
 };
 
 void ListLayoutTest::everyLayoutKeepsTheRules_data()
@@ -307,6 +337,28 @@ void ListLayoutTest::aFillSaysWhatItDid()
     if (said.contains(QStringLiteral("%1")))
         said = said.arg(filled.placements.empty() ? krossvord::wordsOf(lettersOf(before)).size() : filled.placements.size());
     QCOMPARE(report, said);
+}
+
+void ListLayoutTest::aLongerListPlacesNoFewerWords_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (quint64 seed = 1; seed <= 10; ++seed)
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << seed;
+}
+
+// Sixty words leave the search more to choose from than their first forty: the layout never
+// places fewer, and both fill most of the clue boxes.
+void ListLayoutTest::aLongerListPlacesNoFewerWords()
+{
+    QFETCH(quint64, seed);
+    // The default work, as the window and the tool lay out; the time guard far away.
+    const packing::Budget budget{packing::Budget{}.work, std::chrono::minutes(1)};
+    const packing::ListLayout forty = packing::layOutList(entriesOf(kCommonNouns.first(40)), seed, budget);
+    const packing::ListLayout sixty = packing::layOutList(entriesOf(kCommonNouns), seed, budget);
+    const QString counts = QStringLiteral("40 words place %1, 60 place %2").arg(forty.words.size()).arg(sixty.words.size());
+    QVERIFY2(sixty.words.size() >= forty.words.size(), qPrintable(counts));
+    QVERIFY2(forty.words.size() >= 32 && sixty.words.size() >= 32, qPrintable(counts));
+    QVERIFY(test::listLayoutFault(entriesOf(kCommonNouns), sixty).isEmpty());
 }
 
 QTEST_MAIN(ListLayoutTest)
