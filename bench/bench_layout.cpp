@@ -156,13 +156,14 @@ BENCHMARK(BM_Layout20CommonNouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_Layout30Nouns(benchmark::State &state) { layOut(state, kNatureNouns, 26); }
 BENCHMARK(BM_Layout30Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Layout40Nouns(benchmark::State &state) { layOut(state, nouns(40), 32); }
-BENCHMARK(BM_Layout40Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Over the seeds 1–10 (the benchmark's argument).
+void BM_Layout40Nouns(benchmark::State &state) { layOut(state, nouns(40), 32, static_cast<quint64>(state.range(0))); }
+BENCHMARK(BM_Layout40Nouns)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(1, 10);
 
 void BM_Layout60Nouns(benchmark::State &state) { layOut(state, nouns(60), 32); }
 BENCHMARK(BM_Layout60Nouns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// These two for the seeds 1–10 (the benchmark's argument).
+// These two over the seeds 1–10 as well.
 void BM_Layout40BestScoredNouns(benchmark::State &state)
 {
     layOut(state, bestScoredNouns(40), 32, static_cast<quint64>(state.range(0)));

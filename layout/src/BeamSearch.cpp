@@ -12,7 +12,7 @@ namespace {
 // The beam widths tried in turn, each search starting afresh.
 constexpr int kWidths[] = {1, 4, 16, 64, 256, 1024};
 // Of one board's next steps only this many of the best go on to the ranking of the beam.
-constexpr std::size_t kStepsPerBoard = 24;
+constexpr std::size_t kStepsPerBoard = 12;
 // How often the clock is read, in placements tried.
 constexpr qint64 kClockInterval = 4096;
 
