@@ -28,6 +28,8 @@ RIGHT = "Кроссворд отгадан правильно"
 WRONG = "Кроссворд отгадан неправильно"
 # The solved grid by cell index.
 SOLVED = {0: "К", 1: "О", 2: "Т", 15: "И", 17: "О", 30: "Т", 31: "И", 32: "Р"}
+# How long a new tab may be handed the local storage as it was before the last letters.
+NEW_TAB_SECONDS = 20
 
 # The cells of the small puzzle by row and column from 0, as the page numbers them.
 def cell_index(row, column):
@@ -92,17 +94,17 @@ class WebPageTest(unittest.TestCase):
     def letters_in_a_new_tab(self, expected):
         # A new tab has no history of its own: what it shows comes from the local storage.
         # Chromium hands a page from the disk its local storage as it was up to a second or
-        # so before; a person takes longer than that to open the page again.
-        for _ in range(20):
+        # so before, longer on a busy machine; a person takes longer than that to open the page again.
+        deadline = time.monotonic() + NEW_TAB_SECONDS
+        while True:
             self.browser.switch_to.new_window("tab")
             self.open(PAGE)
             letters = self.letters()
-            if letters == expected:
-                break
+            if letters == expected or time.monotonic() > deadline:
+                return letters
             self.browser.close()
             self.browser.switch_to.window(self.browser.window_handles[0])
             time.sleep(0.25)
-        return letters
 
     def current_clue(self):
         return self.browser.find_element(By.ID, "current-clue").text
@@ -115,9 +117,11 @@ class WebPageTest(unittest.TestCase):
         return self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
 
     def test_1_solving_with_the_keyboard_checking_and_keeping_the_letters(self):
+        # Cleared on the page itself: a clear run from outside just before a reload of a page from
+        # the disk can reach Chromium's storage after the letters typed on the new page, and wipe
+        # them for every tab.
         self.open(PAGE)
-        self.browser.execute_script("localStorage.clear()")
-        self.browser.refresh()
+        self.press_button("Очистить")
 
         # A cell with an across word types across; a second press on it turns to its down word.
         self.press_cell(0, 0)
