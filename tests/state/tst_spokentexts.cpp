@@ -89,6 +89,7 @@ private Q_SLOTS:
     void theCursorCellSpeaksItsWordAndGivesTheCrossingOne();
     void theClueListReadsEveryWordOfOneDirectionInNumberOrder_data();
     void theClueListReadsEveryWordOfOneDirectionInNumberOrder();
+    void theClueListNamesALongClueByItsStart();
     void theFillCountCountsTheShownCellsWithoutNamingALetter_data();
     void theFillCountCountsTheShownCellsWithoutNamingALetter();
     void theReadersKeysAreF2F3AndF4Alone_data();
@@ -207,6 +208,17 @@ void SpokenTextsTest::theClueListReadsEveryWordOfOneDirectionInNumberOrder_data(
         << "КОТ/И.О/ТИР/..../дом" << false << false << "Вопросы по горизонтали"
         << "1, 3 буквы: Домашнее животное\n2, 3 буквы, без вопроса\nБез номера, 3 буквы, без вопроса";
     QTest::newRow("no word that way") << "КОТ" << false << true << "Вопросы по вертикали" << "Слов по вертикали нет";
+
+    // Words on every other row and column, 8 across and 8 down in each of 3 runs: 24 across.
+    QStringList rows;
+    for (int row = 0; row < kGridSide; ++row)
+        rows.append(row % 2 == 0 ? QStringLiteral("ДОМ.ДОМ.ДОМ.ДОМ") : QStringLiteral("О.О.О.О.О.О.О.О"));
+    QStringList named;
+    for (int i = 0; i < 20; ++i)
+        named.append(QStringLiteral("Без номера, 3 буквы, без вопроса"));
+    QTest::newRow("more words than a message names")
+        << rows.join(u'/').toLower() << false << false << "Вопросы по горизонтали"
+        << named.join(u'\n') + QStringLiteral("\nи ещё 12");
 }
 
 void SpokenTextsTest::theClueListReadsEveryWordOfOneDirectionInNumberOrder()
@@ -221,6 +233,14 @@ void SpokenTextsTest::theClueListReadsEveryWordOfOneDirectionInNumberOrder()
     const SpokenMessage message = spokenClueList(state, down ? Direction::Down : Direction::Across);
     QCOMPARE(message.title, title);
     QCOMPARE(message.text, text);
+}
+
+void SpokenTextsTest::theClueListNamesALongClueByItsStart()
+{
+    FormState state = composed(kCatsAndWhales);
+    state.txt[0] = QString(kLongestClue, u'я');
+    const SpokenMessage message = spokenClueList(state, Direction::Across);
+    QCOMPARE(message.text, QStringLiteral("1, 3 буквы: ") + QString(40, u'я') + QStringLiteral("…\n2, 3 буквы, без вопроса"));
 }
 
 void SpokenTextsTest::theFillCountCountsTheShownCellsWithoutNamingALetter_data()

@@ -1,5 +1,7 @@
 #include "state/SpokenTexts.h"
 
+#include "puzzle/NamedItems.h"
+
 #include <QStringBuilder>
 #include <QStringList>
 
@@ -114,12 +116,16 @@ SpokenMessage spokenClueList(const FormState &state, Direction direction)
         message.text = QStringLiteral("Слов ") + directionWords(direction) + QStringLiteral(" нет");
         return message;
     }
+    // A message box that fits the screen: the first words, each clue by its start (the cursor's
+    // cell speaks its clue whole), then how many more.
     QStringList lines;
-    for (const ShownWord &word : words) {
+    for (std::size_t i = 0; i < words.size() && i < std::size_t{kNamedAtMost}; ++i) {
+        ShownWord word = words[i];
+        word.clue = namedStart(word.clue);
         const QString number = word.number.isEmpty() ? QStringLiteral("Без номера") : word.number;
         lines.append(number + QStringLiteral(", ") + letters(word.length) + spokenClue(word));
     }
-    message.text = lines.join(u'\n');
+    message.text = namedAtMost(lines, QStringLiteral("\n"), static_cast<qsizetype>(words.size()));
     return message;
 }
 
