@@ -91,10 +91,24 @@ QString headwordKey(const QString &word)
 
 void Thesaurus::add(const QString &headword, const ThesaurusTerm &term)
 {
-    std::vector<ThesaurusTerm> &terms = entries_[headwordKey(headword)];
-    if (std::find_if(terms.begin(), terms.end(), [&](const ThesaurusTerm &known) { return known.text == term.text; })
-        == terms.end())
+    const QString key = headwordKey(headword);
+    std::vector<ThesaurusTerm> &terms = entries_[key];
+    const auto same = [&](const ThesaurusTerm &known) { return known.text == term.text; };
+    if (terms.size() < kTermsSearched) {
+        if (std::none_of(terms.begin(), terms.end(), same))
+            terms.push_back(term);
+        return;
+    }
+    // Past a few terms they are looked up: a damaged file may give one headword a million.
+    QSet<QString> &texts = manyTerms_[key];
+    if (texts.isEmpty()) {
+        for (const ThesaurusTerm &known : terms)
+            texts.insert(known.text);
+    }
+    if (!texts.contains(term.text)) {
+        texts.insert(term.text);
         terms.push_back(term);
+    }
 }
 
 const std::vector<ThesaurusTerm> &Thesaurus::termsOf(const QString &word) const

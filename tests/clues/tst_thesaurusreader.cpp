@@ -48,6 +48,7 @@ private Q_SLOTS:
     void whatIsWrittenReadsBackTheSame();
     void cluesAreCapitalisedAndNeverShareTheRoot();
     void betterKnownWordsComeFirstThenSynonyms();
+    void aHeadwordOfAnyNumberOfTermsKeepsEachOnceInOrder();
 };
 
 void ThesaurusReaderTest::termsAreReadByHeadword_data()
@@ -127,6 +128,30 @@ void ThesaurusReaderTest::betterKnownWordsComeFirstThenSynonyms()
     const clues::WordScore score = [](const QString &word) { return word == QStringLiteral("праздник") ? 90 : 10; };
     QCOMPARE(textsOf(clues::thesaurusCandidates(thesaurus, stemmer, QStringLiteral("ЁЛКА"), score)),
              (QStringList{"Праздник", "Хвойное дерево", "Ель"}));
+}
+
+void ThesaurusReaderTest::aHeadwordOfAnyNumberOfTermsKeepsEachOnceInOrder()
+{
+    // A damaged file may give one headword far more terms than any real one (a hundred or so):
+    // it is read as quickly as the real thesaurus, where a search of the terms for each would
+    // take minutes.
+    const QString letters = QStringLiteral("абвгдежзиклмнопрстуфхцчшщэюя");
+    QStringList terms;
+    for (int i = 0; terms.size() < 400'000; ++i) {
+        QString term;
+        for (int rest = i; term.size() < 4; rest /= letters.size())
+            term.append(letters[rest % letters.size()]);
+        terms.append(term);
+    }
+    const QString meaning = QStringLiteral("(синоним)|") + terms.join(u'|');
+    const QString text = QStringLiteral("UTF-8\nслово|2\n") + meaning + u'\n' + meaning + u'\n';
+    const storage::Result<clues::Thesaurus> read = clues::readThesaurus(text.toUtf8(), QStringLiteral("t.dat"));
+    QVERIFY(read.ok());
+    const std::vector<ThesaurusTerm> &readTerms = read.value().termsOf(QStringLiteral("СЛОВО"));
+    QCOMPARE(readTerms.size(), std::size_t(terms.size()));
+    QCOMPARE(readTerms.front().text, terms.front());
+    QCOMPARE(readTerms[32].text, terms[32]);
+    QCOMPARE(readTerms.back().text, terms.back());
 }
 
 QTEST_GUILESS_MAIN(ThesaurusReaderTest)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -41,6 +42,9 @@ public:
 
 private:
     QHash<QString, std::vector<ThesaurusTerm>> entries_;  // by the headword's lookup key
+    // The texts of each headword with more terms than are searched one by one.
+    static constexpr std::size_t kTermsSearched = 32;
+    QHash<QString, QSet<QString>> manyTerms_;
 };
 
 // The key a headword is found by: lower case, Ё as Е.
