@@ -81,7 +81,7 @@ void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data()
     QTest::newRow("every kind of fault")
         << QByteArray("КОТ — Зверь\nКО Т — Два слова\nЯ — Буква\nкот — Снова\nLION — Лев\nЛЕВ — Зонт ☂\n"
                       "ДОСТОПРИМЕЧАТЕЛЬНОСТЬ\nПОЛ-ЛИТРА\nМОРЕ \xFF\n")
-        << QStringLiteral("Список слов не разложен, исправьте строки:\n"
+        << QStringLiteral("В списке слов ошибки, исправьте строки:\n"
                           "строка 2: «КО Т» — не одно русское слово из 2–15 букв\n"
                           "строка 3: «Я» — не одно русское слово из 2–15 букв\n"
                           "строка 4: слово КОТ уже есть в строке 1\n"
@@ -92,15 +92,15 @@ void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead_data()
                           "строка 8: «ПОЛ-ЛИТРА» — не одно русское слово из 2–15 букв\n"
                           "строка 9: текст не в кодировке UTF-8");
     QTest::newRow("a clue holding a line break") << QByteArray("КОТ — Зверь\rдруг\n")
-                                                 << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
+                                                 << QStringLiteral("В списке слов ошибки, исправьте строки:\nстрока 1: "
                                                                    "вопрос нельзя записать в файл вопросов, в нём есть "
                                                                    "знак, которого нет в кодировке Windows-1251");
     QTest::newRow("a clue one character longer than the longest")
         << QByteArray("КОТ — Зверь\nЛЕВ — ") + QString(kLongestClue + 1, u'ж').toUtf8()
-        << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 2: в вопросе 32768 знаков, а в поле для "
+        << QStringLiteral("В списке слов ошибки, исправьте строки:\nстрока 2: в вопросе 32768 знаков, а в поле для "
                           "вопроса помещается не больше 32767");
     QTest::newRow("a separator without a word") << QByteArray(" — Зверь")
-                                                << QStringLiteral("Список слов не разложен, исправьте строки:\nстрока 1: "
+                                                << QStringLiteral("В списке слов ошибки, исправьте строки:\nстрока 1: "
                                                                   "«» — не одно русское слово из 2–15 букв");
     QTest::newRow("nothing but comments") << QByteArray("# КОТ\n\n")
                                           << QStringLiteral("В списке нет ни одного слова: каждая строка пуста или "

@@ -76,7 +76,8 @@ void CluesToolTest::aFileThatIsNotReadAddsNothing_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("told");
-    QTest::newRow("a list with a bad line") << QByteArray("ДОМ — Жилище\nне слово — вопрос\n") << "строк";
+    QTest::newRow("a list with a bad line") << QByteArray("ДОМ — Жилище\nне слово — вопрос\n")
+                                            << "В списке слов ошибки, исправьте строки:\nстрока 2";
     QTest::newRow("a list without clues") << QByteArray("ДОМ\nЛЕС\n") << "нет ни одного слова с вопросом";
     QTest::newRow("a broken ipuz") << QByteArray("{\"version\": ") << "ipuz";
 }

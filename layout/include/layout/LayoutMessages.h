@@ -7,7 +7,7 @@
 namespace krossvord::packing::message {
 
 // %1 the lines at fault, one a line.
-inline const QString kListRefused = QStringLiteral("Список слов не разложен, исправьте строки:\n%1");
+inline const QString kListRefused = QStringLiteral("В списке слов ошибки, исправьте строки:\n%1");
 // %1 the line's number, %2 its text, %3 and %4 the shortest and longest word.
 inline const QString kNotAWord = QStringLiteral("строка %1: «%2» — не одно русское слово из %3–%4 букв");
 // %1 the line's number, %2 the word, %3 the line where it stood first.
