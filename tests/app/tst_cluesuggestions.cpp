@@ -8,6 +8,7 @@
 #include "ModalDialogAnswerer.h"
 #include "StartedWindow.h"
 #include "clues/ClueLibrary.h"
+#include "puzzle/Numbering.h"
 #include "support/TempDataFolder.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QTest>
 
 using namespace krossvord;
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void ctrlSpaceListsOwnCluesThenTheThesaurusAndTheBoxUndoesTheChoice();
     void aBoxWithoutAWordOrAWordWithoutCluesSaysSo();
     void aDamagedLibraryIsToldOnceAndTheThesaurusStillAnswers();
+    void aClueAsLongAsABoxHoldsKeepsTheListWithinTheScreen();
 };
 
 void ClueSuggestionsTest::initTestCase()
@@ -198,6 +201,29 @@ void ClueSuggestionsTest::aDamagedLibraryIsToldOnceAndTheThesaurusStillAnswers()
     QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
     QTRY_VERIFY(openList());
     QVERIFY(started.answerer().seen().isEmpty());
+}
+
+void ClueSuggestionsTest::aClueAsLongAsABoxHoldsKeepsTheListWithinTheScreen()
+{
+    const test::TempDataFolder data;
+    prepareFolder(data);
+    const QString longClue(kLongestClue, u'я');
+    {
+        clues::ClueLibrary library(data.folder().clueLibraryPath());
+        QVERIFY(!library.open() && !library.addClues({{QStringLiteral("ЛЕС"), longClue}}, 4000));
+    }
+    StartedWindow started(data.path());
+    saveTwoWords(started);
+    focusedBox(started, 0);
+
+    pressCtrlSpace();
+    QTRY_VERIFY(openList());
+    QCOMPARE(items(openList()).front(), longClue + QStringLiteral(" — ваш, раз: 1, ") + dateOf(4000));
+    const QRect screen = QApplication::activePopupWidget()->screen()->availableGeometry();
+    QVERIFY2(QApplication::activePopupWidget()->width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 wide").arg(QApplication::activePopupWidget()->width())));
+    QTest::keyClick(openList(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(ClueSuggestionsTest)

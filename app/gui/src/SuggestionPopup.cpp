@@ -86,6 +86,8 @@ SuggestionPopup::SuggestionPopup(const QString &heading, const std::vector<QStri
     int widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    // A clue may be 32,767 characters long: the list cuts it with «…» rather than leave the screen.
+    widest = std::min(widest, screen()->availableGeometry().width() / 2);
     addList(model, widest, static_cast<int>(lines.size()));
     list_->setAccessibleName(heading);
     list_->setCurrentIndex(model->index(0));
