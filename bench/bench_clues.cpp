@@ -28,7 +28,7 @@ constexpr int kCoveredWords = 5000;
 // The built list, its best scored words first.
 const words::ParsedWordList &derivedList()
 {
-    static const words::ParsedWordList list = words::readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    static const words::ParsedWordList list = words::readWordListFile(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
     return list;
 }
 
@@ -118,7 +118,7 @@ BENCHMARK(BM_LibraryOpened)->Unit(benchmark::kMillisecond);
 void BM_ThesaurusReadAtFirstUse(benchmark::State &state)
 {
     for (auto _ : state) {
-        const storage::Result<clues::Thesaurus> read = clues::loadThesaurus(programFolder());
+        const Result<clues::Thesaurus> read = clues::loadThesaurus(programFolder());
         benchmark::DoNotOptimize(read.ok());
     }
 }

@@ -17,9 +17,9 @@ namespace {
 
 using namespace krossvord;
 
-std::vector<packing::ListEntry> entriesOf(const QStringList &words)
+std::vector<layout::ListEntry> entriesOf(const QStringList &words)
 {
-    std::vector<packing::ListEntry> entries;
+    std::vector<layout::ListEntry> entries;
     for (const QString &word : words)
         entries.push_back({word, QStringLiteral("Вопрос к слову %1").arg(word), static_cast<int>(entries.size() + 1)});
     return entries;
@@ -62,7 +62,7 @@ QStringList nouns(qsizetype count)
 }
 
 // Placed words that share no cell with another placed word.
-int wordsCrossingNone(const packing::ListLayout &layout)
+int wordsCrossingNone(const layout::ListLayout &layout)
 {
     std::array<int, kCellCount> words{};
     for (const PlacedWord &word : layout.words)
@@ -84,10 +84,10 @@ double peakMemoryMiB()
 // The layout must place at least `leastPlaced` words, each crossing another.
 void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPlaced, quint64 seed = 1)
 {
-    const std::vector<packing::ListEntry> entries = entriesOf(words);
-    packing::ListLayout layout;
+    const std::vector<layout::ListEntry> entries = entriesOf(words);
+    layout::ListLayout layout;
     for (auto _ : state) {
-        layout = packing::layOutList(entries, seed);
+        layout = layout::layOutList(entries, seed);
         benchmark::DoNotOptimize(layout);
     }
     state.counters["words"] = static_cast<double>(words.size());
@@ -101,10 +101,10 @@ void layOut(benchmark::State &state, const QStringList &words, qsizetype leastPl
 }
 
 // The dictionary the build derives, best scores first.
-std::vector<packing::FillWord> builtDictionary()
+std::vector<layout::FillWord> builtDictionary()
 {
     const words::LoadedWords loaded = words::loadWords({QFileInfo(QStringLiteral(KROSSVORD_WORD_LIST)).absolutePath()});
-    std::vector<packing::FillWord> dictionary;
+    std::vector<layout::FillWord> dictionary;
     for (int id = 0; id < loaded.dictionary.size(); ++id)
         dictionary.push_back({loaded.dictionary.word(id), loaded.dictionary.score(id)});
     return dictionary;
@@ -115,7 +115,7 @@ std::vector<packing::FillWord> builtDictionary()
 QStringList bestScoredNouns(qsizetype count)
 {
     QStringList best;
-    for (const packing::FillWord &word : builtDictionary())
+    for (const layout::FillWord &word : builtDictionary())
         if (word.score >= 95 && word.text.size() >= 3)
             best << word.text;
     QStringList chosen;
@@ -128,15 +128,15 @@ QStringList bestScoredNouns(qsizetype count)
 // the words added and their mean score.
 void BM_Fill20NounsFromTheDictionary(benchmark::State &state)
 {
-    const std::vector<packing::FillWord> dictionary = builtDictionary();
-    const packing::ListLayout start = packing::layOutList(entriesOf(kCommonNouns), 1);
-    packing::Packed filled;
+    const std::vector<layout::FillWord> dictionary = builtDictionary();
+    const layout::ListLayout start = layout::layOutList(entriesOf(kCommonNouns), 1);
+    layout::Packed filled;
     for (auto _ : state) {
-        filled = packing::fill(start.letters, dictionary, 1);
+        filled = layout::fill(start.letters, dictionary, 1);
         benchmark::DoNotOptimize(filled);
     }
     double scores = 0;
-    for (const packing::Placement &placement : filled.placements)
+    for (const layout::Placement &placement : filled.placements)
         scores += dictionary[static_cast<std::size_t>(placement.word)].score;
     state.counters["dictionary"] = static_cast<double>(dictionary.size());
     state.counters["words_before"] = static_cast<double>(start.words.size());

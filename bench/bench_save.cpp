@@ -6,7 +6,7 @@
 #include "compose/SaveCommand.h"
 #include "compose/WordScanner.h"
 #include "state/FormState.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 #include "storage/ClueFile.h"
 #include "storage/StoredWords.h"
 #include "storage/WordTable.h"
@@ -39,7 +39,7 @@ FormState fullGridPuzzle()
         const int row = cellRow(cell);
         const int column = cellColumn(cell);
         if ((column + 2 * row) % 5 != 4)
-            state.Label1[cell].caption = layout::paletteCaption(cell % kPaletteSize);
+            state.Label1[cell].caption = geometry::paletteCaption(cell % kPaletteSize);
     }
     for (int box = 0; box < kClueCount; ++box)
         state.txt[box] = QStringLiteral("Вопрос номер %1").arg(box + 1);
@@ -64,7 +64,7 @@ private:
 
 std::size_t storedCount(const storage::DataFolder &folder)
 {
-    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder.databasePath());
+    const Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder.databasePath());
     return records.ok() ? records.value().size() : 0;
 }
 

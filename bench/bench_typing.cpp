@@ -11,7 +11,7 @@
 #include "gui/QtDialogs.h"
 #include "gui/frmMain.h"
 #include "state/FormState.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,9 +53,9 @@ protected:
 };
 
 // The window with a letter in every cell and the cursor on the middle cell, typing across.
-class FullGridWindow : public app::frmMain {
+class FullGridWindow : public gui::frmMain {
 public:
-    FullGridWindow(app::QtDialogs &dialogs, const QString &folder)
+    FullGridWindow(gui::QtDialogs &dialogs, const QString &folder)
         : frmMain(dialogs, storage::DataFolder{folder})
     {
         const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
@@ -90,11 +90,11 @@ class BareGrid : public QWidget {
 public:
     BareGrid()
     {
-        setFixedSize(app::toPixels(layout::kClientWidth), app::toPixels(layout::kClientHeight));
+        setFixedSize(gui::toPixels(geometry::kClientWidth), gui::toPixels(geometry::kClientHeight));
         setFocusPolicy(Qt::StrongFocus);
         const QString letters = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
         for (int i = 0; i < kCellCount; ++i) {
-            auto *cell = app::GridCellLabel::atCell(i, this);
+            auto *cell = gui::GridCellLabel::atCell(i, this);
             cell->setText(letters.at(i % letters.size()));
             cells_[i] = cell;
         }
@@ -125,11 +125,11 @@ private:
         cells_[kTypedCell + 1]->setCursorShown(right);
     }
 
-    std::array<app::GridCellLabel *, kCellCount> cells_{};
+    std::array<gui::GridCellLabel *, kCellCount> cells_{};
 };
 
 struct Session {
-    app::QtDialogs dialogs;
+    gui::QtDialogs dialogs;
     QTemporaryDir folder;
     std::unique_ptr<FullGridWindow> window;
     BareGrid bare;

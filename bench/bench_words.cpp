@@ -32,7 +32,7 @@ using namespace krossvord::words;
 
 const ParsedWordList &derivedList()
 {
-    static const ParsedWordList list = readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    static const ParsedWordList list = readWordListFile(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
     return list;
 }
 

@@ -43,19 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     clues::ClueLibrary library(path);
-    if (const storage::MaybeError refused = library.open()) {
+    if (const MaybeError refused = library.open()) {
         fuzzCheck(!refused->text.isEmpty(), "a refused library is told why");
         const QByteArray before = bytesOf(path);
         fuzzCheck(library.addClues({{"ДОМ", "Жилище"}}, 1).has_value(), "a refused library takes no clue");
         fuzzCheck(bytesOf(path) == before, "a refused library is left as it was");
         return 0;
     }
-    const storage::Result<std::vector<clues::LibraryClue>> before = library.cluesOf(QStringLiteral("ДОМ"));
+    const Result<std::vector<clues::LibraryClue>> before = library.cluesOf(QStringLiteral("ДОМ"));
     if (!before.ok())
         return 0;
     if (library.addClues({{"ДОМ", "Жилище"}}, 1))
         return 0;
-    const storage::Result<std::vector<clues::LibraryClue>> after = library.cluesOf(QStringLiteral("ДОМ"));
+    const Result<std::vector<clues::LibraryClue>> after = library.cluesOf(QStringLiteral("ДОМ"));
     fuzzCheck(after.ok(), "a library written to can be read");
     bool found = false;
     for (const clues::LibraryClue &clue : after.value())

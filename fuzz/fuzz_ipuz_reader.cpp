@@ -85,7 +85,7 @@ void checkExport(const sheet::PuzzleDocument &document, const sheet::IpuzCrosswo
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    const Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
     if (!result.ok()) {
         fuzzCheck(!result.error().text.isEmpty(), "a refused file gets a message");
         return 0;

@@ -19,17 +19,17 @@ using namespace krossvord;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutList(bytes);
+    const Result<std::vector<layout::ListEntry>> list = layout::readLayoutList(bytes);
     if (!list.ok()) {
-        fuzzCheck(list.error().text == packing::message::kEmptyList ||
-                      list.error().text.startsWith(packing::message::kListRefused.arg(QString())),
+        fuzzCheck(list.error().text == layout::message::kEmptyList ||
+                      list.error().text.startsWith(layout::message::kListRefused.arg(QString())),
                   "a list at fault is named in one message");
         return 0;
     }
     fuzzCheck(!list.value().empty(), "a list without fault has entries");
     QSet<QString> words;
     int line = 0;
-    for (const packing::ListEntry &entry : list.value()) {
+    for (const layout::ListEntry &entry : list.value()) {
         fuzzCheck(russianWord(entry.word) == entry.word, "a word is Russian capitals, composed");
         fuzzCheck(entry.word.size() >= kShortestWord && entry.word.size() <= kLongestWord,
                   "a word fits the grid");
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         line = entry.line;
     }
     // A small budget keeps each input quick; what is laid out must still be Save's words.
-    const packing::ListLayout layout = packing::layOutList(list.value(), 1, {2000, std::chrono::milliseconds(1000)});
+    const layout::ListLayout layout = layout::layOutList(list.value(), 1, {2000, std::chrono::milliseconds(1000)});
     fuzzCheck(layout.words.size() + static_cast<std::size_t>(layout.leftOut.size()) == list.value().size(),
               "every word is placed or named as left out");
     return 0;

@@ -9,7 +9,7 @@
 #include "FuzzCheck.h"
 #include "compose/NumberMarkers.h"
 #include "solve/OpenCommand.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 #include "storage/StoredWords.h"
 
 #include <cstddef>
@@ -75,8 +75,8 @@ bool isOneCharacterOrEmpty(const QString &caption)
 // A shown marker stands on its cell's corner, or beside the corner's marker of one or two digits.
 bool standsOn(const MarkerState &marker, int cell)
 {
-    const float offset = marker.left - layout::cellLeft(cell);
-    return marker.top == layout::cellTop(cell) + 10.0f
+    const float offset = marker.left - geometry::cellLeft(cell);
+    return marker.top == geometry::cellTop(cell) + 10.0f
            && (offset == 10.0f || offset == 100.0f + kMarkerDigitWidth || offset == 100.0f + 2 * kMarkerDigitWidth);
 }
 

@@ -16,7 +16,7 @@ using namespace krossvord;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const storage::Result<clues::Thesaurus> read = clues::readThesaurus(bytes, QStringLiteral("/т.dat"));
+    const Result<clues::Thesaurus> read = clues::readThesaurus(bytes, QStringLiteral("/т.dat"));
     if (!read.ok()) {
         fuzzCheck(!read.error().text.isEmpty(), "a refused thesaurus is told why");
         return 0;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzzCheck(!clues::sharesRoot(stemmer, entry.key(), candidate.clue), "a clue is off its answer's root");
         }
     }
-    const storage::Result<clues::Thesaurus> again = clues::readThesaurus(clues::thesaurusText(thesaurus), QString());
+    const Result<clues::Thesaurus> again = clues::readThesaurus(clues::thesaurusText(thesaurus), QString());
     fuzzCheck(again.ok() && again.value().entries() == thesaurus.entries(), "a written thesaurus reads back the same");
     return 0;
 }

@@ -10,10 +10,10 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # folder         its prefix      the prefixes it may include besides its own
 LIBRARIES='
 puzzle           puzzle
-storage/base     storage/base
-storage/files    storage/files   storage/base
+storage/base     storage/base    puzzle
+storage/files    storage/files   storage/base puzzle
 storage          storage         storage/base storage/files puzzle
-settings         settings        storage/base storage/files
+settings         settings        puzzle storage/base storage/files
 words/derive     words/derive    words puzzle storage/base storage/files
 words            words           puzzle storage/base storage/files
 layout           layout          words puzzle storage storage/base storage/files
@@ -23,7 +23,7 @@ sheet            sheet           puzzle storage storage/base storage/files
 compose          compose         state sheet layout clues words puzzle storage storage/base storage/files
 solve            solve           compose state sheet clues settings puzzle storage storage/base storage/files
 app/gui          gui             solve compose state sheet layout clues words settings puzzle storage storage/base storage/files
-tools            tools/common    solve compose state sheet layout clues words words/derive settings puzzle storage storage/base storage/files
+tools            tools           solve compose state sheet layout clues words words/derive settings puzzle storage storage/base storage/files
 '
 
 mapfile -t table < <(grep -v '^[[:space:]]*$' <<<"$LIBRARIES")

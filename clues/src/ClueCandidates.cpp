@@ -80,7 +80,7 @@ std::vector<ClueCandidate> candidatesFrom(const std::vector<LibraryClue> &own, s
     return candidates;
 }
 
-storage::Result<Thesaurus> loadThesaurus(const storage::DataFolder &folder)
+Result<Thesaurus> loadThesaurus(const storage::DataFolder &folder)
 {
     const QString path = folder.thesaurusPath();
     storage::ReadOnlyFile file(path);

@@ -20,9 +20,6 @@ namespace krossvord::clues {
 
 namespace {
 
-using storage::MaybeError;
-using storage::StorageError;
-
 const QString kDriver = QStringLiteral("QSQLITE");
 
 // SQLite's primary result codes; the driver reports extended ones, whose low byte is the primary.
@@ -30,7 +27,7 @@ enum SqliteCode { kPermission = 3, kBusy = 5, kLocked = 6, kReadOnly = 8, kCorru
 
 enum class Step { Read, Write };
 
-StorageError failure(const QString &path, Step step, const QSqlError &error)
+Error failure(const QString &path, Step step, const QSqlError &error)
 {
     switch (error.nativeErrorCode().toInt() & 0xff) {
     case kBusy:
@@ -69,7 +66,7 @@ QString uriOf(const QString &path, const QString &mode)
 }
 
 // The first value of a statement's only row, or why there is none.
-storage::Result<QVariant> valueOf(const QString &connectionName, const QString &path, const QString &statement)
+Result<QVariant> valueOf(const QString &connectionName, const QString &path, const QString &statement)
 {
     QSqlQuery query(connection(connectionName));
     query.setForwardOnly(true);
@@ -96,15 +93,15 @@ MaybeError run(const QString &connectionName, const QString &path, const QString
 // Our mark, both tables, and pages the engine can read: anything else is refused unchanged.
 MaybeError checkLibrary(const QString &connectionName, const QString &path)
 {
-    const storage::Result<QVariant> id = valueOf(connectionName, path, sql::kSelectApplicationId);
+    const Result<QVariant> id = valueOf(connectionName, path, sql::kSelectApplicationId);
     if (!id.ok())
         return id.error();
-    const storage::Result<QVariant> tables = valueOf(connectionName, path, sql::kCountTables);
+    const Result<QVariant> tables = valueOf(connectionName, path, sql::kCountTables);
     if (!tables.ok())
         return tables.error();
     if (id.value().toLongLong() != sql::kApplicationId || tables.value().toLongLong() != 2)
         return storage::fileError(message::kLibraryDamaged, path);
-    const storage::Result<QVariant> check = valueOf(connectionName, path, sql::kQuickCheck);
+    const Result<QVariant> check = valueOf(connectionName, path, sql::kQuickCheck);
     if (!check.ok())
         return check.error();
     if (check.value().toString() != QLatin1String("ok"))
@@ -172,7 +169,7 @@ MaybeError ClueLibrary::opened()
         return failure(path_, Step::Read, db.lastError());
     // A kill while the first change made the file leaves it empty, once the engine has rolled
     // that change back: still no library, and no damage.
-    const storage::Result<QVariant> pages = valueOf(connectionName_, path_, sql::kPageCount);
+    const Result<QVariant> pages = valueOf(connectionName_, path_, sql::kPageCount);
     if (!pages.ok()) {
         db.close();
         return pages.error();
@@ -283,14 +280,14 @@ MaybeError ClueLibrary::rememberPuzzle(const std::vector<CluedWord> &clues, qint
         QSet<QString> given;
         for (const CluedWord &clued : clues)
             given.insert(clued.word + u'\n' + clued.clue);
-        const storage::Result<QSet<QString>> last = lastPuzzle();
+        const Result<QSet<QString>> last = lastPuzzle();
         if (last.ok() && last.value() == given)
             return {};
     }
     return store(clues, now, true);
 }
 
-storage::Result<QSet<QString>> ClueLibrary::lastPuzzle()
+Result<QSet<QString>> ClueLibrary::lastPuzzle()
 {
     if (MaybeError error = connected(false))
         return *error;
@@ -311,7 +308,7 @@ MaybeError ClueLibrary::addClues(const std::vector<CluedWord> &clues, qint64 now
     return store(clues, now, false);
 }
 
-storage::Result<std::vector<LibraryClue>> ClueLibrary::cluesOf(const QString &word)
+Result<std::vector<LibraryClue>> ClueLibrary::cluesOf(const QString &word)
 {
     if (refusal_)
         return *refusal_;
@@ -343,7 +340,7 @@ storage::Result<std::vector<LibraryClue>> ClueLibrary::cluesOf(const QString &wo
     return found;
 }
 
-storage::Result<qint64> ClueLibrary::size()
+Result<qint64> ClueLibrary::size()
 {
     if (refusal_)
         return *refusal_;
@@ -351,7 +348,7 @@ storage::Result<qint64> ClueLibrary::size()
         return qint64{0};
     if (MaybeError error = connected(false))
         return *error;
-    const storage::Result<QVariant> count = valueOf(connectionName_, path_, sql::kCountClues);
+    const Result<QVariant> count = valueOf(connectionName_, path_, sql::kCountClues);
     if (!count.ok())
         return count.error();
     return count.value().toLongLong();

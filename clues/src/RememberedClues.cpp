@@ -14,7 +14,7 @@ std::optional<QString> rememberStoredClues(const storage::DataFolder &folder, co
     if (clued.empty())
         return {};
     ClueLibrary library(folder.clueLibraryPath());
-    storage::MaybeError error = library.open();
+    MaybeError error = library.open();
     if (!error)
         error = library.rememberPuzzle(clued, QDateTime::currentMSecsSinceEpoch());
     if (!error)

@@ -117,7 +117,7 @@ const std::vector<ThesaurusTerm> &Thesaurus::termsOf(const QString &word) const
     return found == entries_.cend() ? kNoTerms : *found;
 }
 
-storage::Result<Thesaurus> readThesaurus(const QByteArray &bytes, const QString &path)
+Result<Thesaurus> readThesaurus(const QByteArray &bytes, const QString &path)
 {
     if (bytes.size() > kMaxThesaurusBytes)
         return storage::fileError(message::kThesaurusTooLarge, path);

@@ -48,13 +48,13 @@ std::vector<clues::ClueCandidate> ClueSources::candidatesFor(const QString &word
 {
     if (!library_) {
         library_ = std::make_unique<clues::ClueLibrary>(libraryFolder_.clueLibraryPath());
-        if (const storage::MaybeError error = library_->open()) {
+        if (const MaybeError error = library_->open()) {
             told << error->text;
             libraryTold_ = true;
         }
     }
     std::vector<clues::LibraryClue> own;
-    storage::Result<std::vector<clues::LibraryClue>> read = library_->cluesOf(word);
+    Result<std::vector<clues::LibraryClue>> read = library_->cluesOf(word);
     if (read.ok()) {
         own = std::move(read).value();
     } else if (!libraryTold_) {
@@ -63,7 +63,7 @@ std::vector<clues::ClueCandidate> ClueSources::candidatesFor(const QString &word
     }
 
     if (!thesaurus_ && !thesaurusTold_) {
-        storage::Result<clues::Thesaurus> loaded = clues::loadThesaurus(thesaurusFolder_);
+        Result<clues::Thesaurus> loaded = clues::loadThesaurus(thesaurusFolder_);
         if (loaded.ok())
             thesaurus_ = std::move(loaded).value();
         else if (QFileInfo::exists(thesaurusFolder_.thesaurusPath()))

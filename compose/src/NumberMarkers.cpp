@@ -1,7 +1,7 @@
 #include "compose/NumberMarkers.h"
 
 #include "puzzle/Numbering.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
 #include <array>
 
@@ -33,10 +33,10 @@ void SetNum(FormState &state, qint16 intCount, qint16 intLocate)
     if (intCount < 0 || intCount >= kMarkerCount || !isCellIndex(intLocate))
         return;
 
-    const float cellLeft = layout::cellLeft(intLocate);
-    const float cellTop = layout::cellTop(intLocate);
-    const float cornerLeft = cellLeft + layout::kMarkerInset;
-    const float cornerTop = cellTop + layout::kMarkerInset;
+    const float cellLeft = geometry::cellLeft(intLocate);
+    const float cellTop = geometry::cellTop(intLocate);
+    const float cornerLeft = cellLeft + geometry::kMarkerInset;
+    const float cornerTop = cellTop + geometry::kMarkerInset;
 
     // Only markers up to the one being placed are looked at, visible or not.
     const MarkerState *occupant = nullptr;

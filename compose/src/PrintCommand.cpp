@@ -25,7 +25,7 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
 {
     if (offersToSaveFirst(state) && dialogs.askYesNo(message::kScreenDiffers, message::kPrintTitle))
         save();
-    storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(folder);
+    Result<sheet::StoredDocument> stored = sheet::readStoredDocument(folder);
     if (!stored.ok()) {
         dialogs.showMessage(stored.error().text + message::kNothingToPrint, message::kErrorTitle);
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<PrintJob> preparePrint(const FormState &state, Dialogs &dialogs, c
 
 void printToFile(const sheet::PuzzleDocument &document, sheet::SheetKind kind, const QString &path, Dialogs &dialogs)
 {
-    if (const storage::MaybeError failed = storage::writeOutputFiles({path}, {sheet::sheetPdf(document, kind)}))
+    if (const MaybeError failed = storage::writeOutputFiles({path}, {sheet::sheetPdf(document, kind)}))
         dialogs.showMessage(failed->text + message::kPrintFileKept, message::kErrorTitle);
 }
 

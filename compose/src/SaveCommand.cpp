@@ -1,12 +1,12 @@
 #include "compose/SaveCommand.h"
 
+#include "clues/ClueCheck.h"
+#include "clues/RememberedClues.h"
 #include "compose/ComposeMessages.h"
 #include "compose/NumberMarkers.h"
 #include "compose/StoreMessages.h"
 #include "compose/StorePuzzle.h"
 #include "compose/WordScanner.h"
-#include "clues/ClueCheck.h"
-#include "clues/RememberedClues.h"
 #include "state/PuzzleEdits.h"
 #include "storage/StorageMessages.h"
 
@@ -36,14 +36,14 @@ void Command1Click(FormState &state, Dialogs &dialogs, const storage::DataFolder
     ScanAcross(state, words);
 
     // Nothing on disk or on the grid changes until the puzzle is stored.
-    const storage::Result<storage::Stored> stored = storePuzzle(folder, words, clues);
+    const Result<storage::Stored> stored = storePuzzle(folder, words, clues);
     if (!stored.ok()) {
         dialogs.showMessage(notSavedMessage(stored.error().text), kErrorTitle);
         return;
     }
     markWords(state, words);
     noteScreenStored(state);
-    if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
+    if (const MaybeError &cluesLater = stored.value().cluesLater)
         dialogs.showMessage(cluesWaitStagedMessage(*cluesLater), kErrorTitle);
     if (const std::optional<QString> unnumbered = wordsPastTheMarkersMessage(words.size()))
         dialogs.showMessage(*unnumbered, message::kProgramTitle);

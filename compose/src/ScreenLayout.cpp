@@ -42,9 +42,9 @@ void markWordsAfter(ScreenEdit &edit)
     edit.markersAfter = marked.lblNum;
 }
 
-QString leftOutReport(const packing::ListLayout &layout)
+QString leftOutReport(const layout::ListLayout &layout)
 {
-    return layout.leftOut.isEmpty() ? QString() : packing::message::kLeftOut.arg(namedAtMost(layout.leftOut, QStringLiteral(", ")));
+    return layout.leftOut.isEmpty() ? QString() : layout::message::kLeftOut.arg(namedAtMost(layout.leftOut, QStringLiteral(", ")));
 }
 
 // A clue named in a message: its start, in quotes.
@@ -106,13 +106,13 @@ void tell(Dialogs &dialogs, const QString &report)
 }  // namespace
 
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs,
-                    const std::vector<packing::FillWord> &candidates, const packing::FillRules &rules, ClueSources *clues)
+                    const std::vector<layout::FillWord> &candidates, const layout::FillRules &rules, ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
     const GridChars grid = charsOf(cellCaptions(state));
-    const packing::Packed filled = packing::fill(grid, candidates, kScreenSeed, rules);
-    QStringList report{packing::fillReport(grid, filled, rules)};
+    const layout::Packed filled = layout::fill(grid, candidates, kScreenSeed, rules);
+    QStringList report{layout::fillReport(grid, filled, rules)};
     if (filled.placements.empty()) {
         dialogs.showMessage(report.front(), message::kProgramTitle);
         return;
@@ -135,14 +135,14 @@ void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs,
     markWordsAfter(edit);
     history.apply(state, edit);
     if (!homeless.isEmpty())
-        report << packing::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount);
+        report << layout::message::kCluesWithoutBoxAfterFill.arg(namedAtMost(homeless, QStringLiteral("; "))).arg(kClueCount);
     report << unclued;
     report.removeAll(QString());
     tell(dialogs, report.join(u'\n'));
 }
 
 void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
-                              const packing::FillRules &rules, ClueSources *clues)
+                              const layout::FillRules &rules, ClueSources *clues)
 {
     if (inGuessMode(state))
         return;
@@ -151,7 +151,7 @@ void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &d
         dialogs.showMessage(message::kWordsLoadingForFill, message::kProgramTitle);
         return;
     }
-    std::vector<packing::FillWord> candidates;
+    std::vector<layout::FillWord> candidates;
     candidates.reserve(static_cast<std::size_t>(dictionary->size()));
     for (int id = 0; id < dictionary->size(); ++id)
         candidates.push_back({dictionary->word(id), dictionary->score(id)});
@@ -163,12 +163,12 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
 {
     if (inGuessMode(state))
         return;
-    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutListFile(listPath);
+    const Result<std::vector<layout::ListEntry>> list = layout::readLayoutListFile(listPath);
     if (!list.ok()) {
         dialogs.showMessage(list.error().text, message::kErrorTitle);
         return;
     }
-    const packing::ListLayout layout = packing::layOutList(list.value(), kScreenSeed);
+    const layout::ListLayout layout = layout::layOutList(list.value(), kScreenSeed);
     ScreenEdit edit = screenBefore(state);
     edit.captionsAfter = lettersOf(layout.letters);
     edit.cluesAfter = layout.clues;

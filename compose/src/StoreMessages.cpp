@@ -10,7 +10,7 @@ QString notSavedMessage(const QString &why)
     return why + message::kNotSaved;
 }
 
-QString cluesWaitStagedMessage(const storage::StorageError &why)
+QString cluesWaitStagedMessage(const Error &why)
 {
     return why.text + message::kCluesWaitStaged;
 }

@@ -5,13 +5,13 @@
 
 namespace krossvord::compose {
 
-storage::Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
+Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
                                              const storage::ClueTexts &clues)
 {
     return storage::storePuzzle(lock, storage::recordsOf(words), storage::encodeClueFile(clues));
 }
 
-storage::Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,
+Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,
                                              const storage::ClueTexts &clues)
 {
     storage::FolderLock lock(folder);

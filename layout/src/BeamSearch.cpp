@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -214,7 +214,7 @@ private:
 
     std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width) const
     {
-        return packing::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
+        return layout::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
             child.board.place(step.word, words_[step.word], step.start, step.direction, step.trial);
             child.placed[step.word] = true;
         });
@@ -257,4 +257,4 @@ Board beamSearch(const std::vector<Board> &start, const std::vector<WordLetters>
     return best;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

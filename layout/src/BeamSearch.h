@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // A beam search over the placements of the words from the start boards (each holding words of the
 // list already): each step adds one word to each board of the beam in every allowed place, and the
@@ -16,6 +16,6 @@ namespace krossvord::packing {
 Board beamSearch(const std::vector<Board> &start, const std::vector<WordLetters> &words, quint64 seed,
                  const Budget &budget, bool &budgetSpent);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

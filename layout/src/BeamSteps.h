@@ -8,7 +8,7 @@
 
 // What the layout's and the fill's beam searches share: a step names its parent board in the beam
 // and the trial of the word it adds; a state holds its board.
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // Of the steps from `first` on, only the `count` best stay.
 template <typename Step, typename Better>
@@ -43,6 +43,6 @@ std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &s
     return next;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

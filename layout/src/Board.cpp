@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -156,4 +156,4 @@ int Board::areaWith(const Trial &trial) const
     return rows * columns;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

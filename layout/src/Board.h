@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 inline constexpr std::uint8_t kNoLetter = 0xFF;
 // The codes a letter on the board may have: the alphabet's places and, last, the mark of a letter
@@ -105,6 +105,6 @@ std::uint64_t cellKey(int cell, std::uint8_t letter);
 
 std::uint64_t mixed(std::uint64_t value);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -95,4 +95,4 @@ QString fillReport(const GridChars &before, const Packed &filled, const FillRule
     return message::kNoWordFits.arg(rules.shortestWord).arg(rules.leastScore);
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

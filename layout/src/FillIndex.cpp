@@ -1,6 +1,6 @@
 #include "FillIndex.h"
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 FillIndex::FillIndex(const std::vector<WordLetters> &words)
 {
@@ -18,4 +18,4 @@ FillIndex::FillIndex(const std::vector<WordLetters> &words)
     }
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // The letters a slot of the grid already holds: a letter code at each place, kNoLetter where the
 // slot is empty.
@@ -53,6 +53,6 @@ private:
     std::array<Length, kGridSide + 1> byLength_;
 };
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -159,7 +159,7 @@ private:
 
     std::vector<State> nextBeam(const std::vector<State> &beam, std::vector<Step> &steps, int width) const
     {
-        return packing::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
+        return layout::nextBeam(beam, steps, width, betterStep, [this](State &child, const Step &step) {
             child.board.place(step.word, words_[static_cast<std::size_t>(step.word)], step.start, step.direction, step.trial);
             child.scoreSum = step.scoreSum;
         });
@@ -191,4 +191,4 @@ Board fillSearch(const Board &start, const std::vector<WordLetters> &words, cons
     return best.board;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 struct FillLimits {
     int shortestWord = 3;
@@ -22,6 +22,6 @@ struct FillLimits {
 Board fillSearch(const Board &start, const std::vector<WordLetters> &words, const std::vector<int> &scores,
                  const FillLimits &limits, quint64 seed, bool &workSpent);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -70,4 +70,4 @@ Packed fillLayout(ListLayout &layout, const std::vector<ListEntry> &entries, con
     return filled;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

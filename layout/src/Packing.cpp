@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -96,4 +96,4 @@ QString gridText(const GridChars &letters)
     return text;
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 namespace {
 
@@ -55,7 +55,7 @@ bool skipped(const QString &line)
 
 }  // namespace
 
-storage::Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes)
+Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes)
 {
     std::vector<ListEntry> entries;
     // Only the faults the message names are kept; the others are counted.
@@ -101,25 +101,25 @@ storage::Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes)
         entries.push_back({*word, split.clue, number});
     }
     if (faultCount > 0)
-        return storage::StorageError{message::kListRefused.arg(namedAtMost(faults, QStringLiteral("\n"), faultCount))};
+        return Error{message::kListRefused.arg(namedAtMost(faults, QStringLiteral("\n"), faultCount))};
     if (entries.empty())
-        return storage::StorageError{message::kEmptyList};
+        return Error{message::kEmptyList};
     return entries;
 }
 
-storage::Result<std::vector<ListEntry>> readLayoutListFile(const QString &path)
+Result<std::vector<ListEntry>> readLayoutListFile(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     // Opened without waiting: a pipe or a device given as the list must not hold the program up.
     storage::ReadOnlyFile file(path);
     if (file.openError() == 0 && !file.isRegular())
-        return storage::StorageError{message::kListIsNoFile.arg(shown, file.otherKind())};
+        return Error{message::kListIsNoFile.arg(shown, file.otherKind())};
     const std::optional<QByteArray> bytes = file.readUpTo(kWordListLimit + 1);
     if (!bytes)
-        return storage::StorageError{message::kListNotRead.arg(shown)};
+        return Error{message::kListNotRead.arg(shown)};
     if (bytes->size() > kWordListLimit)
-        return storage::StorageError{message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
+        return Error{message::kListTooLarge.arg(shown).arg(kWordListLimit >> 20)};
     return readLayoutList(*bytes);
 }
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout

@@ -1,6 +1,6 @@
 #include "puzzle/Alphabet.h"
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 namespace {
 
@@ -73,4 +73,4 @@ QChar alphabetLetter(int index)
     return QChar(kAlphabet[index]);
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

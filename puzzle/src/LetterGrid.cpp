@@ -1,6 +1,6 @@
 #include "puzzle/LetterGrid.h"
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 GridLetters lettersOf(const GridRows &rows)
 {
@@ -38,4 +38,4 @@ GridLetters lettersOf(const GridChars &chars)
     return letters;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

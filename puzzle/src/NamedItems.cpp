@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 namespace {
 
@@ -28,4 +28,4 @@ QString namedStart(const QString &text)
     return text.size() <= kNamedTextLength ? text : text.first(kNamedTextLength) + QStringLiteral("…");
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

@@ -2,7 +2,7 @@
 
 #include "puzzle/Alphabet.h"
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<int> clueBox(int number)
     return number - 1;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

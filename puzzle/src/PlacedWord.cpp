@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::vector<int> cellsOf(const PlacedWord &word)
     return cells;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

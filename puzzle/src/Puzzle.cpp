@@ -1,6 +1,6 @@
 #include "puzzle/Puzzle.h"
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 Puzzle puzzleOf(const GridLetters &letters, const ClueTexts &clues)
 {
@@ -38,4 +38,4 @@ GridLetters lettersOf(const Puzzle &puzzle)
     return letters;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle

@@ -28,14 +28,14 @@ bool isWellFormedHash(const QByteArray &hash, HashCost cost)
 }
 
 // The hash in a settings file. Lines that are no settings do not hide it: only the hash counts.
-std::optional<QString> hashIn(const storage::Result<SettingsFile> &settings)
+std::optional<QString> hashIn(const Result<SettingsFile> &settings)
 {
     return settings.ok() ? settings.value().text(kSection, kHashKey) : std::nullopt;
 }
 
-storage::StorageError unchanged(const storage::StorageError &error)
+Error unchanged(const Error &error)
 {
-    return storage::StorageError{error.text + message::kPasswordUnchanged};
+    return Error{error.text + message::kPasswordUnchanged};
 }
 
 // What the password dialog's entry field takes from the keyboard: printable characters, and the
@@ -73,9 +73,9 @@ bool ComposerPassword::isSetUp() const
     return sodiumReady() && hash && isWellFormedHash(hash->toLatin1(), cost_);
 }
 
-storage::MaybeError ComposerPassword::unreadable() const
+MaybeError ComposerPassword::unreadable() const
 {
-    const storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
+    const Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
     if (settings.ok())
         return {};
     return settings.error();
@@ -93,30 +93,30 @@ bool ComposerPassword::matches(const QString &typed) const
         == 0;
 }
 
-storage::MaybeError ComposerPassword::change(const QString &password)
+MaybeError ComposerPassword::change(const QString &password)
 {
     if (password.isEmpty() || password == message::kPasswordPrefilled)
-        return storage::StorageError{message::kPasswordRefused.arg(message::kPasswordPrefilled)};
+        return Error{message::kPasswordRefused.arg(message::kPasswordPrefilled)};
     if (password.size() > kLongestPassword)
-        return storage::StorageError{message::kPasswordTooLong.arg(kLongestPassword)};
+        return Error{message::kPasswordTooLong.arg(kLongestPassword)};
     if (!typeableInPasswordField(password))
-        return storage::StorageError{message::kPasswordNotTypeable};
+        return Error{message::kPasswordNotTypeable};
     if (!sodiumReady())
-        return storage::StorageError{message::kCryptoNotStarted};
+        return Error{message::kCryptoNotStarted};
 
     const QByteArray bytes = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()), cost_.operations,
                           cost_.memoryBytes)
         != 0)
-        return storage::StorageError{message::kHashOutOfMemory};
+        return Error{message::kHashOutOfMemory};
 
-    storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
+    Result<SettingsFile> settings = SettingsFile::read(settingsPath_);
     if (!settings.ok())
         return unchanged(settings.error());
     SettingsFile changed = std::move(settings).value();
     changed.setText(kSection, kHashKey, QByteArray(hash));
-    if (storage::MaybeError error = changed.write())
+    if (MaybeError error = changed.write())
         return unchanged(*error);
     return {};
 }

@@ -18,7 +18,7 @@ namespace {
 
 using storage::fileError;
 
-storage::StorageError notWritten(const QString &path, int error)
+Error notWritten(const QString &path, int error)
 {
     if (storage::diskIsFull(error))
         return fileError(message::kSettingsDiskFull, path);
@@ -106,7 +106,7 @@ QByteArray withSettingLine(const QByteArray &text, const QByteArray &section, co
 
 }  // namespace
 
-storage::Result<SettingsFile> SettingsFile::read(const QString &path)
+Result<SettingsFile> SettingsFile::read(const QString &path)
 {
     SettingsFile settings;
     settings.path_ = path;
@@ -116,7 +116,7 @@ storage::Result<SettingsFile> SettingsFile::read(const QString &path)
     if (file.openError() != 0)
         return fileError(message::kSettingsNotRead, path);
     if (!file.isRegular())
-        return storage::StorageError{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path), file.otherKind())};
+        return Error{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path), file.otherKind())};
     std::optional<QByteArray> bytes = file.readUpTo(file.size());
     if (!bytes)
         return fileError(message::kSettingsNotRead, path);
@@ -146,7 +146,7 @@ void SettingsFile::setText(const QByteArray &section, const QByteArray &key, con
     changed_.append({section, key, value});
 }
 
-storage::MaybeError SettingsFile::write() const
+MaybeError SettingsFile::write() const
 {
     const QFileInfo file(path_);
     if (!file.absoluteDir().exists())
@@ -154,12 +154,12 @@ storage::MaybeError SettingsFile::write() const
     if (file.isSymLink())
         return fileError(message::kSettingsFileIsLink, path_);
     if (const std::optional<QString> other = storage::otherThanAFile(path_))
-        return storage::StorageError{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path_), *other)};
+        return Error{message::kSettingsIsNoFile.arg(QDir::toNativeSeparators(path_), *other)};
 
     const QString staged = storage::stagingPath(path_);
-    if (const storage::MaybeError failed = storage::stageReplacement(path_, bytes_))
+    if (const MaybeError failed = storage::stageReplacement(path_, bytes_))
         return notWritten(path_, failed->systemError);
-    const storage::Result<SettingsFile> readBack = read(staged);
+    const Result<SettingsFile> readBack = read(staged);
     bool same = readBack.ok();
     for (const Setting &setting : changed_)
         same = same && readBack.value().text(setting.section, setting.key) == QString::fromUtf8(setting.value);
@@ -167,7 +167,7 @@ storage::MaybeError SettingsFile::write() const
         QFile::remove(staged);
         return fileError(message::kSettingsWouldNotReadBack, path_);
     }
-    if (const storage::MaybeError failed = storage::renameOver(staged, path_)) {
+    if (const MaybeError failed = storage::renameOver(staged, path_)) {
         QFile::remove(staged);
         return notWritten(path_, failed->systemError);
     }

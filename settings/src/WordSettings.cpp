@@ -31,7 +31,7 @@ std::optional<int> scoreIn(const SettingsFile &file, const QByteArray &key)
 WordSettings readWordSettings(const QString &settingsPath)
 {
     WordSettings settings;
-    const storage::Result<SettingsFile> file = SettingsFile::read(settingsPath);
+    const Result<SettingsFile> file = SettingsFile::read(settingsPath);
     if (!file.ok())
         return settings;
     settings.yoApart = switchIn(file.value(), QByteArrayLiteral("yoApart")).value_or(settings.yoApart);

@@ -17,7 +17,7 @@ namespace krossvord::sheet {
 
 namespace {
 
-storage::StorageError notIpuz(const QString &why)
+Error notIpuz(const QString &why)
 {
     return {message::kNotIpuz.arg(why)};
 }
@@ -67,17 +67,17 @@ bool hasShape(const QJsonValue &grid, int width, int height)
 }
 
 // A grid field given as rows of cells, but not as many as `dimensions` says: what disagrees.
-storage::MaybeError disagreesWithDimensions(const QJsonValue &grid, const QString &field, int width, int height)
+MaybeError disagreesWithDimensions(const QJsonValue &grid, const QString &field, int width, int height)
 {
     if (!grid.isArray())
         return std::nullopt;
     const QJsonArray rows = grid.toArray();
     const QString size = message::kDimensionsSay.arg(width).arg(height);
     if (rows.size() != height)
-        return storage::StorageError{message::kOtherRowCount.arg(size, field).arg(rows.size())};
+        return Error{message::kOtherRowCount.arg(size, field).arg(rows.size())};
     for (qsizetype row = 0; row < rows.size(); ++row)
         if (rows[row].isArray() && rows[row].toArray().size() != width)
-            return storage::StorageError{
+            return Error{
                 message::kOtherRowLength.arg(size, field).arg(row + 1).arg(rows[row].toArray().size())};
     return std::nullopt;
 }
@@ -96,7 +96,7 @@ QString blockOf(const QJsonObject &root)
 // Calls `visit(row, column, cell)` for each cell of a grid field of the crossword's shape, a
 // cell written as an object standing for its field `key`; stops at the first error of `visit`.
 template <typename Visit>
-storage::MaybeError forEachCell(const QJsonValue &grid, const IpuzCrossword &crossword, const QString &key, Visit visit)
+MaybeError forEachCell(const QJsonValue &grid, const IpuzCrossword &crossword, const QString &key, Visit visit)
 {
     const QJsonArray rows = grid.toArray();
     for (int row = 0; row < crossword.height; ++row) {
@@ -105,41 +105,41 @@ storage::MaybeError forEachCell(const QJsonValue &grid, const IpuzCrossword &cro
             QJsonValue cell = cells[column];
             if (cell.isObject())
                 cell = cell.toObject().value(key);
-            if (storage::MaybeError error = visit(row, column, cell))
+            if (MaybeError error = visit(row, column, cell))
                 return error;
         }
     }
     return std::nullopt;
 }
 
-storage::MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crossword)
+MaybeError readSolution(const QJsonObject &root, IpuzCrossword &crossword)
 {
     const QJsonValue solution = root.value(ipuz::kSolution);
-    if (storage::MaybeError error = disagreesWithDimensions(solution, ipuz::kSolution, crossword.width, crossword.height))
+    if (MaybeError error = disagreesWithDimensions(solution, ipuz::kSolution, crossword.width, crossword.height))
         return error;
     if (!hasShape(solution, crossword.width, crossword.height))
         return notIpuz(message::kNoSolution.arg(crossword.width).arg(crossword.height));
     const QString block = blockOf(root);
     return forEachCell(solution, crossword, ipuz::kValue, [&](int row, int column, const QJsonValue &cell) {
         if (cell.isNull() || cell.isUndefined() || (cell.isString() && cell.toString() == block))
-            return storage::MaybeError{};
+            return MaybeError{};
         const std::optional<QChar> letter = cell.isString() ? russianCapital(cell.toString()) : std::nullopt;
         if (!letter) {
             const QString shown = cell.isString() ? message::kShownValue.arg(composed(cell.toString()).left(20))
                                                   : message::kNoLetterValue;
-            return storage::MaybeError{storage::StorageError{message::kNotALetter.arg(cellName(row, column), shown)}};
+            return MaybeError{Error{message::kNotALetter.arg(cellName(row, column), shown)}};
         }
         crossword.letters[cellIndex(row, column)] = *letter;
-        return storage::MaybeError{};
+        return MaybeError{};
     });
 }
 
 // The puzzle grid has a cell wherever the solution has a letter: a letter under a block or an
 // omitted cell would make words the file never meant.
-storage::MaybeError checkPuzzleCells(const QJsonObject &root, const IpuzCrossword &crossword)
+MaybeError checkPuzzleCells(const QJsonObject &root, const IpuzCrossword &crossword)
 {
     const QJsonValue puzzle = root.value(ipuz::kPuzzle);
-    if (storage::MaybeError error = disagreesWithDimensions(puzzle, ipuz::kPuzzle, crossword.width, crossword.height))
+    if (MaybeError error = disagreesWithDimensions(puzzle, ipuz::kPuzzle, crossword.width, crossword.height))
         return error;
     if (!hasShape(puzzle, crossword.width, crossword.height))
         return std::nullopt;
@@ -147,8 +147,8 @@ storage::MaybeError checkPuzzleCells(const QJsonObject &root, const IpuzCrosswor
     return forEachCell(puzzle, crossword, ipuz::kCell, [&](int row, int column, const QJsonValue &cell) {
         const QString &letter = crossword.letters[cellIndex(row, column)];
         if (!letter.isEmpty() && (cell.isNull() || (cell.isString() && cell.toString() == block)))
-            return storage::MaybeError{storage::StorageError{message::kLetterWithoutCell.arg(cellName(row, column), letter)}};
-        return storage::MaybeError{};
+            return MaybeError{Error{message::kLetterWithoutCell.arg(cellName(row, column), letter)}};
+        return MaybeError{};
     });
 }
 
@@ -169,7 +169,7 @@ std::vector<std::pair<qint64, int>> numberedCells(const QJsonObject &root, const
     forEachCell(puzzle, crossword, ipuz::kCell, [&](int row, int column, const QJsonValue &cell) {
         if (const std::optional<qint64> number = cellNumber(cell))
             numbered.emplace_back(*number, cellIndex(row, column));
-        return storage::MaybeError{};
+        return MaybeError{};
     });
     return numbered;
 }
@@ -293,7 +293,7 @@ QByteArray jsonOf(const QByteArray &bytes)
 
 }  // namespace
 
-storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
+Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxIpuzBytes)
         return notIpuz(message::kTooLarge.arg(kMaxIpuzBytes / 1024));
@@ -305,7 +305,7 @@ storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
     if (!isIpuzVersion(root.value(ipuz::kVersion)))
         return notIpuz(message::kNoVersion);
     if (!isCrosswordKind(root.value(ipuz::kKind)))
-        return storage::StorageError{message::kNotACrossword};
+        return Error{message::kNotACrossword};
 
     const QJsonObject dimensions = root.value(ipuz::kDimensions).toObject();
     const std::optional<qint64> width = wholeNumber(dimensions.value(ipuz::kWidth));
@@ -313,14 +313,14 @@ storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes)
     if (!width || !height || *width < 1 || *height < 1)
         return notIpuz(message::kNoSize);
     if (*width > kGridSide || *height > kGridSide)
-        return storage::StorageError{message::kGridTooLarge.arg(*width).arg(*height).arg(kGridSide)};
+        return Error{message::kGridTooLarge.arg(*width).arg(*height).arg(kGridSide)};
 
     IpuzCrossword crossword;
     crossword.width = static_cast<int>(*width);
     crossword.height = static_cast<int>(*height);
-    if (storage::MaybeError error = readSolution(root, crossword))
+    if (MaybeError error = readSolution(root, crossword))
         return *error;
-    if (storage::MaybeError error = checkPuzzleCells(root, crossword))
+    if (MaybeError error = checkPuzzleCells(root, crossword))
         return *error;
     readClues(root, crossword);
     return crossword;

@@ -7,9 +7,9 @@
 
 namespace krossvord::sheet {
 
-storage::Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder)
+Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder)
 {
-    storage::Result<storage::SavedPuzzle> saved = storage::readSavedPuzzle(folder);
+    Result<storage::SavedPuzzle> saved = storage::readSavedPuzzle(folder);
     if (!saved.ok())
         return saved.error();
     if (saved.value().records.empty())
@@ -17,7 +17,7 @@ storage::Result<StoredDocument> readStoredDocument(const storage::DataFolder &fo
 
     StoredDocument puzzle;
     std::vector<QString> lines;
-    const storage::Result<QByteArray> &bytes = saved.value().clueFile;
+    const Result<QByteArray> &bytes = saved.value().clueFile;
     if (!bytes.ok())
         puzzle.warnings << bytes.error().text + message::kCluesLeftEmpty;
     else if (std::optional<std::vector<QString>> decoded = storage::decodeClueFile(bytes.value()))

@@ -48,7 +48,7 @@ void askToLeaveGuessMode(FormState &state, Dialogs &dialogs, const storage::Data
     const settings::ComposerPassword password(folder.settingsPath());
     if (!password.isSetUp()) {
         // What keeps the settings file from being read comes first, so that the user can mend it.
-        const storage::MaybeError unreadable = password.unreadable();
+        const MaybeError unreadable = password.unreadable();
         dialogs.showMessage(unreadable ? unreadable->text + u' ' + message::kPasswordNotSetUp : message::kPasswordNotSetUp,
                             message::kErrorTitle);
         setChbValue(state, 1, dialogs, folder);

@@ -56,7 +56,7 @@ void cmdOpenDBClick(FormState &state, Dialogs &dialogs, const storage::DataFolde
 
     // Both files are read before anything on the window changes, so a database that cannot be
     // read leaves the grid, the markers and the clues as they were.
-    const storage::Result<storage::OpenedPuzzle> opened = storage::readPuzzle(folder);
+    const Result<storage::OpenedPuzzle> opened = storage::readPuzzle(folder);
     if (!opened.ok()) {
         dialogs.showMessage(opened.error().text, kErrorTitle);
         return;

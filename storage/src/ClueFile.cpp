@@ -41,7 +41,7 @@ int lastFilledBox(const ClueTexts &clues)
 }
 
 // Why the staged file could not be made: what is in the way is named by its own path.
-StorageError notStaged(int error, const QString &target, const QString &staged)
+Error notStaged(int error, const QString &target, const QString &staged)
 {
     switch (error) {
     case EISDIR:
@@ -71,9 +71,9 @@ MaybeError refusesWriting(const QString &path)
     return {};
 }
 
-StorageError tooLarge(const QString &path, qint64 size)
+Error tooLarge(const QString &path, qint64 size)
 {
-    return StorageError{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size), kClueFileTooLargeError};
+    return Error{message::kClueFileTooLarge.arg(QDir::toNativeSeparators(path)).arg(size), kClueFileTooLargeError};
 }
 
 // The first line (from 1) longer than a clue may be; one byte is one character in Windows-1251.
@@ -108,7 +108,7 @@ LimitedRead readWithin(const QString &path)
     if (file.openError() != 0)
         return {fileError(file.openError() == ENOENT ? message::kClueFileNotFound : message::kClueFileNotOpened, path)};
     if (!file.isRegular())
-        return {StorageError{message::kClueFileIsNoFile.arg(QDir::toNativeSeparators(path), file.otherKind())}};
+        return {Error{message::kClueFileIsNoFile.arg(QDir::toNativeSeparators(path), file.otherKind())}};
     if (file.size() > kClueFileLimit)
         return {tooLarge(path, file.size()), true};
     // No more than the limit, even when the file grows while it is read.
@@ -118,7 +118,7 @@ LimitedRead readWithin(const QString &path)
     if (bytes->size() > kClueFileLimit)
         return {tooLarge(path, bytes->size()), true};
     if (const std::optional<int> line = firstOverlongLine(*bytes))
-        return {StorageError{message::kClueLineTooLong.arg(QDir::toNativeSeparators(path)).arg(*line).arg(kLongestClue),
+        return {Error{message::kClueLineTooLong.arg(QDir::toNativeSeparators(path)).arg(*line).arg(kLongestClue),
                              kClueFileTooLargeError},
                 true};
     return {std::move(*bytes)};
@@ -212,7 +212,7 @@ MaybeError putStagedClueFileInPlace(const QString &targetPath)
     if (const MaybeError failed = renameOver(staged, targetPath)) {
         const QString &pattern =
             refusesWriting(failed->systemError) ? message::kStagedNotPlacedReadOnly : message::kStagedNotPlaced;
-        return StorageError{pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(targetPath))};
+        return Error{pattern.arg(QDir::toNativeSeparators(staged), QDir::toNativeSeparators(targetPath))};
     }
     return {};
 }
@@ -234,7 +234,7 @@ MaybeError ClueFileWriter::write(const QByteArray &bytes)
     if (MaybeError refused = refusesWriting(target_))
         return refused;
     if (bytes.size() > kClueFileLimit)
-        return StorageError{message::kCluesTooLarge.arg(QDir::toNativeSeparators(target_)).arg(bytes.size())};
+        return Error{message::kCluesTooLarge.arg(QDir::toNativeSeparators(target_)).arg(bytes.size())};
 
     // The staged file is written out to disk before the word table is committed, so that a full
     // disk shows itself here and not as a cut clue file.

@@ -72,17 +72,17 @@ const QString &engineFailure(const QString &path, DatabaseStep step, const QSqlE
 
 }  // namespace
 
-StorageError wordFieldMissing(const QString &path, const QString &field)
+Error wordFieldMissing(const QString &path, const QString &field)
 {
-    return StorageError{message::kWordFieldMissing.arg(QDir::toNativeSeparators(path), field)};
+    return Error{message::kWordFieldMissing.arg(QDir::toNativeSeparators(path), field)};
 }
 
-StorageError notAWordTable(const QString &path, const QString &reason)
+Error notAWordTable(const QString &path, const QString &reason)
 {
-    return StorageError{message::kNotAWordTable.arg(QDir::toNativeSeparators(path), reason)};
+    return Error{message::kNotAWordTable.arg(QDir::toNativeSeparators(path), reason)};
 }
 
-StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error)
+Error databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error)
 {
     return fileError(engineFailure(path, step, error), path);
 }

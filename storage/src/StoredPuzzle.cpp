@@ -94,7 +94,7 @@ Result<SavedPuzzle> readSavedPuzzle(const DataFolder &folder, std::chrono::milli
     if (!saved.clueFile.ok() && saved.clueFile.error().systemError == kClueFileTooLargeError)
         return saved.clueFile.error();
     if (saved.clueFile.ok() && !cluesBelongToWords(checksum, saved.clueFile.value()))
-        return StorageError{message::kCluesOfAnotherPuzzle.arg(QDir::toNativeSeparators(folder.clueFilePath()),
+        return Error{message::kCluesOfAnotherPuzzle.arg(QDir::toNativeSeparators(folder.clueFilePath()),
                                                                QDir::toNativeSeparators(folder.databasePath()))};
     return saved;
 }

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     const QString path = arguments.at(1);
     if (QFileInfo::exists(path))
         return 0;
-    if (const krossvord::storage::MaybeError error = krossvord::storage::createWordTable(path)) {
+    if (const krossvord::MaybeError error = krossvord::storage::createWordTable(path)) {
         errors << error->text << '\n';
         return 1;
     }

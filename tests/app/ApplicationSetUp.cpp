@@ -26,10 +26,10 @@ public:
 
 void setUpApplicationAsMainDoes()
 {
-    app::installFontSubstitutions();
+    gui::installFontSubstitutions();
     QApplication::setStyle(new StyleWithDialogButtonIcons);
-    app::installWindowStyle();
-    app::installQtTranslation();
+    gui::installWindowStyle();
+    gui::installQtTranslation();
 }
 
 }  // namespace krossvord::test

@@ -26,7 +26,7 @@ public:
     template <typename Control>
     Control *control(const char *array, int index) const
     {
-        return window_->findChild<Control *>(app::frmMain::controlName(array, index), Qt::FindDirectChildrenOnly);
+        return window_->findChild<Control *>(gui::frmMain::controlName(array, index), Qt::FindDirectChildrenOnly);
     }
     template <typename Control>
     Control *control(const QString &name) const
@@ -45,7 +45,7 @@ public:
 
 private:
     ModalDialogAnswerer answerer_;
-    app::QtDialogs dialogs_;
+    gui::QtDialogs dialogs_;
     std::unique_ptr<TestingFrmMain> window_;
 };
 

@@ -7,7 +7,7 @@ namespace krossvord::test {
 
 // The program's window with its state open to the widget tests: they read what a handler
 // left, or set up a state and show it.
-class TestingFrmMain : public app::frmMain {
+class TestingFrmMain : public gui::frmMain {
 public:
     using frmMain::frmMain;
 

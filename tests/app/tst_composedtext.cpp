@@ -99,8 +99,8 @@ QString ComposedTextTest::readThrough(Reader reader, const QString &word, const 
     switch (reader) {
     case Reader::LayoutListWord:
     case Reader::LayoutListClue: {
-        const storage::Result<std::vector<packing::ListEntry>> read =
-            packing::readLayoutList((word + QStringLiteral(" — ") + clue + u'\n').toUtf8());
+        const Result<std::vector<layout::ListEntry>> read =
+            layout::readLayoutList((word + QStringLiteral(" — ") + clue + u'\n').toUtf8());
         if (!read.ok())
             return read.error().text;
         if (read.value().size() != 1)
@@ -109,7 +109,7 @@ QString ComposedTextTest::readThrough(Reader reader, const QString &word, const 
     }
     case Reader::IpuzLetter:
     case Reader::IpuzClue: {
-        const storage::Result<sheet::IpuzCrossword> read = sheet::readIpuz(ipuzWith(word, clue).toUtf8());
+        const Result<sheet::IpuzCrossword> read = sheet::readIpuz(ipuzWith(word, clue).toUtf8());
         if (!read.ok())
             return read.error().text;
         if (reader == Reader::IpuzLetter)

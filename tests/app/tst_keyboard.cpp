@@ -1,13 +1,13 @@
-#include "gui/AccessibleNames.h"
 #include "ApplicationSetUp.h"
-#include "settings/ComposerPassword.h"
-#include "support/FileState.h"
-#include "gui/GridCellLabel.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
 #include "StartedWindow.h"
-#include "support/TempDataFolder.h"
+#include "gui/AccessibleNames.h"
+#include "gui/GridCellLabel.h"
+#include "settings/ComposerPassword.h"
 #include "state/SpokenTexts.h"
+#include "support/FileState.h"
+#include "support/TempDataFolder.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -82,7 +82,7 @@ QList<int> cursorCells(StartedWindow &started)
 {
     QList<int> cells;
     for (int i = 0; i < kCellCount; ++i) {
-        if (started.control<app::GridCellLabel>("Label1", i)->isCursorShown())
+        if (started.control<gui::GridCellLabel>("Label1", i)->isCursorShown())
             cells.append(i);
     }
     return cells;
@@ -354,7 +354,7 @@ void KeyboardTest::everyCellAndMarkerIsNamedForWhatItShowsAfterEachStep()
         }
         for (int i = 0; i < kMarkerCount; ++i) {
             const auto *marker = started.control<QLabel>("lblNum", i);
-            if (marker->accessibleName() != app::markerAccessibleName(marker->text()))
+            if (marker->accessibleName() != gui::markerAccessibleName(marker->text()))
                 return false;
         }
         return true;
@@ -384,7 +384,7 @@ void KeyboardTest::aKeyRepaintsOnlyItsCellsYetTheWholeGridShowsTheState()
     const auto gridShowsState = [&started] {
         const FormState &state = started.window().state();
         for (int i = 0; i < kCellCount; ++i) {
-            const auto *cell = started.control<app::GridCellLabel>("Label1", i);
+            const auto *cell = started.control<gui::GridCellLabel>("Label1", i);
             const bool cursor = state.cursor.drawn && state.cursor.cell == i;
             if (cell->text() != state.Label1[i].caption || cell->isCursorShown() != cursor)
                 return false;

@@ -145,7 +145,7 @@ void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
     QCOMPARE(started.answerer().seen().size(), 1);  // every word went in: nothing to tell
 
     // The grid holds the list's words alone, each clue in the box of its word's number.
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(kList).value();
     GridLetters grid;
     for (int cell = 0; cell < kCellCount; ++cell)
         grid[cell] = started.window().state().Label1[cell].caption;
@@ -153,7 +153,7 @@ void LayoutKeysTest::ctrlLLaysTheListOutAsOneStepThatCtrlZTakesBack()
     QCOMPARE(words.size(), entries.size());
     for (std::size_t place = 0; place < words.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+                                        [&](const layout::ListEntry &e) { return e.word == words[place].text; });
         QVERIFY2(entry != entries.end(), qPrintable(words[place].text));
         QCOMPARE(started.control<QLineEdit>("txt", static_cast<int>(place))->text(), entry->clue);
     }
@@ -241,7 +241,7 @@ struct ScreenToFill {
     explicit ScreenToFill(const QByteArray &settings = {}) : started((writeSettings(data, settings), withDictionary(data).path()))
     {
         FormState &state = started.window().state();
-        const packing::Packed packed = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1);
+        const layout::Packed packed = layout::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1);
         for (int cell = 0; cell < kCellCount; ++cell)
             if (!packed.letters[cell].isNull())
                 state.Label1[cell].caption = packed.letters[cell];

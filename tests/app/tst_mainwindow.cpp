@@ -1,12 +1,12 @@
 #include "ApplicationSetUp.h"
-#include "settings/ComposerPassword.h"
 #include "GridInput.h"
 #include "KeyboardInput.h"
+#include "StartedWindow.h"
 #include "compose/NumberMarkers.h"
 #include "gui/QtDialogs.h"
-#include "StartedWindow.h"
-#include "support/TempDataFolder.h"
 #include "gui/frmMain.h"
+#include "settings/ComposerPassword.h"
+#include "support/TempDataFolder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -32,7 +32,7 @@ namespace {
 
 QString name(const char *array, int index)
 {
-    return app::frmMain::controlName(array, index);
+    return gui::frmMain::controlName(array, index);
 }
 
 void appendArray(QStringList &names, const char *array, int count)
@@ -138,9 +138,9 @@ void MainWindowTest::noticeComesBeforeTheWindow()
         answerer.closeFromTitleBar();
     else
         answerer.pressOk();
-    app::QtDialogs dialogs;
+    gui::QtDialogs dialogs;
 
-    app::frmMain window(dialogs, storage::DataFolder{dataFolder_.path()});
+    gui::frmMain window(dialogs, storage::DataFolder{dataFolder_.path()});
 
     QCOMPARE(answerer.seen().size(), 1);
     const test::SeenDialog notice = answerer.seen().first();

@@ -138,7 +138,7 @@ void ScreenReaderWindowTest::f2RepeatsTheCellWithTheDirectionAndDrawsTheCursor()
     QCOMPARE(focusedCells(started), QList<int>());
     pressKeys(started, QStringLiteral("F2"));
     QCOMPARE(focusedCells(started), QList<int>{1});
-    QVERIFY(started.control<app::GridCellLabel>("Label1", 1)->isCursorShown());
+    QVERIFY(started.control<gui::GridCellLabel>("Label1", 1)->isCursorShown());
     QCOMPARE(nameOf(started, 1), QStringLiteral("Направление: по горизонтали. Клетка: строка 1, столбец 2, буква А; "
                                                 "1 по горизонтали, 3 буквы, без вопроса; заполнено: К, А, Т"));
 }

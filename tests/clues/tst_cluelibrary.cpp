@@ -35,9 +35,9 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 std::vector<LibraryClue> cluesOf(const QString &path, const QString &word)
 {
     clues::ClueLibrary library(path);
-    if (const storage::MaybeError error = library.open())
+    if (const MaybeError error = library.open())
         qFatal("%s", qPrintable(error->text));
-    storage::Result<std::vector<LibraryClue>> read = library.cluesOf(word);
+    Result<std::vector<LibraryClue>> read = library.cluesOf(word);
     if (!read.ok())
         qFatal("%s", qPrintable(read.error().text));
     return std::move(read).value();
@@ -184,7 +184,7 @@ void ClueLibraryTest::aDamagedLibraryIsRefusedAndLeftAsItWas()
     const QByteArray before = bytesOf(path_);
 
     clues::ClueLibrary library(path_);
-    const storage::MaybeError refused = library.open();
+    const MaybeError refused = library.open();
     QVERIFY(refused);
     QCOMPARE(refused->text, QStringLiteral("Библиотека вопросов %1 повреждена или не является библиотекой вопросов; "
                                            "программа её не читает и не меняет. Переименуйте или удалите файл, и "

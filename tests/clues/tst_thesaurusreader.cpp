@@ -21,7 +21,7 @@ clues::Thesaurus fixture()
     QFile file(QStringLiteral(KROSSVORD_CLUES_TEST_DATA "/thesaurus-fixture.dat"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the thesaurus fixture is missing");
-    storage::Result<clues::Thesaurus> read = clues::readThesaurus(file.readAll(), file.fileName());
+    Result<clues::Thesaurus> read = clues::readThesaurus(file.readAll(), file.fileName());
     if (!read.ok())
         qFatal("%s", qPrintable(read.error().text));
     return std::move(read).value();
@@ -96,7 +96,7 @@ void ThesaurusReaderTest::aFileThatIsNoUtf8ThesaurusIsRefused()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, told);
-    const storage::Result<clues::Thesaurus> read = clues::readThesaurus(bytes, QStringLiteral("/т.dat"));
+    const Result<clues::Thesaurus> read = clues::readThesaurus(bytes, QStringLiteral("/т.dat"));
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, told);
 }
@@ -104,7 +104,7 @@ void ThesaurusReaderTest::aFileThatIsNoUtf8ThesaurusIsRefused()
 void ThesaurusReaderTest::whatIsWrittenReadsBackTheSame()
 {
     const clues::Thesaurus original = fixture();
-    const storage::Result<clues::Thesaurus> again = clues::readThesaurus(clues::thesaurusText(original), QString());
+    const Result<clues::Thesaurus> again = clues::readThesaurus(clues::thesaurusText(original), QString());
     QVERIFY(again.ok());
     QCOMPARE(again.value().entries(), original.entries());
 }
@@ -145,7 +145,7 @@ void ThesaurusReaderTest::aHeadwordOfAnyNumberOfTermsKeepsEachOnceInOrder()
     }
     const QString meaning = QStringLiteral("(синоним)|") + terms.join(u'|');
     const QString text = QStringLiteral("UTF-8\nслово|2\n") + meaning + u'\n' + meaning + u'\n';
-    const storage::Result<clues::Thesaurus> read = clues::readThesaurus(text.toUtf8(), QStringLiteral("t.dat"));
+    const Result<clues::Thesaurus> read = clues::readThesaurus(text.toUtf8(), QStringLiteral("t.dat"));
     QVERIFY(read.ok());
     const std::vector<ThesaurusTerm> &readTerms = read.value().termsOf(QStringLiteral("СЛОВО"));
     QCOMPARE(readTerms.size(), std::size_t(terms.size()));

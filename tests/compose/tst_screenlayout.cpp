@@ -1,8 +1,8 @@
+#include "clues/ClueLibrary.h"
 #include "compose/ScreenLayout.h"
 #include "compose/WordScanner.h"
 #include "state/EditHistory.h"
 #include "state/PuzzleEdits.h"
-#include "clues/ClueLibrary.h"
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
 
@@ -49,7 +49,7 @@ std::vector<QString> commonLetterWords(int count)
 FormState composedScreen(const std::vector<QString> &onScreen = kOnScreen)
 {
     FormState state;
-    const packing::Packed packed = packing::pack(onScreen, 1);
+    const layout::Packed packed = layout::pack(onScreen, 1);
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!packed.letters[cell].isNull())
             state.Label1[cell].caption = packed.letters[cell];

@@ -7,7 +7,7 @@ namespace krossvord::test {
 MountedFolder::MountedFolder(qint64 size) : mount(folder.path(), size)
 {
     if (mount.isMounted())
-        if (const storage::MaybeError error = storage::createWordTable(folder.folder().databasePath()))
+        if (const MaybeError error = storage::createWordTable(folder.folder().databasePath()))
             qFatal("word table on the tmpfs: %s", qPrintable(error->text));
 }
 

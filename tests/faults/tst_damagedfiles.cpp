@@ -1,10 +1,10 @@
 #include "FaultChecks.h"
-#include "solve/OpenCommand.h"
-#include "support/FileState.h"
-#include "compose/SaveCommand.h"
-#include "support/TempDataFolder.h"
 #include "TwoPuzzles.h"
+#include "compose/SaveCommand.h"
+#include "solve/OpenCommand.h"
 #include "storage/WordTableSchema.h"
+#include "support/FileState.h"
+#include "support/TempDataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -164,7 +164,7 @@ void repair(const TempDataFolder &folder, Damage kind)
         return;
     }
     QFile::remove(folder.folder().databasePath());
-    if (const storage::MaybeError error = storage::createWordTable(folder.folder().databasePath()))
+    if (const MaybeError error = storage::createWordTable(folder.folder().databasePath()))
         qFatal("fresh database: %s", qPrintable(error->text));
 }
 

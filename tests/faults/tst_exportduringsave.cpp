@@ -37,7 +37,7 @@ QByteArray ipuzOfSaved(const test::Puzzle &puzzle)
     putOnWindow(window, puzzle);
     FakeDialogs dialogs;
     compose::Command1Click(window, dialogs, folder.folder());
-    const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(folder.folder());
+    const Result<sheet::StoredDocument> stored = sheet::readStoredDocument(folder.folder());
     return stored.ok() && dialogs.messages.isEmpty() ? sheet::ipuzOf(stored.value().document) : QByteArray();
 }
 

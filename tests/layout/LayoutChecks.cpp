@@ -30,11 +30,11 @@ int crossingsOf(const std::vector<PlacedWord> &runs)
 
 }  // namespace
 
-QString packingFault(const std::vector<QString> &words, const packing::Packed &packed)
+QString packingFault(const std::vector<QString> &words, const layout::Packed &packed)
 {
     QSet<int> placedWords;
     QSet<QString> placements;
-    for (const packing::Placement &placement : packed.placements) {
+    for (const layout::Placement &placement : packed.placements) {
         if (placement.word < 0 || placement.word >= static_cast<int>(words.size()))
             return QStringLiteral("a placement names no word of the list");
         const QString &word = words[placement.word];
@@ -57,24 +57,24 @@ QString packingFault(const std::vector<QString> &words, const packing::Packed &p
         runTexts.insert(QStringLiteral("%1 %2 %3 %4").arg(run.text).arg(run.row).arg(run.column).arg(directionCode(run.direction)));
     if (runTexts != placements || runs.size() != packed.placements.size())
         return QStringLiteral("the runs of the grid are not the placed words");
-    if (runs.size() > std::size_t{packing::kMostWords})
+    if (runs.size() > std::size_t{layout::kMostWords})
         return QStringLiteral("more words than markers");
     if (crossingsOf(runs) != packed.crossings)
         return QStringLiteral("%1 crossings counted, %2 on the grid").arg(packed.crossings).arg(crossingsOf(runs));
     return {};
 }
 
-QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const packing::ListLayout &layout)
+QString listLayoutFault(const std::vector<layout::ListEntry> &entries, const layout::ListLayout &layout)
 {
     const std::vector<PlacedWord> runs = runsOf(layout.letters);
     if (runs != layout.words)
         return QStringLiteral("the numbered words are not Save's scan of the grid");
-    if (runs.size() > std::size_t{packing::kMostWords})
+    if (runs.size() > std::size_t{layout::kMostWords})
         return QStringLiteral("more words than markers");
     if (crossingsOf(runs) != layout.crossings)
         return QStringLiteral("the crossing count is wrong");
     QStringList leftOut;
-    for (const packing::ListEntry &entry : entries) {
+    for (const layout::ListEntry &entry : entries) {
         const auto count = std::count_if(runs.begin(), runs.end(),
                                          [&](const PlacedWord &run) { return run.text == entry.word; });
         if (count > 1)
@@ -88,7 +88,7 @@ QString listLayoutFault(const std::vector<packing::ListEntry> &entries, const pa
         return QStringLiteral("a run of the grid is no word of the list");
     for (std::size_t place = 0; place < runs.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const packing::ListEntry &e) { return e.word == runs[place].text; });
+                                        [&](const layout::ListEntry &e) { return e.word == runs[place].text; });
         if (place >= std::size_t{kClueCount})
             return QStringLiteral("%1 is numbered past the clue boxes").arg(entry->word);
         if (layout.clues[place] != entry->clue)
@@ -127,9 +127,9 @@ int pieceCount(const std::array<QChar, kCellCount> &letters)
     return pieces;
 }
 
-std::vector<packing::FillWord> equallyScored(const std::vector<QString> &words, int score)
+std::vector<layout::FillWord> equallyScored(const std::vector<QString> &words, int score)
 {
-    std::vector<packing::FillWord> scored;
+    std::vector<layout::FillWord> scored;
     for (const QString &word : words)
         scored.push_back({word, score});
     return scored;

@@ -11,8 +11,8 @@ using namespace krossvord;
 namespace {
 
 // Work alone decides these layouts: the time guard is far away.
-const packing::Budget kTestBudget{400'000, std::chrono::milliseconds(60'000)};
-const packing::FillRules kTestFill{.work = 400'000};
+const layout::Budget kTestBudget{400'000, std::chrono::milliseconds(60'000)};
+const layout::FillRules kTestFill{.work = 400'000};
 
 // A list of many short words of common letters, more than the grid can take, each with a clue.
 QByteArray longList()
@@ -56,18 +56,18 @@ const QStringList kCommonNouns{
     QStringLiteral("ЛОДКА"),   QStringLiteral("ЛЮБОВЬ"),  QStringLiteral("МОЛОКО"),  QStringLiteral("МОРОЖЕНОЕ"),
 };
 
-std::vector<packing::ListEntry> entriesOf(const QStringList &words)
+std::vector<layout::ListEntry> entriesOf(const QStringList &words)
 {
-    std::vector<packing::ListEntry> entries;
+    std::vector<layout::ListEntry> entries;
     for (const QString &word : words)
         entries.push_back({word, QStringLiteral("Вопрос к слову %1").arg(word), static_cast<int>(entries.size() + 1)});
     return entries;
 }
 
-std::vector<QString> wordsOf(const std::vector<packing::ListEntry> &entries)
+std::vector<QString> wordsOf(const std::vector<layout::ListEntry> &entries)
 {
     std::vector<QString> words;
-    for (const packing::ListEntry &entry : entries)
+    for (const layout::ListEntry &entry : entries)
         words.push_back(entry.word);
     return words;
 }
@@ -118,20 +118,20 @@ void ListLayoutTest::everyLayoutKeepsTheRules()
     QFETCH(QByteArray, list);
     QFETCH(int, leastPlaced);
     QFETCH(int, pieces);
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(list);
     QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
-    const std::vector<packing::ListEntry> &entries = read.value();
+    const std::vector<layout::ListEntry> &entries = read.value();
 
-    const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
-    const QString grid = packing::gridText(layout.letters);
+    const layout::ListLayout layout = layout::layOutList(entries, 7, kTestBudget);
+    const QString grid = layout::gridText(layout.letters);
     QVERIFY2(test::listLayoutFault(entries, layout).isEmpty(), qPrintable(test::listLayoutFault(entries, layout) + u'\n' + grid));
     QVERIFY2(static_cast<int>(layout.words.size()) >= leastPlaced, qPrintable(grid + QString::number(layout.words.size())));
     QVERIFY2(test::pieceCount(layout.letters) == pieces, qPrintable(grid));
 
-    const packing::Packed packed = packing::pack(wordsOf(entries), 7, kTestBudget);
+    const layout::Packed packed = layout::pack(wordsOf(entries), 7, kTestBudget);
     QVERIFY2(test::packingFault(wordsOf(entries), packed).isEmpty(), qPrintable(test::packingFault(wordsOf(entries), packed)));
-    QCOMPARE(packing::gridText(packed.letters), grid);
-    QCOMPARE(packing::gridText(packing::layOutList(entries, 7, kTestBudget).letters), grid);
+    QCOMPARE(layout::gridText(packed.letters), grid);
+    QCOMPARE(layout::gridText(layout::layOutList(entries, 7, kTestBudget).letters), grid);
 }
 
 void ListLayoutTest::aFaultyListIsNotLaidOut_data()
@@ -146,24 +146,24 @@ void ListLayoutTest::aFaultyListIsNotLaidOut()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, named);
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(list);
     QVERIFY(!read.ok());
     QVERIFY2(read.error().text.contains(named), qPrintable(read.error().text));
     // A list at fault gives no entries: nothing is laid out.
-    const packing::ListLayout layout = packing::layOutList({}, 7, kTestBudget);
+    const layout::ListLayout layout = layout::layOutList({}, 7, kTestBudget);
     QVERIFY(layout.words.empty());
     QCOMPARE(test::pieceCount(layout.letters), 0);
 }
 
 void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
 {
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
-    const packing::ListLayout cut = packing::layOutList(entries, 7, {1, std::chrono::milliseconds(60'000)});
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(longList()).value();
+    const layout::ListLayout cut = layout::layOutList(entries, 7, {1, std::chrono::milliseconds(60'000)});
     QVERIFY(cut.budgetSpent);
     QCOMPARE(cut.words.size(), std::size_t{1});
     QVERIFY(test::listLayoutFault(entries, cut).isEmpty());
 
-    const packing::ListLayout longer = packing::layOutList(entries, 7, {20'000, std::chrono::milliseconds(60'000)});
+    const layout::ListLayout longer = layout::layOutList(entries, 7, {20'000, std::chrono::milliseconds(60'000)});
     QVERIFY(longer.budgetSpent);
     QVERIFY(longer.words.size() > cut.words.size());
     QVERIFY(test::listLayoutFault(entries, longer).isEmpty());
@@ -171,8 +171,8 @@ void ListLayoutTest::theSearchStopsAtItsBudgetWithTheBestLayoutFound()
 
 void ListLayoutTest::aLayoutPlacesNoMoreWordsThanClueBoxesAndStoresEveryClue()
 {
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(longList()).value();
-    const packing::ListLayout layout = packing::layOutList(entries, 7, kTestBudget);
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(longList()).value();
+    const layout::ListLayout layout = layout::layOutList(entries, 7, kTestBudget);
     QCOMPARE(layout.words.size(), std::size_t{kClueCount});
     QCOMPARE(std::count_if(layout.clues.begin(), layout.clues.end(), [](const QString &clue) { return !clue.isEmpty(); }),
              kClueCount);
@@ -182,12 +182,12 @@ void ListLayoutTest::aLayoutPlacesNoMoreWordsThanClueBoxesAndStoresEveryClue()
 void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
 {
     const std::vector<QString> start{QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")};
-    const packing::Packed before = packing::pack(start, 1, kTestBudget);
+    const layout::Packed before = layout::pack(start, 1, kTestBudget);
     QCOMPARE(before.placements.size(), start.size());
-    std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
+    std::vector<QString> candidates = wordsOf(layout::readLayoutList(longList()).value());
     candidates.push_back(QStringLiteral("РАК"));  // on the grid already
 
-    const packing::Packed filled = packing::fill(before.letters, test::equallyScored(candidates), 5, kTestFill);
+    const layout::Packed filled = layout::fill(before.letters, test::equallyScored(candidates), 5, kTestFill);
     QVERIFY(!filled.placements.empty());
     for (int cell = 0; cell < kCellCount; ++cell)
         if (!before.letters[cell].isNull())
@@ -196,19 +196,19 @@ void ListLayoutTest::aFillAddsWordsCrossingTheGridAndKeepsItsLetters()
     // The grid's own words and the added ones together keep every rule.
     std::vector<QString> words = start;
     words.insert(words.end(), candidates.begin(), candidates.end());
-    packing::Packed whole = filled;
-    for (packing::Placement &placement : whole.placements)
+    layout::Packed whole = filled;
+    for (layout::Placement &placement : whole.placements)
         placement.word += static_cast<int>(start.size());
     whole.placements.insert(whole.placements.begin(), before.placements.begin(), before.placements.end());
-    QVERIFY2(test::packingFault(words, whole).isEmpty(), qPrintable(test::packingFault(words, whole) + packing::gridText(filled.letters)));
+    QVERIFY2(test::packingFault(words, whole).isEmpty(), qPrintable(test::packingFault(words, whole) + layout::gridText(filled.letters)));
     QCOMPARE(test::pieceCount(filled.letters), 1);
-    QCOMPARE(packing::gridText(packing::fill(before.letters, test::equallyScored(candidates), 5, kTestFill).letters),
-             packing::gridText(filled.letters));
+    QCOMPARE(layout::gridText(layout::fill(before.letters, test::equallyScored(candidates), 5, kTestFill).letters),
+             layout::gridText(filled.letters));
 }
 
 void ListLayoutTest::aFillOfAnEmptyGridAddsNothing()
 {
-    const packing::Packed filled = packing::fill({}, test::equallyScored({QStringLiteral("КОТ"), QStringLiteral("ТОК")}), 5, kTestFill);
+    const layout::Packed filled = layout::fill({}, test::equallyScored({QStringLiteral("КОТ"), QStringLiteral("ТОК")}), 5, kTestFill);
     QVERIFY(filled.placements.empty());
     QCOMPARE(test::pieceCount(filled.letters), 0);
 }
@@ -226,13 +226,13 @@ void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes()
 {
     QFETCH(QByteArray, list);
     QFETCH(int, shortestWord);
-    const packing::ListLayout before = packing::layOutList(packing::readLayoutList(list).value(), 1, kTestBudget);
+    const layout::ListLayout before = layout::layOutList(layout::readLayoutList(list).value(), 1, kTestBudget);
     // The long list's own words, two to five letters of ten common ones, fit almost anywhere.
-    const std::vector<QString> candidates = wordsOf(packing::readLayoutList(longList()).value());
+    const std::vector<QString> candidates = wordsOf(layout::readLayoutList(longList()).value());
 
-    packing::FillRules rules = kTestFill;
+    layout::FillRules rules = kTestFill;
     rules.shortestWord = shortestWord;
-    const packing::Packed filled = packing::fill(before.letters, test::equallyScored(candidates), 5, rules);
+    const layout::Packed filled = layout::fill(before.letters, test::equallyScored(candidates), 5, rules);
     const std::size_t words = krossvord::wordsOf(lettersOf(filled.letters)).size();
     if (before.words.size() >= std::size_t{kClueCount}) {
         QVERIFY(filled.placements.empty());
@@ -240,17 +240,17 @@ void ListLayoutTest::aFillAddsNoShortWordAndStopsAtTheClueBoxes()
     }
     QCOMPARE(words, std::size_t{kClueCount});
     qsizetype shortest = kLongestWord;
-    for (const packing::Placement &placement : filled.placements)
+    for (const layout::Placement &placement : filled.placements)
         shortest = std::min(shortest, candidates[static_cast<std::size_t>(placement.word)].size());
     QCOMPARE(shortest, qsizetype{shortestWord});
 }
 
 void ListLayoutTest::aFillTakesTheBestScoresAndNoneBelowTheLeast()
 {
-    const packing::Packed before = packing::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1, kTestBudget);
-    const std::vector<QString> words = wordsOf(packing::readLayoutList(longList()).value());
+    const layout::Packed before = layout::pack({QStringLiteral("КОРОНА"), QStringLiteral("РАК"), QStringLiteral("НОТА")}, 1, kTestBudget);
+    const std::vector<QString> words = wordsOf(layout::readLayoutList(longList()).value());
     // Scores spread over 0–99 without regard to the words; the order given is not by score.
-    std::vector<packing::FillWord> candidates;
+    std::vector<layout::FillWord> candidates;
     double meanOfThoseTaken = 0;
     int taken = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -262,10 +262,10 @@ void ListLayoutTest::aFillTakesTheBestScoresAndNoneBelowTheLeast()
     }
     meanOfThoseTaken /= taken;
 
-    const packing::Packed filled = packing::fill(before.letters, candidates, 5, kTestFill);
+    const layout::Packed filled = layout::fill(before.letters, candidates, 5, kTestFill);
     QVERIFY(filled.placements.size() >= 10);
     double mean = 0;
-    for (const packing::Placement &placement : filled.placements) {
+    for (const layout::Placement &placement : filled.placements) {
         const int score = candidates[static_cast<std::size_t>(placement.word)].score;
         QVERIFY2(score >= kTestFill.leastScore, qPrintable(candidates[static_cast<std::size_t>(placement.word)].text));
         mean += score;
@@ -296,12 +296,12 @@ void ListLayoutTest::aLayoutIsOnePieceWhenItsWordsCanConnect()
 {
     QFETCH(QByteArray, list);
     QFETCH(quint64, seed);
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(list).value();
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(list).value();
     // The default work, as the window and the tool lay out; the time guard far away.
-    const packing::ListLayout layout = packing::layOutList(entries, seed, {packing::Budget{}.work, std::chrono::minutes(1)});
-    QVERIFY2(test::pieceCount(layout.letters) == 1, qPrintable(packing::gridText(layout.letters)));
+    const layout::ListLayout layout = layout::layOutList(entries, seed, {layout::Budget{}.work, std::chrono::minutes(1)});
+    QVERIFY2(test::pieceCount(layout.letters) == 1, qPrintable(layout::gridText(layout.letters)));
     QVERIFY(test::listLayoutFault(entries, layout).isEmpty());
-    QVERIFY2(layout.words.size() * 2 >= entries.size(), qPrintable(packing::gridText(layout.letters)));
+    QVERIFY2(layout.words.size() * 2 >= entries.size(), qPrintable(layout::gridText(layout.letters)));
 }
 
 void ListLayoutTest::aFillSaysWhatItDid_data()
@@ -327,13 +327,13 @@ void ListLayoutTest::aFillSaysWhatItDid()
     QFETCH(QStringList, candidates);
     QFETCH(QString, said);
     const GridChars before =
-        list.isEmpty() ? GridChars{} : packing::layOutList(packing::readLayoutList(list).value(), 1, kTestBudget).letters;
-    packing::FillRules rules = kTestFill;
+        list.isEmpty() ? GridChars{} : layout::layOutList(layout::readLayoutList(list).value(), 1, kTestBudget).letters;
+    layout::FillRules rules = kTestFill;
     rules.leastScore = 40;
-    std::vector<packing::FillWord> scored = test::equallyScored({candidates.begin(), candidates.end()});
+    std::vector<layout::FillWord> scored = test::equallyScored({candidates.begin(), candidates.end()});
     scored.back().score = 39;  // ТОК would fit, but scores too little
-    const packing::Packed filled = packing::fill(before, scored, 5, rules);
-    const QString report = packing::fillReport(before, filled, rules);
+    const layout::Packed filled = layout::fill(before, scored, 5, rules);
+    const QString report = layout::fillReport(before, filled, rules);
     if (said.contains(QStringLiteral("%1")))
         said = said.arg(filled.placements.empty() ? krossvord::wordsOf(lettersOf(before)).size() : filled.placements.size());
     QCOMPARE(report, said);
@@ -352,9 +352,9 @@ void ListLayoutTest::aLongerListPlacesNoFewerWords()
 {
     QFETCH(quint64, seed);
     // The default work, as the window and the tool lay out; the time guard far away.
-    const packing::Budget budget{packing::Budget{}.work, std::chrono::minutes(1)};
-    const packing::ListLayout forty = packing::layOutList(entriesOf(kCommonNouns.first(40)), seed, budget);
-    const packing::ListLayout sixty = packing::layOutList(entriesOf(kCommonNouns), seed, budget);
+    const layout::Budget budget{layout::Budget{}.work, std::chrono::minutes(1)};
+    const layout::ListLayout forty = layout::layOutList(entriesOf(kCommonNouns.first(40)), seed, budget);
+    const layout::ListLayout sixty = layout::layOutList(entriesOf(kCommonNouns), seed, budget);
     const QString counts = QStringLiteral("40 words place %1, 60 place %2").arg(forty.words.size()).arg(sixty.words.size());
     QVERIFY2(sixty.words.size() >= forty.words.size(), qPrintable(counts));
     QVERIFY2(forty.words.size() >= 32 && sixty.words.size() >= 32, qPrintable(counts));

@@ -5,7 +5,7 @@
 #include <QTest>
 
 using namespace krossvord;
-using packing::ListEntry;
+using layout::ListEntry;
 
 namespace {
 
@@ -61,14 +61,14 @@ void WordListFileTest::eachSeparatorSplitsTheWordFromItsClue()
     QFETCH(QByteArray, line);
     QFETCH(QString, word);
     QFETCH(QString, clue);
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(line);
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(line);
     QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
     QCOMPARE(entriesText(read.value()), QStringLiteral("1 %1|%2").arg(word, clue));
 }
 
 void WordListFileTest::commentsBlankLinesAndTheByteOrderMarkAreSkippedAndLinesKeepTheirNumbers()
 {
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(
         "\xEF\xBB\xBF# Животные\n\n   \nКОТ — Зверь\n  # ЛЕВ — не в списке\r\nсобака\n");
     QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().text));
     QCOMPARE(entriesText(read.value()), QStringLiteral("4 КОТ|Зверь\n6 СОБАКА|"));
@@ -113,14 +113,14 @@ void WordListFileTest::everyFaultyLineIsNamedInOneMessageAndNothingIsRead()
 {
     QFETCH(QByteArray, list);
     QFETCH(QString, message);
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(list);
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(list);
     QVERIFY(!read.ok());
     QCOMPARE(read.error().text, message);
 }
 
 void WordListFileTest::aListOfManyFaultsNamesTheFirstTwentyAndCountsTheRest()
 {
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(QByteArray("Я\n").repeated(25));
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(QByteArray("Я\n").repeated(25));
     QVERIFY(!read.ok());
     const QString &problem = read.error().text;
     QVERIFY(problem.contains(QStringLiteral("строка 20: «Я»")));
@@ -144,7 +144,7 @@ void WordListFileTest::aListThatIsNoFileIsRefusedByWhatStandsThere()
     QVERIFY(test::plantNonRegular(kind, path));
 
     // A pipe would hold a blocking open until something writes into it.
-    const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutListFile(path);
+    const Result<std::vector<layout::ListEntry>> read = layout::readLayoutListFile(path);
     QVERIFY(!read.ok());
     const QString &problem = read.error().text;
     QVERIFY2(problem.contains(path) && problem.contains(test::shownKind(kind)), qPrintable(problem));

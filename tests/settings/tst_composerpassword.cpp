@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+using namespace krossvord;
 using namespace krossvord::settings;
 using krossvord::test::fileState;
 using krossvord::test::writeFile;
@@ -199,7 +200,7 @@ void ComposerPasswordTest::changeTakesOnlyWhatThePasswordBoxTakes()
     QFETCH(bool, taken);
     ComposerPassword password(settingsPath());
     QVERIFY(!password.change(kPassword));
-    const krossvord::storage::MaybeError error = password.change(newPassword);
+    const krossvord::MaybeError error = password.change(newPassword);
     QCOMPARE(!error, taken);
     QVERIFY(password.matches(taken ? newPassword : kPassword));
     if (!taken)
@@ -213,11 +214,11 @@ void ComposerPasswordTest::settingsThatAreNoFileAreNamedAndNotSetUp()
     ComposerPassword password(settingsPath());
     QVERIFY(!password.isSetUp());
     QVERIFY(!password.matches(kPassword));
-    const krossvord::storage::MaybeError unreadable = password.unreadable();
+    const krossvord::MaybeError unreadable = password.unreadable();
     QVERIFY(unreadable);
     QCOMPARE(unreadable->text, QStringLiteral("Вместо файла настроек %1 находится именованный канал.")
                                    .arg(QDir::toNativeSeparators(settingsPath())));
-    const krossvord::storage::MaybeError error = password.change(kPassword);
+    const krossvord::MaybeError error = password.change(kPassword);
     QVERIFY(error);
     QCOMPARE(error->text, unreadable->text + QStringLiteral(" Пароль не изменён."));
     QVERIFY(QFileInfo(settingsPath()).isFile() == false && QFileInfo::exists(settingsPath()));
@@ -235,7 +236,7 @@ void ComposerPasswordTest::changeReportsASettingsFileThatCannotBeWritten()
     QFETCH(QString, relativePath);
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("krossvord.ini")));
     const QString path = dir_->filePath(relativePath);
-    const krossvord::storage::MaybeError error = ComposerPassword(path, kQuickCost).change(kPassword);
+    const krossvord::MaybeError error = ComposerPassword(path, kQuickCost).change(kPassword);
     QVERIFY(error);
     QVERIFY2(error->text.contains(QStringLiteral("krossvord.ini")), qPrintable(error->text));
     QVERIFY(!QDir(dir_->filePath(QStringLiteral("missing"))).exists());
@@ -285,7 +286,7 @@ void ComposerPasswordTest::changeNeverWritesThroughALink()
         QVERIFY(writeFile(target, outsideBytes));
     QVERIFY(QFile::link(target, dir_->filePath(linkName)));
 
-    const krossvord::storage::MaybeError error = ComposerPassword(settingsPath(), kQuickCost).change(kPassword);
+    const krossvord::MaybeError error = ComposerPassword(settingsPath(), kQuickCost).change(kPassword);
     QCOMPARE(!error, changed);
     QCOMPARE(fileState(target), targetExists ? outsideBytes : fileState(outside.filePath(QStringLiteral("none"))));
     QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), targetExists ? 1 : 0);
@@ -306,7 +307,7 @@ void ComposerPasswordTest::changeLeavesTheOldFileWhenTheNewOneCannotBeStaged()
     const QByteArray before = fileState(settingsPath());
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("krossvord.ini.new")));
 
-    const krossvord::storage::MaybeError error = password.change(QStringLiteral("другой"));
+    const krossvord::MaybeError error = password.change(QStringLiteral("другой"));
     QVERIFY(error);
     QVERIFY2(error->text.contains(QDir::toNativeSeparators(settingsPath() + QStringLiteral(".new"))),
              qPrintable(error->text));

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+using namespace krossvord;
 using namespace krossvord::settings;
 using krossvord::test::fileState;
 using krossvord::test::nativePath;
@@ -69,7 +70,7 @@ void SettingsFileTest::textOfASettingIsReadAsIniFilesWriteIt()
     QFETCH(QByteArray, content);
     QFETCH(QString, text);
     QVERIFY(writeFile(settingsPath(), content));
-    const krossvord::storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
+    const krossvord::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
     QVERIFY(settings.ok());
     const std::optional<QString> read = settings.value().text("composer", "hash");
     QCOMPARE(read.has_value(), !text.isNull());
@@ -80,7 +81,7 @@ void SettingsFileTest::textOfASettingIsReadAsIniFilesWriteIt()
 void SettingsFileTest::writtenSettingReadsBackAndTheOtherLinesStay()
 {
     QVERIFY(writeFile(settingsPath(), "; a note\n[window]\nkept=yes\n[composer]\nhash=old\nother=1\n"));
-    krossvord::storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
+    krossvord::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
     QVERIFY(settings.ok());
     SettingsFile changed = std::move(settings).value();
     changed.setText("composer", "hash", "$new,value$");
@@ -88,7 +89,7 @@ void SettingsFileTest::writtenSettingReadsBackAndTheOtherLinesStay()
 
     QCOMPARE(fileState(settingsPath()),
              QByteArray("; a note\n[window]\nkept=yes\n[composer]\nhash=\"$new,value$\"\nother=1\n"));
-    const krossvord::storage::Result<SettingsFile> again = SettingsFile::read(settingsPath());
+    const krossvord::Result<SettingsFile> again = SettingsFile::read(settingsPath());
     QVERIFY(again.ok());
     QCOMPARE(again.value().text("composer", "hash"), std::optional(QStringLiteral("$new,value$")));
     QVERIFY(QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries) == QStringList{"krossvord.ini"});
@@ -108,7 +109,7 @@ void SettingsFileTest::whatIsNoFileIsNamedWithoutWaitingAndLeftAsItWas()
     QVERIFY(plantNonRegular(kind, settingsPath()));
     const QStringList before = QDir(dir_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
 
-    const krossvord::storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
+    const krossvord::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
     QVERIFY(!settings.ok());
     QCOMPARE(settings.error().text, QStringLiteral("Вместо файла настроек %1 находится %2.")
                                         .arg(nativePath(settingsPath()), shownKind(kind)));
@@ -117,7 +118,7 @@ void SettingsFileTest::whatIsNoFileIsNamedWithoutWaitingAndLeftAsItWas()
 
 void SettingsFileTest::missingFileReadsAsEmpty()
 {
-    const krossvord::storage::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
+    const krossvord::Result<SettingsFile> settings = SettingsFile::read(settingsPath());
     QVERIFY(settings.ok());
     QCOMPARE(settings.value().text("composer", "hash"), std::nullopt);
 }

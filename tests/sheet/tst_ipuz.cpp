@@ -19,7 +19,7 @@ namespace {
 
 sheet::IpuzCrossword readOrFail(const QByteArray &bytes)
 {
-    storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
     if (!result.ok())
         qFatal("ipuz refused: %s", qPrintable(result.error().text));
     return std::move(result).value();
@@ -421,7 +421,7 @@ void IpuzTest::refusedFilesGetAMessage()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const storage::Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
+    const Result<sheet::IpuzCrossword> result = sheet::readIpuz(bytes);
     QVERIFY(!result.ok());
     const QString text = result.error().text;
     QVERIFY2(text.contains(message), qPrintable(text));

@@ -1,9 +1,9 @@
+#include "WindowSnapshot.h"
 #include "settings/ComposerPassword.h"
+#include "solve/GuessMode.h"
 #include "support/FakeDialogs.h"
 #include "support/GridPicture.h"
-#include "solve/GuessMode.h"
 #include "support/TempDataFolder.h"
-#include "WindowSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ public:
         puzzle.insert({{QStringLiteral("КОТ"), 0, 0, 1}, {QStringLiteral("КИТ"), 0, 0, 2}});
         puzzle.writeClueFile("\xcc\xf3\xf0\xeb\xfb\xea\xe0\r\n\r\n");  // "Мурлыка"
         settings::ComposerPassword password(puzzle.folder().settingsPath());
-        if (const storage::MaybeError error = password.change(kTestPassword))
+        if (const MaybeError error = password.change(kTestPassword))
             qFatal("fixture password: %s", qPrintable(error->text));
         state.blnComposer = true;
         setGrid(state, kStoredGrid);

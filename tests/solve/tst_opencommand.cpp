@@ -2,7 +2,7 @@
 #include "compose/NumberMarkers.h"
 #include "compose/SaveCommand.h"
 #include "solve/OpenCommand.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 #include "support/FakeDialogs.h"
 #include "support/FileState.h"
 #include "support/GridPicture.h"
@@ -31,8 +31,8 @@ QStringList placedMarkers(const FormState &state)
         if (!marker.visible)
             continue;
         for (int cell = 0; cell < kCellCount; ++cell) {
-            if (marker.top == layout::cellTop(cell) + 10.0f && marker.left >= layout::cellLeft(cell) + 10.0f
-                && marker.left < layout::cellLeft(cell) + layout::kCellPitch) {
+            if (marker.top == geometry::cellTop(cell) + 10.0f && marker.left >= geometry::cellLeft(cell) + 10.0f
+                && marker.left < geometry::cellLeft(cell) + geometry::kCellPitch) {
                 placed.append(QStringLiteral("%1@%2").arg(k).arg(cell));
                 break;
             }

@@ -73,7 +73,7 @@ void CluePairingTest::settleKeepsTheStagedFileOnlyWhenTheTableCommittedIt()
         QVERIFY(QFile::remove(folder.folder().databasePath()));
     const QByteArray databaseBefore = fileState(folder.folder().databasePath());
 
-    const storage::Result<storage::SettledClues> settled = storage::settleClueFile(folder.folder());
+    const Result<storage::SettledClues> settled = storage::settleClueFile(folder.folder());
 
     QCOMPARE(!settled.ok(), failed);
     if (!settled.ok()) {
@@ -101,7 +101,7 @@ void CluePairingTest::failedRenameLeavesTheStagedFileForTheSettle()
         QCOMPARE(fileState(stagedPath), kNewClues);
         // A folder that holds something cannot be renamed over.
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Tasks.db/inside")));
-        const storage::MaybeError error = writer.commit();
+        const MaybeError error = writer.commit();
         QVERIFY(error);
         QVERIFY2(error->text.contains(QDir::toNativeSeparators(clueFile)), qPrintable(error->text));
     }

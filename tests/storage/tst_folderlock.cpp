@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+using namespace krossvord;
 using namespace krossvord::storage;
 using krossvord::test::fileState;
 using krossvord::test::nativePath;

@@ -56,7 +56,7 @@ void OutputFilesTest::refusesWhatTheUserMayNotWriteAndLeavesIt()
                                                              : kEveryone));
 
     const std::optional<QString> outcome = test::runWithoutRoot([&paths] {
-        const storage::MaybeError failed = storage::writeOutputFiles(paths, {"page 1", "page 2"});
+        const MaybeError failed = storage::writeOutputFiles(paths, {"page 1", "page 2"});
         return failed ? failed->text : QStringLiteral("written");
     });
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -84,7 +84,7 @@ void OutputFilesTest::namesAFolderThatIsNotThere()
     QTemporaryDir dir;
     QVERIFY(test::writeFile(dir.filePath(QStringLiteral("файл")), kEarlier));
     const QStringList paths{dir.filePath(QStringLiteral("лист.pdf")), dir.filePath(folder + QStringLiteral("/лист.pdf"))};
-    const storage::MaybeError failed = storage::writeOutputFiles(paths, {"page 1", "page 2"});
+    const MaybeError failed = storage::writeOutputFiles(paths, {"page 1", "page 2"});
     QVERIFY(failed);
     QCOMPARE(failed->text, QStringLiteral("Не удалось записать файл %1: папки, в которой он должен лежать, нет.")
                                .arg(nativePath(paths[1])));

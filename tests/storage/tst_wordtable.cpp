@@ -13,6 +13,7 @@
 
 #include <memory>
 
+using namespace krossvord;
 using namespace krossvord::storage;
 using krossvord::test::fileState;
 using krossvord::test::nativePath;

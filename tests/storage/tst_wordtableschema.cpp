@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace krossvord;
 using namespace krossvord::storage;
 using krossvord::test::fileState;
 using krossvord::test::writeFile;

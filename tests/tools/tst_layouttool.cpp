@@ -70,7 +70,7 @@ void LayoutToolTest::theLaidOutListIsWhatOpenShows()
 {
     const test::TempDataFolder data;
     QTemporaryDir in;
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(kList).value();
 
     const test::ToolRun result = layoutTool(data, {QStringLiteral("--seed"), QStringLiteral("3"), listFile(in, kList)});
     QCOMPARE(result.exitCode, 0);
@@ -83,7 +83,7 @@ void LayoutToolTest::theLaidOutListIsWhatOpenShows()
     solve::cmdOpenDBClick(state, dialogs, data.folder());
     QCOMPARE(dialogs.messages.size(), 0);
     const std::array<QChar, kCellCount> letters = lettersOnScreen(state);
-    QVERIFY2(result.out.startsWith(packing::gridText(letters)), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith(layout::gridText(letters)), qPrintable(result.out));
 
     GridLetters grid;
     for (int cell = 0; cell < kCellCount; ++cell)
@@ -91,12 +91,12 @@ void LayoutToolTest::theLaidOutListIsWhatOpenShows()
     const std::vector<PlacedWord> words = wordsOf(grid);
     QCOMPARE(data.storedWords().size(), static_cast<qsizetype>(words.size()));
     QStringList leftOut;
-    for (const packing::ListEntry &entry : entries)
+    for (const layout::ListEntry &entry : entries)
         if (std::none_of(words.begin(), words.end(), [&](const PlacedWord &word) { return word.text == entry.word; }))
             leftOut << entry.word;
     for (std::size_t place = 0; place < words.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+                                        [&](const layout::ListEntry &e) { return e.word == words[place].text; });
         QVERIFY2(entry != entries.end(), qPrintable(words[place].text));
         QCOMPARE(state.txt[place], entry->clue);
     }
@@ -204,11 +204,11 @@ void LayoutToolTest::fillAddsDictionaryWordsInTheSameStoredStep()
     for (int cell = 0; cell < kCellCount; ++cell)
         grid[cell] = state.Label1[cell].caption;
     const std::vector<PlacedWord> words = wordsOf(grid);
-    const std::vector<packing::ListEntry> entries = packing::readLayoutList(kList).value();
+    const std::vector<layout::ListEntry> entries = layout::readLayoutList(kList).value();
     int added = 0;
     for (std::size_t place = 0; place < words.size(); ++place) {
         const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const packing::ListEntry &e) { return e.word == words[place].text; });
+                                        [&](const layout::ListEntry &e) { return e.word == words[place].text; });
         if (entry != entries.end()) {
             QCOMPARE(state.txt[place], entry->clue);
             continue;
@@ -219,7 +219,7 @@ void LayoutToolTest::fillAddsDictionaryWordsInTheSameStoredStep()
     QVERIFY(added > 0);
     QCOMPARE(test::pieceCount(lettersOnScreen(state)), 1);
     QVERIFY2(result.out.contains(QStringLiteral("Добавлено слов: %1\nКроссворд записан.\n").arg(added)), qPrintable(result.out));
-    QVERIFY2(result.out.startsWith(packing::gridText(lettersOnScreen(state))), qPrintable(result.out));
+    QVERIFY2(result.out.startsWith(layout::gridText(lettersOnScreen(state))), qPrintable(result.out));
 }
 
 QTEST_MAIN(LayoutToolTest)

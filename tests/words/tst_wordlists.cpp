@@ -318,7 +318,7 @@ void WordListsTest::patternsAreParsedFromRussianLettersAndQuestionMarks()
 
 void WordListsTest::patternQueriesEqualALinearScanOnRandomPatterns()
 {
-    const ParsedWordList list = readWordList(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
+    const ParsedWordList list = readWordListFile(QStringLiteral(KROSSVORD_WORD_LIST), false).value();
     const std::vector<QString> own{"КОТ", "ЯЯЯЯ", "АБВГДЕЁЖЗИЙКЛМН"};
     const Dictionary dictionary(list.words, own);
     QRandomGenerator random(17);

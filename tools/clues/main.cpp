@@ -35,23 +35,23 @@ bool looksLikeIpuz(const QByteArray &bytes)
     return start.startsWith('{') || start.startsWith("ipuz(");
 }
 
-storage::Result<std::vector<clues::CluedWord>> cluesInFile(const QString &path)
+Result<std::vector<clues::CluedWord>> cluesInFile(const QString &path)
 {
-    const storage::Result<QByteArray> bytes = tools::readInput(path, std::max(sheet::kMaxIpuzBytes, packing::kWordListLimit));
+    const Result<QByteArray> bytes = tools::readInput(path, std::max(sheet::kMaxIpuzBytes, layout::kWordListLimit));
     if (!bytes.ok())
         return bytes.error();
     std::vector<clues::CluedWord> found;
     if (looksLikeIpuz(bytes.value())) {
-        const storage::Result<sheet::IpuzCrossword> read = sheet::readIpuz(bytes.value());
+        const Result<sheet::IpuzCrossword> read = sheet::readIpuz(bytes.value());
         if (!read.ok())
             return read.error();
         const sheet::ImportPlan plan = sheet::planImport(read.value());
         found = clues::cluedWordsOf(plan.words, plan.clues);
     } else {
-        const storage::Result<std::vector<packing::ListEntry>> read = packing::readLayoutList(bytes.value());
+        const Result<std::vector<layout::ListEntry>> read = layout::readLayoutList(bytes.value());
         if (!read.ok())
             return read.error();
-        for (const packing::ListEntry &entry : read.value()) {
+        for (const layout::ListEntry &entry : read.value()) {
             if (std::optional<clues::CluedWord> clued = clues::cluedWord(entry.word, entry.clue))
                 found.push_back(std::move(*clued));
         }
@@ -63,13 +63,13 @@ storage::Result<std::vector<clues::CluedWord>> cluesInFile(const QString &path)
 
 int addFromFile(const storage::DataFolder &folder, const QString &path)
 {
-    const storage::Result<std::vector<clues::CluedWord>> found = cluesInFile(path);
+    const Result<std::vector<clues::CluedWord>> found = cluesInFile(path);
     if (!found.ok()) {
         tell(found.error().text);
         return kNothing;
     }
     clues::ClueLibrary library(folder.clueLibraryPath());
-    storage::MaybeError error = library.open();
+    MaybeError error = library.open();
     if (!error)
         error = library.addClues(found.value(), QDateTime::currentMSecsSinceEpoch());
     if (error) {
@@ -86,9 +86,9 @@ int printCandidates(const storage::DataFolder &folder, const QString &word)
     const storage::DataFolder programFolder{QCoreApplication::applicationDirPath()};
     std::vector<clues::LibraryClue> own;
     clues::ClueLibrary library(folder.clueLibraryPath());
-    storage::MaybeError error = library.open();
+    MaybeError error = library.open();
     if (!error) {
-        storage::Result<std::vector<clues::LibraryClue>> read = library.cluesOf(word);
+        Result<std::vector<clues::LibraryClue>> read = library.cluesOf(word);
         if (read.ok())
             own = std::move(read).value();
         else
@@ -98,7 +98,7 @@ int printCandidates(const storage::DataFolder &folder, const QString &word)
         tell(error->text);
 
     std::vector<clues::ClueCandidate> fromThesaurus;
-    const storage::Result<clues::Thesaurus> thesaurus = clues::loadThesaurus(programFolder);
+    const Result<clues::Thesaurus> thesaurus = clues::loadThesaurus(programFolder);
     if (thesaurus.ok()) {
         // The list's messages are the words tool's business: here a missing list only leaves the
         // thesaurus' order.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 
+using namespace krossvord;
 using namespace krossvord::words;
 using krossvord::tools::tell;
 
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
         }
         list += noun.word.toUtf8() + '\n';
     }
-    if (const krossvord::storage::MaybeError failed =
+    if (const krossvord::MaybeError failed =
             krossvord::storage::writeOutputFiles({parser.value(outputOption)}, {list})) {
         tell(failed->text);
         return 1;

@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
             return 1;
         addExcluded(excluded, *list);
     }
-    const storage::Result<clues::Thesaurus> read = clues::readThesaurus(*source, arguments[1]);
+    const Result<clues::Thesaurus> read = clues::readThesaurus(*source, arguments[1]);
     if (!read.ok()) {
         tools::tell(read.error().text);
         return 1;
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
                 derived.add(term.text, clues::ThesaurusTerm{entry.key(), term.relation});
         }
     }
-    if (const storage::MaybeError failed = storage::writeOutputFiles({arguments[2]}, {clues::thesaurusText(derived)})) {
+    if (const MaybeError failed = storage::writeOutputFiles({arguments[2]}, {clues::thesaurusText(derived)})) {
         tools::tell(failed->text);
         return 1;
     }

@@ -4,12 +4,12 @@
 
 #include "ExportToolMessages.h"
 #include "sheet/IpuzWriter.h"
-#include "storage/files/OutputFiles.h"
-#include "storage/files/ReadOnlyFile.h"
-#include "tools/common/ToolMessages.h"
 #include "sheet/SheetExport.h"
 #include "sheet/StoredDocument.h"
 #include "sheet/WebPage.h"
+#include "storage/files/OutputFiles.h"
+#include "storage/files/ReadOnlyFile.h"
+#include "tools/common/ToolMessages.h"
 #include "tools/common/ToolSupport.h"
 
 #include <QDir>
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
         return tools::kBadCommandLine;
     }
 
-    const storage::Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(line));
+    const Result<sheet::StoredDocument> stored = sheet::readStoredDocument(tools::dataFolder(line));
     if (!stored.ok()) {
         tools::tell(stored.error().text + tools::message::kNoFileMade);
         return 1;
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    if (const storage::MaybeError failed = storage::writeOutputFiles(paths, contents)) {
+    if (const MaybeError failed = storage::writeOutputFiles(paths, contents)) {
         tools::tell(failed->text + tools::message::kNothingChanged);
         return 1;
     }

@@ -5,9 +5,9 @@
 #include "compose/StoreMessages.h"
 #include "sheet/IpuzReader.h"
 #include "sheet/PuzzleImport.h"
-#include "tools/common/StoringMessages.h"
-#include "tools/common/StoringTool.h"
 #include "tools/common/ToolSupport.h"
+#include "tools/storing/StoringMessages.h"
+#include "tools/storing/StoringTool.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
         tools::tell(tools::message::kOneIpuzFile);
         return tools::kBadCommandLine;
     }
-    const storage::Result<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
+    const Result<QByteArray> bytes = tools::readInput(*file, sheet::kMaxIpuzBytes);
     if (!bytes.ok())
         return tools::refuseStoring(bytes.error().text);
 

@@ -3,9 +3,9 @@
 
 #include "compose/ClueSuggestions.h"
 #include "compose/ComposeMessages.h"
-#include "tools/common/StoringMessages.h"
-#include "tools/common/StoringTool.h"
 #include "tools/common/ToolSupport.h"
+#include "tools/storing/StoringMessages.h"
+#include "tools/storing/StoringTool.h"
 
 #include "layout/LayoutMessages.h"
 #include "layout/ListLayout.h"
@@ -31,17 +31,17 @@ std::optional<quint64> seedOf(const tools::CommandLine &line, const QString &see
     return ok ? std::optional(value) : std::nullopt;
 }
 
-void reportLayout(const packing::ListLayout &layout, std::size_t listed)
+void reportLayout(const layout::ListLayout &layout, std::size_t listed)
 {
-    tools::report(packing::gridText(layout.letters) +
-                  packing::message::kPlaced.arg(listed - static_cast<std::size_t>(layout.leftOut.size())).arg(listed).arg(layout.crossings));
-    tools::report(layout.leftOut.isEmpty() ? packing::message::kNoneLeftOut
-                                           : packing::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", "))));
+    tools::report(layout::gridText(layout.letters) +
+                  layout::message::kPlaced.arg(listed - static_cast<std::size_t>(layout.leftOut.size())).arg(listed).arg(layout.crossings));
+    tools::report(layout.leftOut.isEmpty() ? layout::message::kNoneLeftOut
+                                           : layout::message::kLeftOut.arg(layout.leftOut.join(QStringLiteral(", "))));
 }
 
 // A line without a clue gets the best candidate of the folder's library or the thesaurus beside the
 // tool; the words left without one are told.
-void clueTheRest(packing::ListLayout &layout, const storage::DataFolder &folder)
+void clueTheRest(layout::ListLayout &layout, const storage::DataFolder &folder)
 {
     const storage::DataFolder programFolder{QCoreApplication::applicationDirPath()};
     const words::LoadedWords loaded = words::loadWords({programFolder.path});
@@ -59,20 +59,20 @@ void clueTheRest(packing::ListLayout &layout, const storage::DataFolder &folder)
 
 // The layout filled further from the folder's dictionary by the rules of its settings, as
 // Ctrl+Shift+L fills; what the fill did, to report.
-QString fillFromTheDictionary(packing::ListLayout &layout, const std::vector<packing::ListEntry> &entries,
+QString fillFromTheDictionary(layout::ListLayout &layout, const std::vector<layout::ListEntry> &entries,
                            const storage::DataFolder &folder, quint64 seed)
 {
     const words::LoadedWords loaded = words::loadWords({folder.path});
     for (const QString &message : loaded.messages)
         tools::tell(message);
-    std::vector<packing::FillWord> candidates;
+    std::vector<layout::FillWord> candidates;
     for (int id = 0; id < loaded.dictionary.size(); ++id)
         candidates.push_back({loaded.dictionary.word(id), loaded.dictionary.score(id)});
     const settings::WordSettings settings = settings::readWordSettings(folder.settingsPath());
-    const packing::FillRules rules = packing::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
+    const layout::FillRules rules = layout::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
     const GridChars before = layout.letters;
-    const packing::Packed filled = packing::fillLayout(layout, entries, candidates, seed, rules);
-    return packing::fillReport(before, filled, rules);
+    const layout::Packed filled = layout::fillLayout(layout, entries, candidates, seed, rules);
+    return layout::fillReport(before, filled, rules);
 }
 
 }  // namespace
@@ -86,12 +86,12 @@ int main(int argc, char *argv[])
     const QString seed = QStringLiteral("seed");
     const QString fill = QStringLiteral("fill");
     const tools::ToolSyntax syntax{
-        .description = packing::message::kToolDescription,
-        .options = {{replace, tools::message::kReplaceHelp}, {seed, packing::message::kSeedHelp, QStringLiteral("N")},
-                    {fill, packing::message::kFillHelp}, tools::folderOption()},
+        .description = layout::message::kToolDescription,
+        .options = {{replace, tools::message::kReplaceHelp}, {seed, layout::message::kSeedHelp, QStringLiteral("N")},
+                    {fill, layout::message::kFillHelp}, tools::folderOption()},
         .argumentName = QStringLiteral("СПИСОК.txt"),
-        .argumentHelp = packing::message::kListFileHelp,
-        .exitCodes = {{0, packing::message::kLaidOutMeaning}, {1, tools::message::kNotStoredMeaning}},
+        .argumentHelp = layout::message::kListFileHelp,
+        .exitCodes = {{0, layout::message::kLaidOutMeaning}, {1, tools::message::kNotStoredMeaning}},
     };
     tools::CommandLine line;
     if (const std::optional<int> ended = line.read(syntax))
@@ -99,19 +99,19 @@ int main(int argc, char *argv[])
 
     const std::optional<QString> file = line.singleArgument();
     if (!file) {
-        tools::tell(packing::message::kOneListFile);
+        tools::tell(layout::message::kOneListFile);
         return tools::kBadCommandLine;
     }
     const std::optional<quint64> seedValue = seedOf(line, seed);
     if (!seedValue) {
-        tools::tell(packing::message::kSeedNotANumber);
+        tools::tell(layout::message::kSeedNotANumber);
         return tools::kBadCommandLine;
     }
-    const storage::Result<std::vector<packing::ListEntry>> list = packing::readLayoutListFile(*file);
+    const Result<std::vector<layout::ListEntry>> list = layout::readLayoutListFile(*file);
     if (!list.ok())
         return tools::refuseStoring(list.error().text);
 
-    packing::ListLayout layout = packing::layOutList(list.value(), *seedValue);
+    layout::ListLayout layout = layout::layOutList(list.value(), *seedValue);
     const QString filled = line.isSet(fill) ? fillFromTheDictionary(layout, list.value(), tools::dataFolder(line), *seedValue)
                                             : QString();
     clueTheRest(layout, tools::dataFolder(line));
@@ -122,6 +122,6 @@ int main(int argc, char *argv[])
     reportLayout(layout, list.value().size());
     if (!filled.isEmpty())
         tools::report(filled);
-    tools::report(packing::message::kStored);
+    tools::report(layout::message::kStored);
     return 0;
 }

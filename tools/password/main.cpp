@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    if (const krossvord::storage::MaybeError error = krossvord::settings::ComposerPassword(settingsPath).change(*password)) {
+    if (const krossvord::MaybeError error = krossvord::settings::ComposerPassword(settingsPath).change(*password)) {
         tell(error->text);
         return 1;
     }

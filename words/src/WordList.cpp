@@ -3,8 +3,8 @@
 #include "WordsMessages.h"
 #include "puzzle/NamedItems.h"
 #include "puzzle/Numbering.h"
-#include "words/Pattern.h"
 #include "storage/files/ReadOnlyFile.h"
+#include "words/Pattern.h"
 
 #include <QLocale>
 #include <QSet>
@@ -202,24 +202,24 @@ ParsedWordList parseWordList(QByteArrayView bytes, const Pattern *only)
     return list;
 }
 
-storage::Result<ParsedWordList> readWordList(const QString &path, bool optional, const Pattern *only)
+Result<ParsedWordList> readWordListFile(const QString &path, bool optional, const Pattern *only)
 {
     // Opened without waiting: a pipe planted under a list's name must not hold the window up.
     storage::ReadOnlyFile file(path);
     if (file.openError() == ENOENT) {
         if (optional)
             return ParsedWordList{};
-        return storage::StorageError{message::kMissingList.arg(path)};
+        return Error{message::kMissingList.arg(path)};
     }
     if (file.openError() == 0 && !file.isRegular())
-        return storage::StorageError{message::kListIsNoFile.arg(path, file.otherKind())};
+        return Error{message::kListIsNoFile.arg(path, file.otherKind())};
     if (file.size() > kMaxListBytes)
-        return storage::StorageError{message::kListTooBig.arg(path)};
+        return Error{message::kListTooBig.arg(path)};
     const std::optional<QByteArray> bytes = file.readUpTo(kMaxListBytes + 1);
     if (!bytes)
-        return storage::StorageError{message::kUnreadableList.arg(path)};
+        return Error{message::kUnreadableList.arg(path)};
     if (bytes->size() > kMaxListBytes)
-        return storage::StorageError{message::kListTooBig.arg(path)};
+        return Error{message::kListTooBig.arg(path)};
     return parseWordList(*bytes, only);
 }
 

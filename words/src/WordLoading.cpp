@@ -10,7 +10,7 @@ namespace {
 
 ParsedWordList readList(const QString &path, bool optional, const Pattern *only, QStringList &messages)
 {
-    storage::Result<ParsedWordList> list = readWordList(path, optional, only);
+    Result<ParsedWordList> list = readWordListFile(path, optional, only);
     if (!list.ok()) {
         messages.append(list.error().text);
         return {};

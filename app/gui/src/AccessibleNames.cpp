@@ -1,6 +1,6 @@
 #include "gui/AccessibleNames.h"
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 QString markerAccessibleName(const QString &caption)
 {
@@ -33,4 +33,4 @@ QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter)
     return mode + QStringLiteral(", выбрана буква ") + chosenLetter;
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QTimer>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -80,4 +80,4 @@ void installCheckBoxAccessibility()
     Q_UNUSED(installed);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

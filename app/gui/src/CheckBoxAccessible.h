@@ -1,13 +1,13 @@
 #ifndef KROSSVORD_CHECKBOXACCESSIBLE_H
 #define KROSSVORD_CHECKBOXACCESSIBLE_H
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // A screen reader's "Toggle" on a check box clicks it, as the mouse and the Space key do: the
 // program acts on clicks alone, and Qt's own toggle would tick the box without telling it.
 // Safe to call more than once.
 void installCheckBoxAccessibility();
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 ClueBox::ClueBox(QWidget *parent) : QLineEdit(parent)
 {
@@ -45,4 +45,4 @@ void ClueBox::composeEdit(const QString &text)
     Q_EMIT clueEdited(whole);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

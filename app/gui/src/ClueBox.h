@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // A clue box: a line edit that reports getting the focus, by mouse or by keyboard, and whose
 // edits come out composed, as every text from outside: a pasted И + breve stands as Й.
@@ -42,6 +42,6 @@ private:
     std::function<bool(const GridKey &)> keyHandler_;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

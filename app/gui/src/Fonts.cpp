@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -41,4 +41,4 @@ QFont standardFont()
     return font;
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -93,4 +93,4 @@ void returnReaderFocus()
     }
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

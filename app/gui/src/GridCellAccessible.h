@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The keyboard cursor's cell holds the screen reader's focus while the grid has the keyboard,
 // although the real focus stays on the palette or a button; at most one cell holds it, and none
@@ -23,6 +23,6 @@ bool releaseReaderFocus();
 // The same where the real focus stays: the reader is sent back to the control that has it.
 void returnReaderFocus();
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

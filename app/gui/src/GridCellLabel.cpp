@@ -2,12 +2,12 @@
 
 #include "gui/Fonts.h"
 #include "gui/Pixels.h"
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -28,7 +28,7 @@ QColor tinted(const QColor &base, const QColor &tint, qreal share)
 GridCellLabel *GridCellLabel::atCell(int index, QWidget *parent)
 {
     auto *cell = new GridCellLabel(parent);
-    cell->setGeometry(pixelRect(layout::cellLeft(index), layout::cellTop(index), layout::kCellSize, layout::kCellSize));
+    cell->setGeometry(pixelRect(geometry::cellLeft(index), geometry::cellTop(index), geometry::kCellSize, geometry::kCellSize));
     cell->setFont(cellFont());
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // From the inner top edge: with a frame Qt would indent the text by half an x, and the tails
@@ -69,4 +69,4 @@ void GridCellLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 GridKeyFilter::GridKeyFilter(KeyHandler handler, QObject *parent) : QObject(parent), handler_(std::move(handler)) {}
 
@@ -32,4 +32,4 @@ bool GridKeyFilter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The window's one key handler for the grid. It sees the key presses of the controls it
 // watches before they do, so the grid takes its keys without any cell taking the focus and
@@ -34,6 +34,6 @@ private:
     KeyHandler handler_;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <QFileDialog>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 std::optional<QString> askListFile(QWidget *parent)
 {
@@ -18,4 +18,4 @@ std::optional<QString> askListFile(QWidget *parent)
     return dialog.selectedFiles().front();
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

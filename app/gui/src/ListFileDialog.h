@@ -7,12 +7,12 @@
 
 class QWidget;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // Qt's own file dialog (not the desktop's, so that it speaks the program's language everywhere)
 // asking for an existing list file; nothing when the user cancels.
 std::optional<QString> askListFile(QWidget *parent);
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 MousePressFilter::MousePressFilter(std::function<void()> pressed, QObject *parent)
     : QObject(parent), pressed_(std::move(pressed))
@@ -25,4 +25,4 @@ bool MousePressFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

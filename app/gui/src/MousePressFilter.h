@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // Tells of every mouse button going down on the watched controls, before the control sees the
 // press; the press itself goes on unchanged.
@@ -26,6 +26,6 @@ private:
     std::function<void()> pressed_;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -88,4 +88,4 @@ void maskPasswordTextEvents()
     Q_UNUSED(installed);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

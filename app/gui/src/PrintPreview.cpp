@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QToolBar>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -75,4 +75,4 @@ void showPrintPreview(QWidget *parent, const compose::PrintJob &job, Dialogs &di
     preview.exec();
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // Qt's print preview of the job's sheet, modal over the window; from there the user prints to
 // a printer or to a PDF file (compose::printToFile, whose message goes to `dialogs`). Where the job
@@ -13,6 +13,6 @@ namespace krossvord::app {
 // switches between them.
 void showPrintPreview(QWidget *parent, const compose::PrintJob &job, Dialogs &dialogs);
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

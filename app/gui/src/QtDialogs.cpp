@@ -11,7 +11,7 @@
 
 #include <utility>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 void QtDialogs::setBeforeOpening(std::function<void()> bringWindowUpToDate)
 {
@@ -61,4 +61,4 @@ QString QtDialogs::askPassword(const QString &title, const QString &prompt, cons
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

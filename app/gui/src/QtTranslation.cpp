@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 bool installQtTranslation()
 {
@@ -17,4 +17,4 @@ bool installQtTranslation()
     return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

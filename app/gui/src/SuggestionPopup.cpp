@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The rows of the list: the entries that hold what was typed, each line made only when a row is
 // drawn, so that a list of a quarter of a million words opens at once.
@@ -207,4 +207,4 @@ void SuggestionPopup::chooseRow(int row)
     Q_EMIT chosen(entry);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -13,7 +13,7 @@ class QAbstractItemModel;
 class QLabel;
 class QListView;
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 class SuggestionModel;
 
@@ -60,6 +60,6 @@ private:
     SuggestionModel *model_ = nullptr;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
@@ -27,4 +27,4 @@ void installWindowAccessibility()
     Q_UNUSED(installed);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 int DialogButtonsWithoutIcons::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                                          QStyleHintReturn *returnData) const
@@ -18,4 +18,4 @@ void installWindowStyle()
     QApplication::setStyle(new DialogButtonsWithoutIcons(QApplication::style()));
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

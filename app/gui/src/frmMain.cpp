@@ -1,31 +1,31 @@
 #include "gui/frmMain.h"
 
-#include "gui/AccessibleNames.h"
-#include "state/AppMessages.h"
 #include "CheckBoxAccessible.h"
 #include "ClueBox.h"
-#include "gui/Fonts.h"
 #include "GridCellAccessible.h"
-#include "gui/GridCellLabel.h"
-#include "state/GridEditing.h"
 #include "GridKeyFilter.h"
-#include "WindowAccessible.h"
-#include "state/GridTyping.h"
-#include "state/Layout.h"
 #include "ListFileDialog.h"
-#include "solve/GuessMode.h"
 #include "MousePressFilter.h"
-#include "solve/OpenCommand.h"
-#include "gui/Pixels.h"
 #include "PrintPreview.h"
-#include "state/PuzzleEdits.h"
+#include "SuggestionPopup.h"
+#include "WindowAccessible.h"
 #include "compose/ComposerDictionary.h"
 #include "compose/SaveCommand.h"
 #include "compose/ScreenLayout.h"
-#include "state/StartUp.h"
-#include "SuggestionPopup.h"
 #include "compose/WordSuggestions.h"
+#include "gui/AccessibleNames.h"
+#include "gui/Fonts.h"
+#include "gui/GridCellLabel.h"
+#include "gui/Pixels.h"
 #include "settings/WordSettings.h"
+#include "solve/GuessMode.h"
+#include "solve/OpenCommand.h"
+#include "state/AppMessages.h"
+#include "state/GridEditing.h"
+#include "state/GridTyping.h"
+#include "state/PuzzleEdits.h"
+#include "state/StartUp.h"
+#include "state/WindowGeometry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,11 +38,11 @@
 #include <memory>
 #include <utility>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 namespace {
 
-void place(QWidget *widget, const layout::Geometry &geometry)
+void place(QWidget *widget, const geometry::Geometry &geometry)
 {
     widget->setGeometry(pixelRect(geometry.left, geometry.top, geometry.width, geometry.height));
 }
@@ -55,12 +55,12 @@ QRect markerRect(const MarkerState &marker)
 QRect clueNumberRect(int index, const QString &caption)
 {
     // The clue numbers size themselves like the markers, growing to the right.
-    return pixelRect(layout::kClueNumberLeft, layout::clueTop(index), captionWidth(caption), kMarkerHeight);
+    return pixelRect(geometry::kClueNumberLeft, geometry::clueTop(index), captionWidth(caption), kMarkerHeight);
 }
 
-packing::FillRules fillRulesOf(const settings::WordSettings &settings)
+layout::FillRules fillRulesOf(const settings::WordSettings &settings)
 {
-    return packing::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
+    return layout::fillRules(settings.fillTwoLetters, settings.fillMinScore, settings.yoApart);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ frmMain::frmMain(QtDialogs &dialogs, storage::DataFolder folder, QWidget *parent
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(message::kProgramTitle);
-    setFixedSize(toPixels(layout::kClientWidth), toPixels(layout::kClientHeight));
+    setFixedSize(toPixels(geometry::kClientWidth), toPixels(geometry::kClientHeight));
     setFont(standardFont());
     setBackgroundRole(QPalette::Button);
 
@@ -147,25 +147,25 @@ void frmMain::buildLabels()
 void frmMain::buildPaletteAndCommands()
 {
     auto *frame = new QFrame(this);
-    frame->setObjectName(QString::fromUtf16(layout::kFrame1.name));
+    frame->setObjectName(QString::fromUtf16(geometry::kFrame1.name));
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setAccessibleName(paletteFrameAccessibleName());
-    place(frame, layout::kFrame1.geometry);
+    place(frame, geometry::kFrame1.geometry);
     controls_.Frame1 = frame;
 
     for (int i = 0; i < kPaletteSize; ++i) {
-        const QString letter = layout::paletteCaption(i);
+        const QString letter = geometry::paletteCaption(i);
         auto *button = new QPushButton(letter, this);
         button->setObjectName(controlName("cmd", i));
         button->setAccessibleName(paletteAccessibleName(letter));
-        button->setGeometry(pixelRect(layout::kPalette[i].left, layout::kPalette[i].top,
-                                      layout::kPaletteButtonSize, layout::kPaletteButtonSize));
+        button->setGeometry(pixelRect(geometry::kPalette[i].left, geometry::kPalette[i].top,
+                                      geometry::kPaletteButtonSize, geometry::kPaletteButtonSize));
         controls_.cmd[i] = button;
     }
 
-    controls_.cmdStart = addButton(layout::kCmdStart);
-    controls_.Command1 = addButton(layout::kCommand1);
-    controls_.cmdOpenDB = addButton(layout::kCmdOpenDB);
+    controls_.cmdStart = addButton(geometry::kCmdStart);
+    controls_.Command1 = addButton(geometry::kCommand1);
+    controls_.cmdOpenDB = addButton(geometry::kCmdOpenDB);
 }
 
 void frmMain::buildClueBoxesAndLastRow()
@@ -175,22 +175,22 @@ void frmMain::buildClueBoxesAndLastRow()
         box->setObjectName(controlName("txt", i));
         box->setAccessibleName(clueBoxAccessibleName(i));
         box->setMaxLength(static_cast<int>(kLongestClue));
-        place(box, {layout::kClueBoxLeft, layout::clueTop(i), layout::kClueBoxWidth, layout::kClueBoxHeight});
+        place(box, {geometry::kClueBoxLeft, geometry::clueTop(i), geometry::kClueBoxWidth, geometry::kClueBoxHeight});
         controls_.txt[i] = box;
     }
 
-    controls_.cmdExit = addButton(layout::kCmdExit);
+    controls_.cmdExit = addButton(geometry::kCmdExit);
 
-    auto *checkBox = new QCheckBox(QString::fromUtf16(layout::kChb.caption), this);
-    checkBox->setObjectName(QString::fromUtf16(layout::kChb.name));
+    auto *checkBox = new QCheckBox(QString::fromUtf16(geometry::kChb.caption), this);
+    checkBox->setObjectName(QString::fromUtf16(geometry::kChb.name));
     checkBox->setAccessibleName(checkBox->text());
-    place(checkBox, layout::kChb.geometry);
+    place(checkBox, geometry::kChb.geometry);
     controls_.chb = checkBox;
 
-    controls_.cmdTest = addButton(layout::kCmdTest);
+    controls_.cmdTest = addButton(geometry::kCmdTest);
 }
 
-QPushButton *frmMain::addButton(const layout::SingleControl &control)
+QPushButton *frmMain::addButton(const geometry::SingleControl &control)
 {
     auto *button = new QPushButton(QString::fromUtf16(control.caption), this);
     button->setObjectName(QString::fromUtf16(control.name));
@@ -539,7 +539,7 @@ void frmMain::showState()
     c.cmdStart->setVisible(state_.cmdStartVisible);
     const ShownDescription description{inGuessMode(state_), state_.intLetter};
     if (shown_.description != description) {
-        setAccessibleDescription(windowAccessibleDescription(description.guessMode, layout::paletteCaption(description.letter)));
+        setAccessibleDescription(windowAccessibleDescription(description.guessMode, geometry::paletteCaption(description.letter)));
         shown_.description = description;
     }
 }
@@ -625,4 +625,4 @@ void frmMain::showClueNumber(int index)
     shown_.clueNumbers[index] = number;
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui

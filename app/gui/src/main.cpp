@@ -10,12 +10,12 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    krossvord::app::installFontSubstitutions();
-    krossvord::app::installWindowStyle();
-    krossvord::app::installQtTranslation();
+    krossvord::gui::installFontSubstitutions();
+    krossvord::gui::installWindowStyle();
+    krossvord::gui::installQtTranslation();
 
-    krossvord::app::QtDialogs dialogs;
-    krossvord::app::frmMain window(dialogs, krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()});
+    krossvord::gui::QtDialogs dialogs;
+    krossvord::gui::frmMain window(dialogs, krossvord::storage::DataFolder{QCoreApplication::applicationDirPath()});
     window.show();
     return application.exec();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool EditHistory::canRedo() const
     return stack_->canRedo();
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

@@ -1,6 +1,6 @@
 #include "state/FormState.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 float captionWidth(const QString &caption)
 {
@@ -22,4 +22,4 @@ FormState::FormState()
     lblTask.fill(QStringLiteral("1"));
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

@@ -1,8 +1,8 @@
 #include "state/GridEditing.h"
 
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 void cmdClick(FormState &state, int index)
 {
@@ -17,7 +17,7 @@ bool isGridButton(Qt::MouseButton button)
 
 QString pressedCaption(const FormState &state, Qt::MouseButton button)
 {
-    return button == Qt::LeftButton ? layout::paletteCaption(state.intLetter) : QString();
+    return button == Qt::LeftButton ? geometry::paletteCaption(state.intLetter) : QString();
 }
 
 bool txtGotFocusMovesToPalette(const FormState &state)
@@ -30,4 +30,4 @@ bool clueBoxesReadOnly(const FormState &state)
     return inGuessMode(state);
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

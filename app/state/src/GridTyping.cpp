@@ -1,11 +1,11 @@
 #include "state/GridTyping.h"
 
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
 #include <optional>
 #include <utility>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 namespace {
 
@@ -171,4 +171,4 @@ void afterGridCommand(FormState &state, EditHistory &history)
         state.cursor.cell.reset();
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

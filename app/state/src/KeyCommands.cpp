@@ -2,7 +2,7 @@
 
 #include "puzzle/Alphabet.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::optional<KeyCommand> clueBoxKeyCommand(const GridKey &key)
     return std::nullopt;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

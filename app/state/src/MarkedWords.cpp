@@ -1,10 +1,10 @@
 #include "state/MarkedWords.h"
 
-#include "state/Layout.h"
+#include "state/WindowGeometry.h"
 
 #include <cmath>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 std::optional<int> markedCell(const MarkerState &marker)
 {
@@ -12,8 +12,8 @@ std::optional<int> markedCell(const MarkerState &marker)
         return std::nullopt;
     // A marker stands at its cell's corner, or further right beside the one already there, but
     // always within the cell and at the corner's height.
-    const float row = (marker.top - layout::kMarkerInset - layout::kGridOrigin) / layout::kCellPitch;
-    const float column = std::floor((marker.left - layout::kMarkerInset - layout::kGridOrigin) / layout::kCellPitch);
+    const float row = (marker.top - geometry::kMarkerInset - geometry::kGridOrigin) / geometry::kCellPitch;
+    const float column = std::floor((marker.left - geometry::kMarkerInset - geometry::kGridOrigin) / geometry::kCellPitch);
     const auto side = static_cast<float>(kGridSide);
     if (!(row >= 0.0f && row < side && column >= 0.0f && column < side) || row != std::floor(row))
         return std::nullopt;
@@ -32,4 +32,4 @@ std::vector<MarkedWord> wordsMarkedOn(const FormState &state, int cell)
     return words;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

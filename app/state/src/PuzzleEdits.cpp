@@ -1,6 +1,6 @@
 #include "state/PuzzleEdits.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 void noteHandEdit(FormState &state)
 {
@@ -21,4 +21,4 @@ void editClue(FormState &state, int box, const QString &text)
     noteHandEdit(state);
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

@@ -2,7 +2,7 @@
 
 #include "state/MarkedWords.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<ShownWord> shownWordsAlong(const FormState &state, Direction directi
     return words;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

@@ -9,7 +9,7 @@
 #include <array>
 #include <utility>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 namespace {
 
@@ -146,4 +146,4 @@ SpokenMessage spokenFillCount(const FormState &state)
                 + QStringLiteral("; пусто: ") + QString::number(shown - filled)};
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

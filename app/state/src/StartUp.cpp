@@ -2,7 +2,7 @@
 
 #include "state/AppMessages.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 void formLoad(FormState &state, Dialogs &dialogs)
 {
@@ -14,4 +14,4 @@ void formLoad(FormState &state, Dialogs &dialogs)
         state.lblTask[i] = QString::number(i + 1);
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state

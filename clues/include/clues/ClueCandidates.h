@@ -47,7 +47,7 @@ std::vector<ClueCandidate> thesaurusCandidates(const Thesaurus &thesaurus, Russi
 std::vector<ClueCandidate> candidatesFrom(const std::vector<LibraryClue> &own, std::vector<ClueCandidate> thesaurus);
 
 // The derived thesaurus beside the program.
-storage::Result<Thesaurus> loadThesaurus(const storage::DataFolder &folder);
+Result<Thesaurus> loadThesaurus(const storage::DataFolder &folder);
 
 }  // namespace krossvord::clues
 

@@ -3,8 +3,7 @@
 
 #include "puzzle/Numbering.h"
 #include "puzzle/PlacedWord.h"
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QSet>
 #include <QString>
@@ -53,35 +52,35 @@ public:
     // A library's file that is damaged, or is not one, is refused with a message and is never
     // changed. A missing file is an empty library; the first change creates it. To be called
     // before anything else.
-    storage::MaybeError open();
+    MaybeError open();
 
     // The clues of a stored puzzle, which replaces the folder's previous one: a clue that puzzle
     // had already for the same word is not counted again, only its last storing moves on; the
     // very same clues again change nothing.
-    storage::MaybeError rememberPuzzle(const std::vector<CluedWord> &clues, qint64 now);
+    MaybeError rememberPuzzle(const std::vector<CluedWord> &clues, qint64 now);
 
     // Clues brought in from elsewhere (an earlier puzzle, a list): each counts once.
-    storage::MaybeError addClues(const std::vector<CluedWord> &clues, qint64 now);
+    MaybeError addClues(const std::vector<CluedWord> &clues, qint64 now);
 
     // The word's clues, the last stored first (then the most often stored).
-    storage::Result<std::vector<LibraryClue>> cluesOf(const QString &word);
+    Result<std::vector<LibraryClue>> cluesOf(const QString &word);
 
     // How many clues the library holds, for every word.
-    storage::Result<qint64> size();
+    Result<qint64> size();
 
 private:
-    storage::MaybeError opened();
-    storage::MaybeError connected(bool toWrite);
-    storage::MaybeError ensureCreated();
-    storage::MaybeError store(const std::vector<CluedWord> &clues, qint64 now, bool asPuzzle);
+    MaybeError opened();
+    MaybeError connected(bool toWrite);
+    MaybeError ensureCreated();
+    MaybeError store(const std::vector<CluedWord> &clues, qint64 now, bool asPuzzle);
     // The clues of the puzzle stored last, each as its word, a line feed and its clue.
-    storage::Result<QSet<QString>> lastPuzzle();
+    Result<QSet<QString>> lastPuzzle();
 
     QString path_;
     std::chrono::milliseconds busyTimeout_;
     QString connectionName_;
     bool created_ = false;
-    storage::MaybeError refusal_;  // why open() refused the file: every later call is refused too
+    MaybeError refusal_;  // why open() refused the file: every later call is refused too
     std::unique_ptr<QSqlQuery> selectClues_;  // prepared once: the window asks many times
 };
 

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_CLUES_THESAURUS_H
 #define KROSSVORD_CLUES_THESAURUS_H
 
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -54,7 +54,7 @@ QString headwordKey(const QString &word);
 // is the one read), then each entry is `headword|count` followed by its meanings, one a line,
 // `(relation)|term|term…`. Any content is read without trusting its counts; a file in another
 // encoding, or holding no entry, gets a message naming `path`.
-storage::Result<Thesaurus> readThesaurus(const QByteArray &bytes, const QString &path);
+Result<Thesaurus> readThesaurus(const QByteArray &bytes, const QString &path);
 
 // The thesaurus in the same format, its headwords in alphabetical order; what readThesaurus
 // reads back as it was.

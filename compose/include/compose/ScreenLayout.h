@@ -31,13 +31,13 @@ void layOutListOnScreen(FormState &state, EditHistory &history, Dialogs &dialogs
 // candidate (a new word without one is named). The composer is told how many words went in, or
 // why none did (and then nothing changes). Nothing in guess mode.
 void fillScreenFrom(FormState &state, EditHistory &history, Dialogs &dialogs,
-                    const std::vector<packing::FillWord> &candidates, const packing::FillRules &rules = {},
+                    const std::vector<layout::FillWord> &candidates, const layout::FillRules &rules = {},
                     ClueSources *clues = nullptr);
 
 // The same from the dictionary; what its reading has to say is shown first, and while it is still
 // being read the composer is told so and nothing changes.
 void fillScreenFromDictionary(FormState &state, EditHistory &history, Dialogs &dialogs, words::BackgroundWords &words,
-                              const packing::FillRules &rules = {}, ClueSources *clues = nullptr);
+                              const layout::FillRules &rules = {}, ClueSources *clues = nullptr);
 
 }  // namespace krossvord::compose
 

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_STOREMESSAGES_H
 #define KROSSVORD_STOREMESSAGES_H
 
-#include "storage/base/StorageError.h"
+#include "puzzle/Result.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ namespace krossvord::compose {
 QString notSavedMessage(const QString &why);
 
 // The words are stored and the clues wait in the staged clue file, for the reason given.
-QString cluesWaitStagedMessage(const storage::StorageError &why);
+QString cluesWaitStagedMessage(const Error &why);
 
 // The words past the markers were stored without a number; none when every word has one.
 std::optional<QString> wordsPastTheMarkersMessage(std::size_t words);

@@ -12,11 +12,11 @@ namespace krossvord::compose {
 // or nothing, under the folder's lock (see storage::storePuzzle). This one takes the lock and
 // lets it go again before it returns, so that no message is shown while it is held. Every clue
 // must be storable (storage::firstUnstorableClue).
-storage::Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,
+Result<storage::Stored> storePuzzle(const storage::DataFolder &folder, const WordList &words,
                                              const storage::ClueTexts &clues);
 
 // The same in the folder of a lock that the caller may hold already, to look at the folder first.
-storage::Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
+Result<storage::Stored> storePuzzle(storage::FolderLock &lock, const WordList &words,
                                              const storage::ClueTexts &clues);
 
 }  // namespace krossvord::compose

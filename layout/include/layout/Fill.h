@@ -10,7 +10,7 @@
 
 // Filling a grid further from a scored dictionary: each word added crosses the letters there,
 // under the packing's rules, the best known words first.
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // Two-letter words are mostly filler no solver enjoys; a setting may let them in.
 inline constexpr int kShortestFillWord = 3;
@@ -52,6 +52,6 @@ Packed fill(const GridChars &letters, const std::vector<FillWord> &candidates, q
 // What a fill of `before` did, for the composer: how many words it added, or why it added none.
 QString fillReport(const GridChars &before, const Packed &filled, const FillRules &rules);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The texts that laying out a list of words shows.
-namespace krossvord::packing::message {
+namespace krossvord::layout::message {
 
 // %1 the lines at fault, one a line.
 inline const QString kListRefused = QStringLiteral("В списке слов ошибки, исправьте строки:\n%1");
@@ -59,6 +59,6 @@ inline const QString kNoWordFits = QStringLiteral(
     "Слова не добавлены: ни одно слово словаря из %1 букв и больше с оценкой не ниже %2 не пересекает сетку по правилам.");
 inline const QString kStored = QStringLiteral("Кроссворд записан.");
 
-}  // namespace krossvord::packing::message
+}  // namespace krossvord::layout::message
 
 #endif

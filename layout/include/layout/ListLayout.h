@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // A list laid out as the puzzle Save would store: the words numbered by Save's rules (across
 // first, then down), each clue in the box of its word's number.
@@ -30,6 +30,6 @@ ListLayout layOutList(const std::vector<ListEntry> &entries, quint64 seed, const
 Packed fillLayout(ListLayout &layout, const std::vector<ListEntry> &entries, const std::vector<FillWord> &candidates,
                   quint64 seed, const FillRules &rules);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -16,7 +16,7 @@
 // one of the placed words, every crossing agrees, and the words form one connected piece
 // (only a word that shares no letter with the words placed, not even through other words of the
 // list, may start a piece of its own).
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // No more words than the clue boxes: a word past them could have no clue.
 inline constexpr int kMostWords = kClueCount;
@@ -51,6 +51,6 @@ Packed pack(const std::vector<QString> &words, quint64 seed, const Budget &budge
 // The grid as text, one row a line with a space between cells, a dot for an empty cell.
 QString gridText(const GridChars &letters);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -2,7 +2,7 @@
 #define KROSSVORD_LAYOUT_WORDLISTFILE_H
 
 #include "puzzle/Numbering.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 // The composer's list of words and clues: UTF-8 text, one entry a line, the word, then an em
 // dash, an en dash, a hyphen between spaces or a tab, then the clue (which may be missing).
 // Blank lines and lines starting with # are skipped.
-namespace krossvord::packing {
+namespace krossvord::layout {
 
 // A list this long is no list of crossword words; the reader is given no more.
 inline constexpr qint64 kWordListLimit = qint64{1} << 20;
@@ -26,12 +26,12 @@ struct ListEntry {
 // The entries in list order, at least one; or, when any line is at fault, one message naming every
 // such line (a line that is not one word of 2–15 Russian letters, a word given twice, a clue
 // the clue file cannot hold, text that is not UTF-8) by its number.
-storage::Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes);
+Result<std::vector<ListEntry>> readLayoutList(const QByteArray &bytes);
 
 // The same of a file, read no further than a list can be long; a file that cannot be read, or
 // is longer, gives a message naming it.
-storage::Result<std::vector<ListEntry>> readLayoutListFile(const QString &path);
+Result<std::vector<ListEntry>> readLayoutListFile(const QString &path);
 
-}  // namespace krossvord::packing
+}  // namespace krossvord::layout
 
 #endif

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The Russian alphabet of the grid: 33 capitals, Й and Ё letters of their own.
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 inline constexpr int kAlphabetSize = 33;
 
@@ -33,6 +33,6 @@ std::optional<QString> russianWord(const QString &text);
 int alphabetIndex(QChar capital);
 QChar alphabetLetter(int index);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

@@ -7,7 +7,7 @@
 
 // The grid's geometry: 15 × 15 cells, index = row * 15 + column, rows top to bottom and columns
 // left to right, both from 0.
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 inline constexpr int kGridSide = 15;
 inline constexpr int kCellCount = kGridSide * kGridSide;
@@ -69,6 +69,6 @@ constexpr std::optional<int> cellOn(int cell, Direction direction, int steps)
                                           : cellAt(cellRow(cell) + steps, cellColumn(cell));
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

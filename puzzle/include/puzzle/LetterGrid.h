@@ -9,7 +9,7 @@
 #include <array>
 
 // The grid's letters and the two other forms they take, with the one way between each.
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 // The letters on the grid by cell index; an empty string is an empty cell.
 using GridLetters = std::array<QString, kCellCount>;
@@ -27,6 +27,6 @@ using GridChars = std::array<QChar, kCellCount>;
 GridChars charsOf(const GridLetters &letters);
 GridLetters lettersOf(const GridChars &chars);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

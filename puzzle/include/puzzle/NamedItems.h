@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // How a message names words, clues or lines: few enough that its box fits on a screen.
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 // A message names at most this many; the rest are counted.
 inline constexpr qsizetype kNamedAtMost = 20;
@@ -21,6 +21,6 @@ QString namedAtMost(const QStringList &items, const QString &separator, qsizetyp
 // The text, cut after kNamedTextLength characters with «…».
 QString namedStart(const QString &text);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

@@ -15,7 +15,7 @@
 // How the words of a grid are found and numbered: the across words row by row, left to right,
 // then the down words column by column, top to bottom; the word at place k (from 0) carries
 // number k + 1, the first 64 words alone, and numbers 1..35 have a clue.
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 inline constexpr int kMarkerCount = 64;  // numbered words; the window has one marker per number
 inline constexpr int kClueCount = 35;    // numbers with a clue
@@ -47,6 +47,6 @@ std::optional<int> wordNumber(std::size_t place);
 // The clue box (from 0) of a word number; none for a number without a clue.
 std::optional<int> clueBox(int number);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

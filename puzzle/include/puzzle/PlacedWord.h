@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 // A word as it stands on the grid: its letters from the start cell on, along its direction.
 // A stored word may name any row and column; the grid's words always start on it.
@@ -35,6 +35,6 @@ void forEachPlacedLetter(const PlacedWord &word, const std::function<void(int ce
 // The cells of those letters, in reading order.
 std::vector<int> cellsOf(const PlacedWord &word);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 // A stored puzzle: its words in numbering order and the clue of every number. An empty word is
 // a stored one that names no direction or could not be read: it places nothing and carries no
@@ -42,6 +42,6 @@ std::vector<NumberedWord> numberedWords(const Puzzle &puzzle);
 // two words cover a cell the later one's letter stands.
 GridLetters lettersOf(const Puzzle &puzzle);
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

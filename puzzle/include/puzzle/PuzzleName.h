@@ -3,12 +3,12 @@
 
 #include <QString>
 
-namespace krossvord {
+namespace krossvord::inline puzzle {
 
 // The puzzle's name, which is the program's: the window's title, the printed sheet's and the
 // ipuz file's.
 inline const QString kPuzzleName = QStringLiteral("Кроссворд");
 
-}  // namespace krossvord
+}  // namespace krossvord::puzzle
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
 #define KROSSVORD_SETTINGS_COMPOSERPASSWORD_H
 
-#include "storage/base/StorageError.h"
+#include "puzzle/Result.h"
 
 #include <QString>
 
@@ -35,7 +35,7 @@ public:
 
     // Why the settings file cannot be read (something other than a file under its name), or
     // nothing; a password whose file cannot be read is not set up.
-    storage::MaybeError unreadable() const;
+    MaybeError unreadable() const;
 
     // True only when the password is set up and `typed` is exactly that password.
     bool matches(const QString &typed) const;
@@ -43,7 +43,7 @@ public:
     // Stores the hash of a new password in place of the old one. Refuses the empty text and the
     // password prompt's pre-filled text, which would let a bare OK or Cancel through, and a text
     // longer than the password box takes, which could never be typed there.
-    storage::MaybeError change(const QString &password);
+    MaybeError change(const QString &password);
 
 private:
     std::optional<QString> storedHash() const;

@@ -1,8 +1,7 @@
 #ifndef KROSSVORD_SETTINGS_SETTINGSFILE_H
 #define KROSSVORD_SETTINGS_SETTINGSFILE_H
 
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,7 +19,7 @@ public:
     // Reads the file at `path` (through a link), without waiting on anything but a file: a pipe,
     // a socket, a device or a folder under the name is refused, named by what it is. A missing
     // file reads as an empty one.
-    static storage::Result<SettingsFile> read(const QString &path);
+    static Result<SettingsFile> read(const QString &path);
 
     // The text of a setting, without the quotes around it; nothing when the setting is missing
     // or holds a list (commas outside quotes), which is no text.
@@ -35,7 +34,7 @@ public:
     // file beside it, read back, and only then renamed over the old one; on any failure the old
     // file stays as it was. The file itself is never a link: the settings are replaced, never
     // written through one.
-    storage::MaybeError write() const;
+    MaybeError write() const;
 
 private:
     struct Setting {

@@ -3,7 +3,7 @@
 
 #include "puzzle/Grid.h"
 #include "puzzle/Numbering.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -42,7 +42,7 @@ struct IpuzCrossword {
 // file that is no ipuz crossword of at most 15 × 15 cells, each of whose solution cells holds
 // one Russian letter or none, gets a message. Letters and clues are composed (NFC) before they
 // are checked, so that И with a combining breve is Й.
-storage::Result<IpuzCrossword> readIpuz(const QByteArray &bytes);
+Result<IpuzCrossword> readIpuz(const QByteArray &bytes);
 
 }  // namespace krossvord::sheet
 

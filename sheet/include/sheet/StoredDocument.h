@@ -1,9 +1,9 @@
 #ifndef KROSSVORD_STOREDDOCUMENT_H
 #define KROSSVORD_STOREDDOCUMENT_H
 
+#include "puzzle/Result.h"
 #include "sheet/PuzzleDocument.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageResult.h"
 
 #include <QStringList>
 
@@ -20,7 +20,7 @@ struct StoredDocument {
 // next Open would put in place is the one read. An empty word table holds no puzzle: that is an
 // error, as is a word table that cannot be read, clues that belong to other words and a clue file
 // too large for Open.
-storage::Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder);
+Result<StoredDocument> readStoredDocument(const storage::DataFolder &folder);
 
 }  // namespace krossvord::sheet
 

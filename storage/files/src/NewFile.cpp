@@ -98,9 +98,9 @@ MaybeError stageReplacement(const QString &replaced, const QByteArray &bytes)
 {
     const QString staged = stagingPath(replaced);
     if (const int error = clearStagingName(staged))
-        return StorageError::leftToCaller(error);
+        return Error::leftToCaller(error);
     if (const int error = writeNewFile(staged, bytes, permissionBits(replaced)))
-        return StorageError::leftToCaller(error);
+        return Error::leftToCaller(error);
     return {};
 }
 
@@ -117,15 +117,15 @@ Result<QString> stageUnderOwnName(const QString &replaced, const QByteArray &byt
         if (error == 0)
             return staged;
         if (error != EEXIST)
-            return StorageError::leftToCaller(error);
+            return Error::leftToCaller(error);
     }
-    return StorageError::leftToCaller(EEXIST);
+    return Error::leftToCaller(EEXIST);
 }
 
 MaybeError renameOver(const QString &from, const QString &to)
 {
     if (std::rename(systemPath(from).constData(), systemPath(to).constData()) != 0)
-        return StorageError::leftToCaller(errno);
+        return Error::leftToCaller(errno);
     syncFolder(QFileInfo(to).absolutePath());
     return {};
 }

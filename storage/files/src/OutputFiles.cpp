@@ -13,7 +13,7 @@ namespace krossvord::storage {
 
 namespace {
 
-StorageError notWritten(const QString &path, int error)
+Error notWritten(const QString &path, int error)
 {
     if (diskIsFull(error))
         return fileError(message::kOutputDiskFull, path);

@@ -2,8 +2,7 @@
 #define KROSSVORD_CLUEFILE_H
 
 #include "puzzle/Numbering.h"
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QString>

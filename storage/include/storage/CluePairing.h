@@ -1,9 +1,8 @@
 #ifndef KROSSVORD_CLUEPAIRING_H
 #define KROSSVORD_CLUEPAIRING_H
 
+#include "puzzle/Result.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 

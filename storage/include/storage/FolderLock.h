@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_FOLDERLOCK_H
 #define KROSSVORD_FOLDERLOCK_H
 
+#include "puzzle/Result.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageError.h"
 
 #include <chrono>
 

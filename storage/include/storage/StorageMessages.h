@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_STORAGEMESSAGES_H
 #define KROSSVORD_STORAGEMESSAGES_H
 
+#include "puzzle/Result.h"
 #include "storage/base/FileErrors.h"
-#include "storage/base/StorageError.h"
 
 #include <QSqlError>
 #include <QString>
@@ -102,14 +102,14 @@ inline const QString kFolderBusy = QStringLiteral(
 
 }  // namespace message
 
-StorageError wordFieldMissing(const QString &path, const QString &field);
-StorageError notAWordTable(const QString &path, const QString &reason);
+Error wordFieldMissing(const QString &path, const QString &field);
+Error notAWordTable(const QString &path, const QString &reason);
 
 // What the failing statement was doing, so that an unexplained engine error still says so.
 enum class DatabaseStep { Open, Read, Write };
 
 // The user's sentence for an error of the database engine.
-StorageError databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error);
+Error databaseFailure(const QString &path, DatabaseStep step, const QSqlError &error);
 
 }  // namespace krossvord::storage
 

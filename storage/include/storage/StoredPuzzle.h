@@ -1,12 +1,11 @@
 #ifndef KROSSVORD_STOREDPUZZLE_H
 #define KROSSVORD_STOREDPUZZLE_H
 
+#include "puzzle/Result.h"
 #include "storage/ClueFile.h"
 #include "storage/FolderLock.h"
 #include "storage/WordTable.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
 
 #include <QByteArray>
 

@@ -2,8 +2,7 @@
 #define KROSSVORD_WORDTABLE_H
 
 #include "puzzle/Grid.h"
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QString>
 

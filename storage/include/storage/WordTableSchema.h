@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_WORDTABLESCHEMA_H
 #define KROSSVORD_WORDTABLESCHEMA_H
 
-#include "storage/base/StorageError.h"
+#include "puzzle/Result.h"
 
 #include <QString>
 

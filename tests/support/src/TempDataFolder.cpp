@@ -14,13 +14,13 @@ TempDataFolder::TempDataFolder() : folder_{dir_.path()}
 {
     if (!dir_.isValid())
         qFatal("fixture folder: %s", qPrintable(dir_.errorString()));
-    if (const storage::MaybeError error = storage::createWordTable(folder_.databasePath()))
+    if (const MaybeError error = storage::createWordTable(folder_.databasePath()))
         qFatal("fixture word table: %s", qPrintable(error->text));
 }
 
 QStringList TempDataFolder::storedWords() const
 {
-    const storage::Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder_.databasePath());
+    const Result<std::vector<storage::StoredRecord>> records = storage::readWords(folder_.databasePath());
     if (!records.ok())
         return {QStringLiteral("unreadable: ") + records.error().text};
     QStringList lines;

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     if (folder) {
         const FolderLock::Use use = kind == QStringLiteral("reader") ? FolderLock::Use::Read : FolderLock::Use::Change;
         folderLock = std::make_unique<FolderLock>(DataFolder{path}, FolderLock::kWait, use);
-        if (const krossvord::storage::MaybeError error = folderLock->acquire())
+        if (const krossvord::MaybeError error = folderLock->acquire())
             failure = error->text;
     } else {
         failure = takeDatabaseLock(path);

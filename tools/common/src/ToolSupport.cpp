@@ -33,11 +33,11 @@ ToolOption folderOption(const QString &help)
     return {kFolderOption, help, QStringLiteral("ПАПКА")};
 }
 
-storage::Result<QByteArray> readInput(const QString &path, qint64 limit)
+Result<QByteArray> readInput(const QString &path, qint64 limit)
 {
     storage::ReadOnlyFile file(path);
     if (file.openError() == 0 && !file.isRegular())
-        return storage::StorageError{message::kNoFileThere.arg(QDir::toNativeSeparators(path), file.otherKind())};
+        return Error{message::kNoFileThere.arg(QDir::toNativeSeparators(path), file.otherKind())};
     std::optional<QByteArray> bytes = file.readUpTo(limit + 1);
     if (!bytes)
         return storage::fileError(message::kFileNotRead, path);

@@ -2,7 +2,7 @@
 #define KROSSVORD_WORDS_WORDLIST_H
 
 #include "puzzle/NamedItems.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 #include "words/Dictionary.h"
 #include "words/Pattern.h"
 
@@ -58,7 +58,7 @@ inline constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
 // The list in the file at `path` (its words that match `only`, when given). A file that is not
 // there is an empty list when `optional`, and an error otherwise; a file that cannot be read (or
 // is too big) is an error.
-storage::Result<ParsedWordList> readWordList(const QString &path, bool optional, const Pattern *only = nullptr);
+Result<ParsedWordList> readWordListFile(const QString &path, bool optional, const Pattern *only = nullptr);
 
 // The message that says a list was cut short after its first kMaxListWords words.
 QString cutShortMessage(const QString &path);

@@ -5,7 +5,7 @@
 
 // Russian names for screen readers; clues are counted from 1 for the user. The grid's cells
 // speak through state/SpokenTexts.h.
-namespace krossvord::app {
+namespace krossvord::gui {
 
 QString markerAccessibleName(const QString &caption);
 QString clueNumberAccessibleName(const QString &caption);
@@ -17,6 +17,6 @@ QString paletteFrameAccessibleName();
 // The window's description: the mode and the chosen palette letter.
 QString windowAccessibleDescription(bool guessMode, const QString &chosenLetter);
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // Maps the layout's Windows font names onto the metric-compatible faces installed on Linux
 // (Liberation, then DejaVu). Call once, before the window is built.
@@ -18,6 +18,6 @@ QFont numberFont();
 // The window's standard font, used by the buttons, the check box and the clue boxes.
 QFont standardFont();
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // A grid cell: a label that reports a mouse button going down on it, and that can show the
 // keyboard cursor.
@@ -34,6 +34,6 @@ private:
     bool cursorShown_ = false;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

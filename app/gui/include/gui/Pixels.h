@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The layout is drawn in twips; 15 twips make one pixel at 96 dpi, and Qt scales pixels for HiDPI.
 inline constexpr float kTwipsPerPixel = 15.0f;
@@ -23,6 +23,6 @@ inline QRect pixelRect(float left, float top, float width, float height)
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

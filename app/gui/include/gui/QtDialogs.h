@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The program's real dialogs: a plain QMessageBox and a masked QInputDialog, each modal over
 // the active window (or over nothing while the main window is not shown yet).
@@ -25,6 +25,6 @@ private:
     std::function<void()> bringWindowUpToDate_;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

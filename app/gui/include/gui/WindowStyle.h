@@ -3,7 +3,7 @@
 
 #include <QProxyStyle>
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 // The application's style, except that the buttons of dialogs carry no icons: a message box's
 // OK is a plain button like every other of the program, and no icon theme is loaded for it.
@@ -21,6 +21,6 @@ public:
 // QApplication is created and before the first dialog.
 void installWindowStyle();
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

@@ -24,11 +24,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace krossvord::layout {
+namespace krossvord::inline state::geometry {
 struct SingleControl;
 }
 
-namespace krossvord::app {
+namespace krossvord::gui {
 
 class ClueBox;
 class GridCellLabel;
@@ -132,7 +132,7 @@ private:
     void buildLabels();
     void buildPaletteAndCommands();
     void buildClueBoxesAndLastRow();
-    QPushButton *addButton(const layout::SingleControl &control);
+    QPushButton *addButton(const geometry::SingleControl &control);
     void connectEvents();
 
     // Runs one event handler and shows the state it left.
@@ -188,7 +188,7 @@ private:
     // Е and Ё one letter or two, as the settings file says when the window opens.
     words::YoMatching yoMatching_;
     // What Ctrl+Shift+L may add, as the settings file says when the window opens.
-    packing::FillRules fillRules_;
+    layout::FillRules fillRules_;
     QPointer<QWidget> waitingSuggestions_;
     Controls controls_;
     ShownControls shown_;
@@ -202,6 +202,6 @@ private:
     QMetaObject::Connection focusWatch_;
 };
 
-}  // namespace krossvord::app
+}  // namespace krossvord::gui
 
 #endif

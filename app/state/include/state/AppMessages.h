@@ -6,7 +6,7 @@
 #include <QString>
 
 // The texts and titles of the main window and of its dialogs.
-namespace krossvord::message {
+namespace krossvord::inline state::message {
 
 // The program's name: the window's title and the title of its notices.
 inline const QString &kProgramTitle = kPuzzleName;
@@ -34,6 +34,6 @@ inline const QString kAnswersSheet = QStringLiteral("Лист с ответам�
 inline const QString kListFileTitle = QStringLiteral("Разложить список слов");
 inline const QString kListFileFilter = QStringLiteral("Списки слов (*.txt);;Все файлы (*)");
 
-}  // namespace krossvord::message
+}  // namespace krossvord::state::message
 
 #endif

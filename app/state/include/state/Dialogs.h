@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // The program's modal dialogs. The window uses real Qt dialogs; logic tests use a scripted fake.
 class Dialogs {
@@ -23,6 +23,6 @@ public:
     virtual bool askYesNo(const QString &text, const QString &title) = 0;
 };
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -12,7 +12,7 @@
 
 class QUndoStack;
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // One grid edit: a cell's caption set or emptied, and where it leaves the cursor.
 struct CaptionEdit {
@@ -71,6 +71,6 @@ private:
     std::unique_ptr<QUndoStack> stack_;
 };
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 inline constexpr int kPaletteSize = 32;
 
@@ -67,6 +67,6 @@ struct FormState {
 // Guess mode is on while the check box is checked; composer mode otherwise.
 bool inGuessMode(const FormState &state);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // The keyboard cursor on the grid. It is window state only: never stored, checked or printed.
 // It is drawn only while the keyboard is in use, so that a user of the mouse alone never sees it.
@@ -15,6 +15,6 @@ struct GridCursor {
     bool drawn = false;
 };
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

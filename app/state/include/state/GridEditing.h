@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // Palette click: selects the letter of palette button `index` (0..31).
 void cmdClick(FormState &state, int index);
@@ -24,6 +24,6 @@ bool txtGotFocusMovesToPalette(const FormState &state);
 // deleting or undoing.
 bool clueBoxesReadOnly(const FormState &state);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -9,7 +9,7 @@
 #include <QString>
 #include <Qt>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // A mouse button went down on visible cell `index` (0..224): the press edits the cell as it
 // always does, the edit can be undone, and the cursor goes to that cell without being drawn.
@@ -35,6 +35,6 @@ bool hideCursor(FormState &state);
 // away.
 void afterGridCommand(FormState &state, EditHistory &history);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -11,7 +11,7 @@
 // The window's keys and what each stands for: the one table of them. The grid's keys reach the
 // window through its key filter, while no clue box has the focus; the window's shortcuts are
 // taken from any control.
-namespace krossvord {
+namespace krossvord::inline state {
 
 // A key as the window received it: Qt's key code, the modifiers held and the text it types.
 struct GridKey {
@@ -79,6 +79,6 @@ constexpr bool isHistoryCommand(KeyCommand command)
     return command == KeyCommand::Undo || command == KeyCommand::Redo;
 }
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

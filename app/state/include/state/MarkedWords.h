@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // A numbered word as the window shows it on the cell it starts: the marker's number and the
 // text of that number's clue box.
@@ -26,6 +26,6 @@ std::optional<int> markedCell(const MarkerState &marker);
 // start on one cell, the across word's marker comes first.
 std::vector<MarkedWord> wordsMarkedOn(const FormState &state, int cell);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

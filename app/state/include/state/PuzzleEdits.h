@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // Whether the screen may hold a puzzle that is not stored is known from what the composer did,
 // not from comparing the screen with the files: a window just started, just saved or just
@@ -21,6 +21,6 @@ void noteScreenStored(FormState &state);
 // The composer typed into clue box `box` (0..34): the state follows the box's text.
 void editClue(FormState &state, int box, const QString &text);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // A word as the screen shows it: a run of two or more of the puzzle's cells along a row or down
 // a column, with the number and the clue of the marker on its first cell.
@@ -35,6 +35,6 @@ std::optional<ShownWord> shownWordThrough(const FormState &state, int cell, Dire
 // words, column by column for the down words, the order of their numbers.
 std::vector<ShownWord> shownWordsAlong(const FormState &state, Direction direction);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

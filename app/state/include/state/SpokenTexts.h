@@ -8,7 +8,7 @@
 
 // What a screen reader is told about the grid, in Russian; rows, columns and numbers count from 1.
 // Only what the screen shows is told: in guess mode the letters are the solver's, never answers.
-namespace krossvord {
+namespace krossvord::inline state {
 
 // A count with its noun in the form Russian gives that number: "1 буква", "3 буквы", "5 букв",
 // "11 букв", "21 буква".
@@ -47,6 +47,6 @@ SpokenMessage spokenClueList(const FormState &state, Direction direction);
 // How many of the shown cells hold a letter and how many are empty; no letter is named.
 SpokenMessage spokenFillCount(const FormState &state);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

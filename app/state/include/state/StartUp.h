@@ -4,12 +4,12 @@
 #include "state/Dialogs.h"
 #include "state/FormState.h"
 
-namespace krossvord {
+namespace krossvord::inline state {
 
 // The window's Load: the authorship notice (modal), composer mode, clue numbers 1..35.
 // Runs once, before the window is first shown.
 void formLoad(FormState &state, Dialogs &dialogs);
 
-}  // namespace krossvord
+}  // namespace krossvord::state
 
 #endif

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_FILEERRORS_H
 #define KROSSVORD_FILEERRORS_H
 
-#include "storage/base/StorageError.h"
+#include "puzzle/Result.h"
 
 #include <QDir>
 #include <QString>
@@ -11,9 +11,9 @@
 namespace krossvord::storage {
 
 // The sentence `pattern` about the file at `path`, which it shows with the system's separators.
-inline StorageError fileError(const QString &pattern, const QString &path)
+inline Error fileError(const QString &pattern, const QString &path)
 {
-    return StorageError{pattern.arg(QDir::toNativeSeparators(path))};
+    return Error{pattern.arg(QDir::toNativeSeparators(path))};
 }
 
 // A failed write's errno values as the user is told them, the same for every file the program

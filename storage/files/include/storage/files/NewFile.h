@@ -1,8 +1,7 @@
 #ifndef KROSSVORD_NEWFILE_H
 #define KROSSVORD_NEWFILE_H
 
-#include "storage/base/StorageError.h"
-#include "storage/base/StorageResult.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +11,7 @@ namespace krossvord::storage {
 // Files that replace others whole: written under a staging name first, created new there so that
 // nothing planted under that name (a link, an old file) is ever written through or reused, and
 // renamed over the real name only once they are on disk. A failure is left to the caller to explain
-// in its own words (StorageError::leftToCaller), by the errno value it carries.
+// in its own words (Error::leftToCaller), by the errno value it carries.
 
 // The staging name under which the replacement of the file at `path` is written, beside it.
 QString stagingPath(const QString &path);

@@ -1,7 +1,7 @@
 #ifndef KROSSVORD_OUTPUTFILES_H
 #define KROSSVORD_OUTPUTFILES_H
 
-#include "storage/base/StorageError.h"
+#include "puzzle/Result.h"
 
 #include <QByteArray>
 #include <QStringList>

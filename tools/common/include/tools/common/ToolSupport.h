@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_TOOLSUPPORT_H
 #define KROSSVORD_TOOLSUPPORT_H
 
+#include "puzzle/Result.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageResult.h"
 #include "tools/common/CommandLine.h"
 #include "tools/common/ToolMessages.h"
 
@@ -21,7 +21,7 @@ ToolOption folderOption(const QString &help = message::kFolderHelp);
 // The file's bytes, read no further than one byte past `limit`, so that a larger file is told
 // apart without reading it whole, or why it cannot be read. Only a file (or a link to one) is
 // read, without waiting on a pipe or a device under its name.
-storage::Result<QByteArray> readInput(const QString &path, qint64 limit);
+Result<QByteArray> readInput(const QString &path, qint64 limit);
 
 // The folder --folder names, by default the tool's own (the program's files are installed
 // beside it).

@@ -1,5 +1,5 @@
-#ifndef KROSSVORD_STORINGTOOL_H
-#define KROSSVORD_STORINGTOOL_H
+#ifndef KROSSVORD_TOOLS_STORINGTOOL_H
+#define KROSSVORD_TOOLS_STORINGTOOL_H
 
 #include "compose/WordScanner.h"
 #include "storage/base/DataFolder.h"

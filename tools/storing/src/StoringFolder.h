@@ -1,8 +1,8 @@
 #ifndef KROSSVORD_STORINGFOLDER_H
 #define KROSSVORD_STORINGFOLDER_H
 
+#include "puzzle/Result.h"
 #include "storage/base/DataFolder.h"
-#include "storage/base/StorageError.h"
 
 namespace krossvord::tools {
 
@@ -12,11 +12,11 @@ namespace krossvord::tools {
 bool lacksWordTable(const storage::DataFolder &folder);
 
 // Makes the folder, with the folders above it, when it does not exist.
-storage::MaybeError makeFolder(const storage::DataFolder &folder);
+MaybeError makeFolder(const storage::DataFolder &folder);
 
 // Why the folder may not take the puzzle: its table cannot be read, or it holds a puzzle that is
 // to stay.
-storage::MaybeError folderRefusal(const storage::DataFolder &folder, bool replace);
+MaybeError folderRefusal(const storage::DataFolder &folder, bool replace);
 
 }  // namespace krossvord::tools
 

@@ -1,7 +1,7 @@
 #include "StoringFolder.h"
 
 #include "storage/WordTable.h"
-#include "tools/common/StoringMessages.h"
+#include "tools/storing/StoringMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,26 +14,26 @@ bool lacksWordTable(const storage::DataFolder &folder)
     return !table.exists() && !table.isSymLink();
 }
 
-storage::MaybeError makeFolder(const storage::DataFolder &folder)
+MaybeError makeFolder(const storage::DataFolder &folder)
 {
     const QFileInfo place(folder.path);
     if (place.isDir())
         return {};
     const QString shown = QDir::toNativeSeparators(folder.path);
     if (place.exists() || place.isSymLink())
-        return storage::StorageError{message::kNotAFolder.arg(shown)};
+        return Error{message::kNotAFolder.arg(shown)};
     if (!QDir().mkpath(folder.path))
-        return storage::StorageError{message::kFolderNotMade.arg(shown)};
+        return Error{message::kFolderNotMade.arg(shown)};
     return {};
 }
 
-storage::MaybeError folderRefusal(const storage::DataFolder &folder, bool replace)
+MaybeError folderRefusal(const storage::DataFolder &folder, bool replace)
 {
-    const storage::Result<std::vector<storage::StoredRecord>> stored = storage::readWords(folder.databasePath());
+    const Result<std::vector<storage::StoredRecord>> stored = storage::readWords(folder.databasePath());
     if (!stored.ok())
         return stored.error();
     if (!stored.value().empty() && !replace)
-        return storage::StorageError{message::kPuzzleStored.arg(QDir::toNativeSeparators(folder.path))};
+        return Error{message::kPuzzleStored.arg(QDir::toNativeSeparators(folder.path))};
     return {};
 }
 

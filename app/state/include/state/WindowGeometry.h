@@ -1,13 +1,13 @@
-#ifndef KROSSVORD_LAYOUT_H
-#define KROSSVORD_LAYOUT_H
+#ifndef KROSSVORD_WINDOWGEOMETRY_H
+#define KROSSVORD_WINDOWGEOMETRY_H
 
 #include "state/FormState.h"
 
 #include <QString>
 
-// The whole window layout: geometry in twips (1/1440 inch), in the window's client area,
+// The window's geometry: every control's place and size in twips (1/1440 inch), in the client area,
 // origin top-left.
-namespace krossvord::layout {
+namespace krossvord::inline state::geometry {
 
 inline constexpr float kClientWidth = 11880.0f;
 inline constexpr float kClientHeight = 9000.0f;
@@ -79,6 +79,6 @@ inline constexpr float kClueBoxHeight = 285.0f;
 // Clue index 0..34.
 constexpr float clueTop(int index) { return kClueTop + kCluePitch * static_cast<float>(index); }
 
-}  // namespace krossvord::layout
+}  // namespace krossvord::state::geometry
 
 #endif

@@ -1,4 +1,4 @@
-#include "tools/common/StoringTool.h"
+#include "tools/storing/StoringTool.h"
 
 #include "StoringFolder.h"
 #include "clues/ClueCheck.h"
@@ -23,24 +23,24 @@ int storeAsThePuzzle(const storage::DataFolder &folder, bool replace, const comp
     // The folder is asked before anything in it is touched, and again under the folder lock. A
     // new folder gets the empty word table first.
     if (lacksWordTable(folder)) {
-        if (const storage::MaybeError error = makeFolder(folder))
+        if (const MaybeError error = makeFolder(folder))
             return refuseStoring(error->text);
-    } else if (const storage::MaybeError why = folderRefusal(folder, replace)) {
+    } else if (const MaybeError why = folderRefusal(folder, replace)) {
         return refuseStoring(why->text);
     }
 
     storage::FolderLock lock(folder);
-    if (const storage::MaybeError error = lock.acquire())
+    if (const MaybeError error = lock.acquire())
         return refuseStoring(error->text);
     if (lacksWordTable(folder))
-        if (const storage::MaybeError error = storage::createWordTable(folder.databasePath()))
+        if (const MaybeError error = storage::createWordTable(folder.databasePath()))
             return refuseStoring(error->text);
-    if (const storage::MaybeError why = folderRefusal(folder, replace))
+    if (const MaybeError why = folderRefusal(folder, replace))
         return refuseStoring(why->text);
-    const storage::Result<storage::Stored> stored = compose::storePuzzle(lock, words, clues);
+    const Result<storage::Stored> stored = compose::storePuzzle(lock, words, clues);
     if (!stored.ok())
         return refuseStoring(stored.error().text);
-    if (const storage::MaybeError &cluesLater = stored.value().cluesLater)
+    if (const MaybeError &cluesLater = stored.value().cluesLater)
         tell(compose::cluesWaitStagedMessage(*cluesLater));
     if (const std::optional<QString> notRemembered = clues::rememberStoredClues(folder, words, clues))
         tell(*notRemembered);
