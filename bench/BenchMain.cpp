@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt SQL drivers are plugins, and loading them needs an application object.
 
 #include "BenchSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clues for a word: the library's and the thesaurus' candidates for one word in a library of
 // 100,000 clues (p50 and p99 over 1,000 random words), opening the library, and reading the
 // thesaurus at first use. Also states, not a timing, how many of the word list's first 5,000

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of fixed lists of ours with the default budget: how many words go in, how many
 // cells are shared, the time of one layout, and the process's peak memory.
 

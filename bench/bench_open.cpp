@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open of a puzzle that uses every number marker, against a bare read of the same rows through
 // the same SQL driver. The composer password plays no part here: its hashing is slow on purpose.
 

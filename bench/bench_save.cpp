@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save of a grid filled across its whole area, against two floors: one bare SQLite transaction
 // through the same driver that deletes the table's rows and inserts the same words, and that
 // transaction with the clue file put in place as durably as Save puts it.

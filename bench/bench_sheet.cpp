@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed sheet. The full grid (100 words, 64 of them numbered and listed, 35 clues) as PDF,
 // next to a bare QPdfWriter drawing the same squares and texts at fixed places with no layout at
 // all, as PNG pictures and as the web page, also through krossvord-export; the sheet of the

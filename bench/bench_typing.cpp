@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a key event to the repaint of the cell it changed, in the real window over a full grid:
 // a letter typed at the cursor, and an arrow moving the cursor; beside it a bare grid of the
 // same cell widgets whose key handler only sets the one cell, the floor of a key; and 1,000 keys

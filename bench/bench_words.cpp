@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists: reading them (the built ones, and a 60 MiB list at the composer's list's name:
 // time and peak memory), building the pattern index (time and the heap it keeps), one pattern
 // query (p50 and p99 over 1,000 random patterns) and a slot's suggestions on a busy grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the clue library's file: it is either refused with a message and then never
 // changed, or read, and then a clue added is found under its word.
 

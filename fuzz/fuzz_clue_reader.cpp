@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the clue file, through the decoder and Open's rule for filling the clue boxes.
 
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an ipuz file, through the reader and the import's numbering and clue boxes; an
 // accepted file also goes through export and import again, which must give the same file, number
 // every clue on its first cell and put every letter back in its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the composer's list of words, through the reader and the layout of what it reads.
 
 #include "FuzzCheck.h"

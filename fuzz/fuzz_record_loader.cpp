@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word records as a damaged or hand-edited table may hold them, through Open's record loader.
 //
 // Input: records one after another, each

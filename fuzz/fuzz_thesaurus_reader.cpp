@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a thesaurus file: the reader keeps only non-empty terms under non-empty headwords,
 // what it writes reads back the same, and the clues it gives are capitalised and never share
 // their answer's root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a word list file: the reader keeps only words of the grid's alphabet and length,
 // names every other line once, and what it keeps can be looked up and matched.
 

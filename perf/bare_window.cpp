@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program to compare the start-up against: with --notice it shows a
 // plain modal message box, as the program does first; without, an empty window of the
 // program's size.

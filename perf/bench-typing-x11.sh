@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The typing benchmark on a real X server (Xvfb), where every repaint goes to the X server as
 # on a desktop; build/bench/bench_typing alone draws offscreen. Options go to the benchmark.
 #   bash perf/bench-typing-x11.sh [--benchmark_repetitions=10 ...]

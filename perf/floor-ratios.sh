@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Save and Open against their bare SQLite floors, as ratios; Save also against the floor of the
 # same durable work (the bare transaction and a clue file put in place and synced). On a shared machine single timings
 # drift by half their size between runs, so each run interleaves the command's repetitions with

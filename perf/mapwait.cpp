@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits for the first top-level window to be mapped on the X display and prints the wall-clock
 // time of it, as seconds since the epoch. It prints "ready" once it listens, so that the caller
 // starts the program being timed only then.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a bare Qt program, each launched RUNS times (default 20) on
 # its own Xvfb: the time from just before the launch to the first top-level window mapped, and
 # the peak resident memory (VmHWM) at that moment. Prints the medians.

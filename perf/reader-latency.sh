@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How soon the screen reader hears the grid: the program under Xvfb with a D-Bus session and the
 # AT-SPI registry of its own (the set-up of the screen-reader test), keys sent through the
 # registry and timed to the focus event that carries the cell's new name. A timing, not a test.

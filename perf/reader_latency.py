@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How long a screen reader waits for the grid: from a key sent through the AT-SPI registry to the
 focus event that carries the cell's new name, over many keys in guess mode. Prints the median,
 the 95th percentile and the slowest against one frame at 60 Hz.

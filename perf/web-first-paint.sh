@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First paint of the exported web page in headless Chromium: the page of a whole 15 × 15 grid
 # with 24 clues, opened from the disk RUNS times (default 15) in one browser, each time in a
 # fresh tab; prints the medians and the spread of first paint and first contentful paint, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # krossvord-words against grep -x over the same word file: the median wall time of one pattern
 # query by each, as whole processes, interleaved, and their ratio.
 #   bash perf/words-vs-grep.sh [ROUNDS] [PATTERN]

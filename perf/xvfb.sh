@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the measurements under a real X server: makes WORK, a scratch folder, starts Xvfb
 # on a free display and exports DISPLAY and QT_QPA_PLATFORM=xcb for what follows. When the
 # script exits, Xvfb is stopped and WORK removed.

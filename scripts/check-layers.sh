@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a library includes a public header of a library it may not use: the table below is
 # the README's «может использовать» column, each library with the include prefix it owns and the
 # prefixes it may include. A library in a folder inside another's (storage/base in storage) is

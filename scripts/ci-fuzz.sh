@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (in ./build-fuzz unless a folder is given) and runs them
 # side by side, each on a copy of its seed corpus for a fixed time and with a log of its own; a
 # crash, a leak, undefined behaviour or a broken invariant in any of them fails the run.

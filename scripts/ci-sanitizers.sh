@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and its tests with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
 # (./build-asan unless a folder is given) and runs every test there; any report fails the run.
 #   bash scripts/ci-sanitizers.sh [build folder]

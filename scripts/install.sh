@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program for the current user, upgrades an install, or removes one.
 #   bash scripts/install.sh [FOLDER]                        install or upgrade
 #   bash scripts/install.sh --uninstall [--purge] [FOLDER]  remove; --purge also the user's files

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up shared by start.sh and test.sh: installs the Debian packages that are missing (as root;
 # otherwise it prints the command to run and stops), then builds in ./build.
 #   bash scripts/setup.sh          the program alone (start.sh)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/ClueSuggestions.h"
 
 #include "compose/ComposeMessages.h"

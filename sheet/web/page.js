@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crossword solved in the browser: the cursor, typing, the checks against the answers'
 // hashes and the letters kept in the browser. The puzzle's data block holds numbers and
 // hashes only; the clues are read from the page's own escaped text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-word-table PATH: puts an empty word table at PATH unless a file is already there.
 
 #include "storage/WordTableSchema.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind solver at work, through the AT-SPI registry: opens the stored puzzle, turns guess mode
 on, walks every cell of two crossing words typing them, asks for the cell again, the clues of the
 direction and the count of filled cells, and checks every word the screen reader is given.

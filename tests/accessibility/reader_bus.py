@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen-reader tests share: the program started on the accessibility bus, its objects
 found as a screen reader finds them, keys sent through the registry, and what the reader says.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real window under a real AT-SPI registry and checks what a screen reader hears.
 
 Run on a display and a D-Bus session of its own (see screen_reader_test.sh):

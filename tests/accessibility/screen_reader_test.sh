@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a display and a D-Bus session of the test's own, puts the program with a stored puzzle
 # in a temporary folder and lets a script (screen_reader.py unless named) drive it through the
 # AT-SPI registry.

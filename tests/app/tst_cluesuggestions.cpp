@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Space in a clue box whose word is on the grid lists the word's clues under the box: the
 // composer's own first, newest first with how often, then the thesaurus'; the one chosen replaces
 // the box's text, and the box's own undo takes it back. A box without a word, or a word without

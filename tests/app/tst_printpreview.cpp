@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ApplicationSetUp.h"
 #include "KeyboardInput.h"
 #include "SheetFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds batches of clues to the clue library named on the command line, for ever: batch n gives
 // each of kBatchSize clues "Партия n, вопрос i" to one of four words. It writes '.' to standard
 // output after each batch is committed, so that whoever kills it knows how many were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clue library remembers every clue stored with its word: the same clue once, counted once a
 // puzzle, the last stored first; each change all or nothing, even under a kill; a damaged file,
 // or one that is no library, is refused with a message and left as it was.

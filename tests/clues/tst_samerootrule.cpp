@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clue that shares its answer's root is no clue: a word of it holds the answer's stem or starts
 // with the answer's first four letters, a consonant and its usual alternate counted as one.
 

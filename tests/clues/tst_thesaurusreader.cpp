@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thesaurus is read from MyThes' plain-text format: terms by headword, notes in brackets and
 // antonyms left out, any spelling of the word found; its clues come capitalised, best first, and
 // never share the answer's root.

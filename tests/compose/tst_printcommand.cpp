@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetFixtures.h"
 #include "compose/PrintCommand.h"
 #include "compose/SaveCommand.h"

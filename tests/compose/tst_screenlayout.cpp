@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clues/ClueLibrary.h"
 #include "compose/ScreenLayout.h"
 #include "compose/WordScanner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves test puzzles into the data folder named on the command line, for ever, through the real
 // Save command, as a window of the program would:
 //   krossvord-save-loop DATA_FOLDER                        the two puzzles in turn, the second first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the tools write, on a disk that takes no more bytes: each tool says why in Russian,
 // exits 1 and leaves every file in the folder byte for byte, the one it meant to replace included.
 

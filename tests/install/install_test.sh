@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary home, upgrades over an install that holds a puzzle and a changed
 # password, uninstalls with and without --purge, and checks the menu entry and the metainfo with
 # their validators; then the folders, records and set-ups the install refuses or must not touch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/Alphabet.h"
 #include "puzzle/Grid.h"
 #include "puzzle/Numbering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetFixtures.h"
 #include "sheet/IpuzReader.h"
 #include "sheet/IpuzWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSnapshot.h"
 #include "settings/ComposerPassword.h"
 #include "solve/GuessMode.h"

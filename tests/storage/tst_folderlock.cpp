@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TmpfsMount.h"
 #include "storage/FolderLock.h"
 #include "support/FileState.h"

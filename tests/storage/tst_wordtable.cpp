@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/WordTable.h"
 #include "storage/WordTableSchema.h"
 #include "support/FileState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-clues: --add brings the clues of an ipuz file or a word list into the folder's
 // library; a word gets its clues best first, `clue<TAB>source`, the library's before the
 // thesaurus'; exit 1 when there are none or the file is not read, 2 for a word that is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tool reads its command line in Russian: --help prints the usage and exits 0, a wrong
 // command line is told on standard error and exits 2, which no tool uses for anything that
 // happens later.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The exported web page in a real browser: headless Chromium, driven through chromedriver as a
 solver would use it, from a file on the disk.
 

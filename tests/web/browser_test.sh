@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exports the web pages of two stored puzzles and lets browser_test.py solve them in headless
 # Chromium through chromedriver.
 #   browser_test.sh BUILD_DIR SMALL.ipuz LARGE.ipuz

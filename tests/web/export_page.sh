@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the web page's tests and measurement:
 #   export_page BUILD_DIR PUZZLE.ipuz FOLDER PAGE.html [--answers]
 # stores the puzzle in FOLDER, a program folder of its own made the first time, and exports its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's own files through Debian's linters: the script through ESLint, the exported
 # pages through HTML Tidy. Debian 12 has no CSS linter that works offline.
 #   lint_test.sh SOURCE_DIR BUILD_DIR PUZZLE.ipuz

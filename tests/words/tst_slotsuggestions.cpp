@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/Grid.h"
 #include "words/Dictionary.h"
 #include "words/SlotSuggestions.h"

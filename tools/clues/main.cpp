@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-clues: the clues for a word, best first, from the composer's clue library and the
 // thesaurus; or, with --add, the clues of an ipuz crossword or of a word list brought into the
 // library.

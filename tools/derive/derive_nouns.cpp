@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // derive-nouns: the build's noun list, from the installed hunspell-ru dictionary and our own
 // supplement, less the words of our exclusion lists, each noun scored, written beside the
 // program with the sources' notices and a mark that the list is derived from the dictionary.

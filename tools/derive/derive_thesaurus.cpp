@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // derive-thesaurus THESAURUS.dat OUTPUT.dat [EXCLUDED.txt…]: the thesaurus the program offers
 // clues from, derived at build time from Debian's mythes-ru. Antonyms are left out (the reader
 // skips them), and so is every term holding an excluded word (the lists hold one word a line in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-export: the stored puzzle as a printable sheet (PDF, PNG), a web page that solves it
 // in a browser (HTML) or an ipuz file.
 // It only reads the program's folder.

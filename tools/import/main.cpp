@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-import: an ipuz crossword of up to 15 × 15 cells becomes the program's stored puzzle,
 // through Save's own storing step, so that the next Open shows it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-layout: the composer's list of words and clues laid out in the grid and stored as the
 // program's puzzle, through Save's own storing step, so that the next Open shows it.
 

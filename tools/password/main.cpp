@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-password: sets the composer password. Only its hash goes into the settings file.
 
 #include "PasswordToolMessages.h"

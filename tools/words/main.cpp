@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krossvord-words: the words of both lists that match a pattern, one a line, the composer's own
 // first, then from the highest score down.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/GridCellLabel.h"
 
 #include "gui/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListFileDialog.h"
 
 #include "state/AppMessages.h"

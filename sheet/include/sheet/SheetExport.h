@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KROSSVORD_SHEETEXPORT_H
 #define KROSSVORD_SHEETEXPORT_H
 

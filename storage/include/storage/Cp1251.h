@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KROSSVORD_CP1251_H
 #define KROSSVORD_CP1251_H
 

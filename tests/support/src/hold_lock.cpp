@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays another program that holds a lock:
 //   krossvord-hold-lock database FILE MILLISECONDS       the database's exclusive lock, as another
 //                                                        program that has the database open would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KROSSVORD_DATAFOLDER_H
 #define KROSSVORD_DATAFOLDER_H
 

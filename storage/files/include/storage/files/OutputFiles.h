@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef KROSSVORD_OUTPUTFILES_H
 #define KROSSVORD_OUTPUTFILES_H
 
