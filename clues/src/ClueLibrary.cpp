@@ -185,6 +185,14 @@ MaybeError ClueLibrary::opened()
     return {};
 }
 
+MaybeError ClueLibrary::openedIfMadeSince()
+{
+    if (created_ || refusal_ || !QFileInfo::exists(path_))
+        return refusal_;
+    refusal_ = opened();
+    return refusal_;
+}
+
 MaybeError ClueLibrary::ensureCreated()
 {
     if (created_)
@@ -311,8 +319,8 @@ MaybeError ClueLibrary::addClues(const std::vector<CluedWord> &clues, qint64 now
 
 Result<std::vector<LibraryClue>> ClueLibrary::cluesOf(const QString &word)
 {
-    if (refusal_)
-        return *refusal_;
+    if (MaybeError error = openedIfMadeSince())
+        return *error;
     if (!created_)
         return std::vector<LibraryClue>{};
     if (MaybeError error = connected(false))
@@ -343,8 +351,8 @@ Result<std::vector<LibraryClue>> ClueLibrary::cluesOf(const QString &word)
 
 Result<qint64> ClueLibrary::size()
 {
-    if (refusal_)
-        return *refusal_;
+    if (MaybeError error = openedIfMadeSince())
+        return *error;
     if (!created_)
         return qint64{0};
     if (MaybeError error = connected(false))

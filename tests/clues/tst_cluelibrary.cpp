@@ -67,6 +67,7 @@ private Q_SLOTS:
     void aClueStoredIsFoundUnderItsWordTheLastStoredFirst();
     void theSameClueIsKeptOnceAndCountedOncePerPuzzle();
     void lookingAtAMissingLibraryCreatesNoFile();
+    void aLibraryMadeSinceItWasOpenedIsRead();
     void cluedWordsAreCapitalsAndClueTextsWithoutStraySpaces();
     void aDamagedLibraryIsRefusedAndLeftAsItWas_data();
     void aDamagedLibraryIsRefusedAndLeftAsItWas();
@@ -133,6 +134,21 @@ void ClueLibraryTest::lookingAtAMissingLibraryCreatesNoFile()
     QVERIFY(!again.open());
     QVERIFY(!again.addClues({{"ДОМ", "Жилище"}}, 1));
     QCOMPARE(cluesOf(path_, QStringLiteral("ДОМ")).size(), 1u);
+}
+
+void ClueLibraryTest::aLibraryMadeSinceItWasOpenedIsRead()
+{
+    // The window opens the library at its first suggestion; a Save may make the file after that.
+    clues::ClueLibrary asking(path_);
+    QVERIFY(!asking.open());
+    QCOMPARE(asking.cluesOf(QStringLiteral("ДОМ")).value(), std::vector<LibraryClue>{});
+    {
+        clues::ClueLibrary saving(path_);
+        QVERIFY(!saving.open());
+        QVERIFY(!saving.rememberPuzzle({{"ДОМ", "Жилище"}}, 100));
+    }
+    QCOMPARE(asking.cluesOf(QStringLiteral("ДОМ")).value(), (std::vector<LibraryClue>{{"Жилище", 100, 100, 1}}));
+    QCOMPARE(asking.size().value(), 1);
 }
 
 void ClueLibraryTest::cluedWordsAreCapitalsAndClueTextsWithoutStraySpaces()

@@ -71,6 +71,8 @@ public:
 
 private:
     MaybeError opened();
+    // A library missing at open() that another object (a Save) has made since is opened now.
+    MaybeError openedIfMadeSince();
     MaybeError connected(bool toWrite);
     MaybeError ensureCreated();
     MaybeError store(const std::vector<CluedWord> &clues, qint64 now, bool asPuzzle);
