@@ -50,17 +50,22 @@ std::vector<clues::ClueCandidate> ClueSources::candidatesFor(const QString &word
     if (!library_) {
         library_ = std::make_unique<clues::ClueLibrary>(libraryFolder_.clueLibraryPath());
         if (const MaybeError error = library_->open()) {
-            told << error->text;
+            if (!libraryTold_)
+                told << error->text;
             libraryTold_ = true;
+            // A library another program holds now may be free at the next suggestion.
+            library_.reset();
         }
     }
     std::vector<clues::LibraryClue> own;
-    Result<std::vector<clues::LibraryClue>> read = library_->cluesOf(word);
-    if (read.ok()) {
-        own = std::move(read).value();
-    } else if (!libraryTold_) {
-        told << read.error().text;
-        libraryTold_ = true;
+    if (library_) {
+        Result<std::vector<clues::LibraryClue>> read = library_->cluesOf(word);
+        if (read.ok()) {
+            own = std::move(read).value();
+        } else if (!libraryTold_) {
+            told << read.error().text;
+            libraryTold_ = true;
+        }
     }
 
     if (!thesaurus_ && !thesaurusTold_) {

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace krossvord;
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void aBoxWithoutAWordOrAWordWithoutCluesSaysSo();
     void aDamagedLibraryIsToldOnceAndTheThesaurusStillAnswers();
     void aClueAsLongAsABoxHoldsKeepsTheListWithinTheScreen();
+    void aLibraryAnotherProgramHeldIsReadOnceItIsFree();
 };
 
 void ClueSuggestionsTest::initTestCase()
@@ -223,6 +226,43 @@ void ClueSuggestionsTest::aClueAsLongAsABoxHoldsKeepsTheListWithinTheScreen()
     const QRect screen = QApplication::activePopupWidget()->screen()->availableGeometry();
     QVERIFY2(QApplication::activePopupWidget()->width() <= screen.width(),
              qPrintable(QStringLiteral("%1 wide").arg(QApplication::activePopupWidget()->width())));
+    QTest::keyClick(openList(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void ClueSuggestionsTest::aLibraryAnotherProgramHeldIsReadOnceItIsFree()
+{
+    const test::TempDataFolder data;
+    prepareFolder(data);
+    StartedWindow started(data.path());
+    saveTwoWords(started);
+    const QString holderName = QStringLiteral("another program");
+    QLineEdit *box = focusedBox(started, 0);
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+        holder.setDatabaseName(data.folder().clueLibraryPath());
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        started.answerer().pressOk();
+        pressCtrlSpace();
+        QTRY_VERIFY(openList());
+        const QList<test::SeenDialog> told = started.answerer().takeSeen();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].text.contains(QStringLiteral("занята")), qPrintable(told[0].text));
+        QCOMPARE(items(openList()), (QStringList{"Бор", "Дубрава", "Парк", "Роща", "Сад", "Сквер"}));
+        QTest::keyClick(openList(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(holderName);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space, Qt::ControlModifier);
+    QTRY_VERIFY(openList());
+    QVERIFY(started.answerer().seen().isEmpty());
+    QCOMPARE(items(openList()).size(), 8);
     QTest::keyClick(openList(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
