@@ -27,8 +27,9 @@ namespace krossvord::compose {
 std::optional<QString> clueBoxWord(const FormState &state, int box);
 
 // The clue library of one folder and the thesaurus of another (the program's), each opened at
-// its first use, not at start-up; a library or thesaurus that cannot be read is told once and
-// left out after.
+// its first use, not at start-up; a library or thesaurus that cannot be read is told once. The
+// thesaurus is then left out; the library is tried again at the next use (another program may
+// have held it).
 class ClueSources {
 public:
     // `dictionary` gives the word scores the thesaurus' clues are ranked by, or null while the
