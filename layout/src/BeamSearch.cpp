@@ -68,12 +68,7 @@ struct State {
     std::vector<bool> placed;
 };
 
-struct Step {
-    int parent;
-    int word;
-    int start;
-    Direction direction;
-    Trial trial;
+struct Step : BeamStep {
     int pieces;     // of the board after the step
     int crossings;
     int area;
@@ -153,7 +148,7 @@ private:
         // A placement crossing several letters is found from each; it counts from its first.
         if (trial.firstCrossing >= 0 && trial.firstCrossing != crossedCell_)
             return;
-        steps.push_back({parent, word, start, direction, trial, state.board.pieces() + (trial.crossings == 0 ? 1 : 0),
+        steps.push_back({{parent, word, start, direction, trial}, state.board.pieces() + (trial.crossings == 0 ? 1 : 0),
                          state.board.crossings() + trial.crossings,
                          state.board.areaWith(trial), mixed(seed_ ^ state.board.hash() ^ trial.hash)});
     }

@@ -2,6 +2,8 @@
 #ifndef KROSSVORD_LAYOUT_BEAMSTEPS_H
 #define KROSSVORD_LAYOUT_BEAMSTEPS_H
 
+#include "Board.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
@@ -10,6 +12,15 @@
 // What the layout's and the fill's beam searches share: a step names its parent board in the beam
 // and the trial of the word it adds; a state holds its board.
 namespace krossvord::layout {
+
+// A word tried on a board of the beam; each search adds what it ranks the step by.
+struct BeamStep {
+    int parent;  // the board's place in the beam
+    int word;
+    int start;
+    Direction direction;
+    Trial trial;
+};
 
 // Of the steps from `first` on, only the `count` best stay.
 template <typename Step, typename Better>

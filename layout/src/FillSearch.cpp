@@ -21,12 +21,7 @@ struct State {
     int scoreSum = 0;
 };
 
-struct Step {
-    int parent;
-    int word;
-    int start;
-    Direction direction;
-    Trial trial;
+struct Step : BeamStep {
     int scoreSum;  // of the board after the step
     int crossings;
     std::uint64_t key;  // the seed's order among equals
@@ -95,7 +90,7 @@ private:
                 return !spent();
             const Trial trial = state.board.tryPlacing(words_[static_cast<std::size_t>(word)], start, direction);
             if (trial.allowed) {
-                steps.push_back({parent, word, start, direction, trial, state.scoreSum + scores_[static_cast<std::size_t>(word)],
+                steps.push_back({{parent, word, start, direction, trial}, state.scoreSum + scores_[static_cast<std::size_t>(word)],
                                  state.board.crossings() + trial.crossings,
                                  mixed(seed_ ^ state.board.hash() ^ trial.hash)});
                 ++taken;

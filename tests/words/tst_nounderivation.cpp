@@ -430,9 +430,10 @@ void NounDerivationTest::aSampleOfTheBuiltListHoldsOnlyNounsByTheDictionarysFlag
         const QString entry = word.toLower();
         const QStringList entryFlags = flagsOf.values(entry);
         const bool noun = std::any_of(entryFlags.begin(), entryFlags.end(), [&entry](const QString &flags) {
-            return flags.isEmpty() || std::all_of(flags.begin(), flags.end(), [](QChar f) { return kNounFlags.contains(f); })
-                && !(flags.contains(u'E') && entry.endsWith(QStringLiteral("ее")))
-                && !(flags.contains(u'O') && entry.endsWith(QStringLiteral("ий")));
+            return flags.isEmpty()
+                || (std::all_of(flags.begin(), flags.end(), [](QChar f) { return kNounFlags.contains(f); })
+                    && !(flags.contains(u'E') && entry.endsWith(QStringLiteral("ее")))
+                    && !(flags.contains(u'O') && entry.endsWith(QStringLiteral("ий"))));
         });
         QVERIFY2(noun, qPrintable(word + u' ' + entryFlags.join(u',')));
     }
